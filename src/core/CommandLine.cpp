@@ -1,0 +1,77 @@
+#include "core/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+bool parseCount(std::string_view text, long& value)
+{
+    value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && value > 0;
+}
+
+}  // namespace
+
+std::string usageText()
+{
+    return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
+           "            [--headless] [--frames N] [--screenshot N:FILE]... [--record FILE | --replay FILE]\n";
+}
+
+bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        // Options that take a value read it from the next argument.
+        const bool hasValue = i + 1 < argc;
+        auto value = [&]() -> std::string_view { return argv[++i]; };
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
+        } else if (arg == "--windowed") {
+            options.displayMode = 0;
+        } else if (arg == "--fullscreen") {
+            options.displayMode = 1;
+        } else if (arg == "--headless") {
+            options.platform.headless = true;
+        } else if (arg == "--data-dir" && hasValue) {
+            options.dataDir = value();
+        } else if (arg == "--save-dir" && hasValue) {
+            options.saveDir = value();
+        } else if (arg == "--frames" && hasValue) {
+            const std::string_view text = value();
+            if (!parseCount(text, options.platform.frames)) {
+                error = "--frames needs a positive number, not '" + std::string(text) + "'";
+                return false;
+            }
+        } else if (arg == "--screenshot" && hasValue) {
+            const std::string_view text = value();
+            const std::size_t colon = text.find(':');
+            Screenshot shot;
+            if (colon == std::string_view::npos || !parseCount(text.substr(0, colon), shot.frame) ||
+                colon + 1 == text.size()) {
+                error = "--screenshot needs FRAME:FILE, not '" + std::string(text) + "'";
+                return false;
+            }
+            shot.path = std::string(text.substr(colon + 1));
+            options.platform.screenshots.push_back(shot);
+        } else if (arg == "--record" && hasValue) {
+            options.platform.recordFile = value();
+        } else if (arg == "--replay" && hasValue) {
+            options.platform.replayFile = value();
+        } else {
+            const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay";
+            error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
+            return false;
+        }
+    }
+    if (!options.platform.recordFile.empty() && !options.platform.replayFile.empty()) {
+        error = "--record and --replay cannot be used together";
+        return false;
+    }
+    return true;
+}

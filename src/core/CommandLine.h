@@ -1,0 +1,20 @@
+// The command line of the game.
+#pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
+
+struct LaunchOptions {
+    PlatformOptions platform;
+    std::string dataDir;
+    std::string saveDir;
+    // -1 keeps the stored display mode, 0 forces a window, 1 full screen.
+    int displayMode = -1;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// Reads the arguments; false with a message in `error` when one is unknown or malformed.
+bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error);
+std::string usageText();

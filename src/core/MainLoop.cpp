@@ -1,0 +1,205 @@
+#include "core/MainLoop.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "core/objImage.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Draw.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Sprite.h"
+#include "ui/objUI.h"
+
+const int screenWidth = 800;
+const int screenHeight = 600;
+const float appVersion = 1.01f;
+
+namespace {
+
+constexpr int channelCount = 13;
+
+DisplayHandle display = 0;
+std::shared_ptr<objImage> surfaceImage;
+
+DisplayHandle openGameDisplay()
+{
+    return openDisplay(screenWidth, screenHeight, isFullscreen != 0 ? 32 : 0, 60);
+}
+
+std::string withSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+// The data directory beside the executable, else data/ in the working directory.
+std::string findDataPath(const LaunchOptions& options)
+{
+    if (!options.dataDir.empty()) {
+        return withSlash(options.dataDir);
+    }
+    const std::string besideExecutable = executableDirectory() + "data/";
+    if (fileExists(besideExecutable + "fonts/GenBasB.ttf")) {
+        return besideExecutable;
+    }
+    return "data/";
+}
+
+// One frame of the running game.
+void runFrame()
+{
+    handleFullscreenKey();
+    clearFrame();
+    updateGameFrame();
+    ui->update();
+    drawGameFrame();
+    ui->render();
+    soundMan->update();
+    drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
+    presentFrame();
+}
+
+// While the window is inactive: a black frame with the notice every 100 ms, nothing else runs.
+void showSuspended()
+{
+    if (isSuspended == 0) {
+        game->suspendGame();
+    }
+    clearFrame();
+    setFont(fontLabel);
+    drawString("Game Paused", 300, 300);
+    presentFrame();
+    sleepMillis(100);
+}
+
+}  // namespace
+
+int runGame(const LaunchOptions& options)
+{
+    if (!initPlatform(options.platform)) {
+        return 1;
+    }
+    dataPath = findDataPath(options);
+    savePath = options.saveDir.empty() ? userDataDirectory() : withSlash(options.saveDir);
+    setWindowTitle("OVIX");
+
+    game = std::make_shared<objGame>();
+    game->loadINIFile(false);
+    if (options.displayMode >= 0) {
+        isFullscreen = static_cast<uint8_t>(options.displayMode);
+    }
+
+    display = openGameDisplay();
+    if (display == 0) {
+        shutdownPlatform();
+        return 1;
+    }
+    setWindowIcon();
+    hidePointer();
+    setBlendMode(3);
+
+    if (!loadFonts()) {
+        shutdownPlatform();
+        return 1;
+    }
+    setFont(fontMain);
+    drawString("Loading...", 350, 300);
+    presentFrame();
+
+    openAudio();
+    soundMan = objSoundMan::init();
+    for (int i = 0; i < channelCount; ++i) {
+        soundMan->newChannel();
+    }
+
+    imageList.clear();
+    if (!loadCatalogue()) {
+        shutdownPlatform();
+        return 1;
+    }
+    surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
+
+    centreHandle(imgBeacon);
+    centreHandle(imgDust);
+    centreHandle(imgSmallRock);
+
+    ui = objUI::Create();
+
+    game->setMusicVolume(0.5f);
+    game->setSfxVolume(0.5f);
+    game->setVoiceVolume(0.5f);
+    game->loadINIFile(true);
+
+    ui->switchScreen(1);
+
+    while (!closeRequested()) {
+        if (isSuspended == 0) {
+            runFrame();
+        }
+        if (windowInactive()) {
+            showSuspended();
+        } else if (isSuspended != 0) {
+            setFont(fontMain);
+            game->restoreGame();
+        }
+    }
+    exitGame();
+}
+
+void handleFullscreenKey()
+{
+    if (currentScreen == 5 || keyPresses('F') == 0) {
+        return;
+    }
+    closeDisplay(display);
+    isFullscreen = isFullscreen != 0 ? 0 : 1;
+    display = openGameDisplay();
+}
+
+void updateGameFrame()
+{
+    if (keyPresses('P') != 0) {
+        isPaused = isPaused != 0 ? 0 : 1;
+    }
+    if (isMuted != 0 && isPaused == 0) {
+        game->unMuteSound();
+    }
+}
+
+void drawGameFrame()
+{
+    if (currentScreen != 1) {
+        return;
+    }
+    setDrawOrigin(0.0f, 0.0f);
+    imageList.forEach([](const std::shared_ptr<objImage>& image) {
+        if (image->visibility != 0) {
+            image->render();
+        }
+    });
+}
+
+void exitGame()
+{
+    showPointer();
+    if (game) {
+        game->saveINIFile();
+    }
+    // Let go of every sprite and sound while the display and the audio device still exist.
+    surfaceImage.reset();
+    imageList.clear();
+    ui.reset();
+    releaseAssets();
+    soundMan.reset();
+    objSoundMan::channels.clear();
+    shutdownPlatform();
+    std::fflush(stdout);
+    std::exit(0);
+}

@@ -1,0 +1,21 @@
+// Start-up, the main loop and its per-frame routines, and the way out of the program.
+#pragma once
+
+#include "core/CommandLine.h"
+
+extern const int screenWidth;
+extern const int screenHeight;
+extern const float appVersion;
+
+// Runs the whole program; returns the exit status when start-up fails (the loop itself leaves through
+// exitGame).
+int runGame(const LaunchOptions& options);
+
+// F switches between window and full screen (not on the load/save screen, where F is typed).
+void handleFullscreenKey();
+// The pause key and, on the game screen while not paused, one step of the world.
+void updateGameFrame();
+// The world as seen on the game screen.
+void drawGameFrame();
+// Writes the settings file and ends the program with status 0.
+[[noreturn]] void exitGame();

@@ -1,0 +1,18 @@
+#include "core/objExplosion.h"
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+
+void objExplosion::newExplosion(int x, int y, const ImageLink& beforeLink, float scale, const Sound& sound)
+{
+    auto explosion = std::make_shared<objExplosion>();
+    explosion->setUp(stripExplosion, x, y);
+    explosion->mode = onshot;
+    explosion->scaleX = scale;
+    explosion->scaleY = scale;
+    explosion->isRunning = 1;
+    explosion->length = 53;
+    explosion->framRate = 0.5f;
+    soundMan->playAudio(6, sound);
+    insert(explosion, beforeLink);
+}

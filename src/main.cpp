@@ -1,0 +1,36 @@
+// OVIX: the command line, then start-up and the main loop.
+#include <cstdio>
+
+#include "core/CommandLine.h"
+#include "core/MainLoop.h"
+
+int main(int argc, char** argv)
+{
+    LaunchOptions options;
+    std::string error;
+    if (!parseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "ovix: %s\n%s", error.c_str(), usageText().c_str());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::printf("%s", usageText().c_str());
+        std::printf("\nOptions:\n"
+                    "  --help              show this text and exit\n"
+                    "  --version           show the version and exit\n"
+                    "  --windowed          start in a window\n"
+                    "  --fullscreen        start in full screen\n"
+                    "  --data-dir DIR      read the game data from DIR\n"
+                    "  --save-dir DIR      keep settings and saved games in DIR\n"
+                    "  --headless          run offscreen, as fast as possible, with a virtual clock\n"
+                    "  --frames N          stop after frame N, as if the window were closed\n"
+                    "  --screenshot N:FILE write frame N to FILE as PNG (may be repeated)\n"
+                    "  --record FILE       record the input of this run to FILE\n"
+                    "  --replay FILE       play back the input recorded in FILE\n");
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("OVIX 1.01\n");
+        return 0;
+    }
+    return runGame(options);
+}

@@ -1,0 +1,32 @@
+// Display, frame pacing and the logical 800 x 600 drawing surface.
+#pragma once
+
+#include <string>
+
+// Opaque handle of an open display; 0 means none.
+using DisplayHandle = int;
+
+// Opens the game display. depth 0 asks for a window, 32 for full screen (the desktop's own mode, the
+// picture scaled and letterboxed). Returns 0 and prints a message when no display can be opened.
+DisplayHandle openDisplay(int width, int height, int depth, int hertz);
+void closeDisplay(DisplayHandle handle);
+void setWindowTitle(const std::string& title);
+// Gives the open window the game's small icon (drawn in code: the executable carries no icon resource).
+void setWindowIcon();
+
+// Clears the back buffer to black.
+void clearFrame();
+// Shows the frame and paces the loop to 60 frames per second (no catch-up of late frames).
+void presentFrame();
+// True while the window is minimised or not focused.
+bool windowInactive();
+// True once after the user asks to close the window (or once the frame limit of a headless run is reached).
+bool closeRequested();
+void hidePointer();
+void showPointer();
+
+// Number of frames presented so far; the loading frame is frame 0, the first frame of the main loop frame 1.
+long frameNumber();
+
+// Writes the current back buffer (the logical 800 x 600 picture) to a PNG file. Returns false on failure.
+bool saveScreenshot(const std::string& path);

@@ -1,0 +1,26 @@
+// The drawing state shared by shapes, sprites, text and the sprite overlap test.
+#pragma once
+
+#include <cstdint>
+
+struct DrawState {
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+    float alpha = 1.0f;
+    int blendMode = 3;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float rotation = 0.0f;
+    float originX = 0.0f;
+    float originY = 0.0f;
+    float lineWidth = 1.0f;
+
+    // Colour and alpha as the renderer's vertex colour.
+    uint32_t vertexColour() const;
+    // No scale and no rotation: pixels map one to one.
+    bool isPlain() const;
+};
+
+// The one drawing state of the program (defined in Draw.cpp).
+DrawState& drawState();

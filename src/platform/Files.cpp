@@ -1,0 +1,209 @@
+// Text file streams over stdio, written through a temporary file that replaces the target only when
+// everything reached the disk; directories of the game.
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// A line longer than this is cut; the rest of it is skipped so a damaged file cannot take all memory.
+constexpr std::size_t maxLineBytes = 64 * 1024;
+
+std::string directoryOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    if (slash == 0) {
+        return "/";
+    }
+    return path.substr(0, slash);
+}
+
+// After a rename the directory entry itself must reach the disk too, or a crash may bring back the old
+// file (or none).
+void syncDirectory(const std::string& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+class TextFileData {
+public:
+    TextFileData(std::FILE* stream, std::string target, std::string temporary)
+        : stream(stream), target(std::move(target)), temporary(std::move(temporary))
+    {
+    }
+    TextFileData(const TextFileData&) = delete;
+    TextFileData& operator=(const TextFileData&) = delete;
+
+    // A writer dropped without closeFile never replaces its target: the old file stays as it was.
+    ~TextFileData()
+    {
+        if (stream != nullptr) {
+            std::fclose(stream);
+            if (isWriter()) {
+                std::remove(temporary.c_str());
+            }
+        }
+    }
+
+    bool isWriter() const { return !temporary.empty(); }
+
+    std::FILE* stream = nullptr;
+    std::string target;
+    // Empty for a file opened for reading.
+    std::string temporary;
+    bool failed = false;
+};
+
+TextFile openForReading(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return nullptr;
+    }
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    return std::make_shared<TextFileData>(stream, path, std::string());
+}
+
+TextFile openForWriting(const std::string& path)
+{
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) {
+        return nullptr;
+    }
+    std::string temporary = path + ".tmp";
+    std::FILE* stream = std::fopen(temporary.c_str(), "wb");
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    return std::make_shared<TextFileData>(stream, path, std::move(temporary));
+}
+
+std::string readTextLine(const TextFile& file)
+{
+    std::string line;
+    if (!file || file->stream == nullptr || file->isWriter()) {
+        return line;
+    }
+    for (int c = std::getc(file->stream); c != EOF && c != '\n' && c != '\0'; c = std::getc(file->stream)) {
+        if (c != '\r' && line.size() < maxLineBytes) {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    return line;
+}
+
+void writeTextLine(const TextFile& file, const std::string& line)
+{
+    if (!file || file->stream == nullptr || !file->isWriter()) {
+        return;
+    }
+    if (std::fwrite(line.data(), 1, line.size(), file->stream) != line.size() ||
+        std::fwrite("\r\n", 1, 2, file->stream) != 2) {
+        file->failed = true;
+    }
+}
+
+bool atEnd(const TextFile& file)
+{
+    if (!file || file->stream == nullptr) {
+        return true;
+    }
+    if (file->isWriter()) {
+        return false;
+    }
+    const int c = std::getc(file->stream);
+    if (c == EOF) {
+        return true;
+    }
+    std::ungetc(c, file->stream);
+    return false;
+}
+
+bool closeFile(const TextFile& file)
+{
+    if (!file || file->stream == nullptr) {
+        return false;
+    }
+    std::FILE* stream = file->stream;
+    file->stream = nullptr;
+    if (!file->isWriter()) {
+        return std::fclose(stream) == 0;
+    }
+    bool ok = !file->failed && std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
+    ok = std::fclose(stream) == 0 && ok;
+    if (ok) {
+        ok = std::rename(file->temporary.c_str(), file->target.c_str()) == 0;
+    }
+    if (!ok) {
+        std::remove(file->temporary.c_str());
+        return false;
+    }
+    syncDirectory(directoryOf(file->target));
+    return true;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool makeDirectories(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
+std::string executableDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !exe.has_parent_path()) {
+        return "";
+    }
+    std::string directory = exe.parent_path().string();
+    if (directory.empty() || directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+std::string userDataDirectory()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] == '\0') {
+            // No home at all: the working directory is the only place left.
+            return "";
+        }
+        base = std::string(home) + "/.local/share";
+    }
+    if (base.back() != '/') {
+        base += '/';
+    }
+    return base + "ovix/";
+}

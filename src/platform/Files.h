@@ -1,0 +1,28 @@
+// Text file streams and directories.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class TextFileData;
+using TextFile = std::shared_ptr<TextFileData>;
+
+// Null on failure. A file opened for writing goes to a temporary name and replaces the target only when
+// closed, so a crash never leaves half a file.
+TextFile openForReading(const std::string& path);
+TextFile openForWriting(const std::string& path);
+// Reads up to a line feed, a zero byte or the end of the file; carriage returns are dropped.
+std::string readTextLine(const TextFile& file);
+// One byte per character, then CR LF.
+void writeTextLine(const TextFile& file, const std::string& line);
+bool atEnd(const TextFile& file);
+// Returns false when the data could not be written and moved into place.
+bool closeFile(const TextFile& file);
+
+bool fileExists(const std::string& path);
+// Creates the directory and its parents; true when it exists afterwards.
+bool makeDirectories(const std::string& path);
+// Directory of the running executable, with a trailing slash.
+std::string executableDirectory();
+// The user's data directory for the game: $XDG_DATA_HOME/ovix/ or ~/.local/share/ovix/.
+std::string userDataDirectory();

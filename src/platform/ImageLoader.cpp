@@ -1,0 +1,162 @@
+#include "platform/ImageLoader.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        const char c = text[text.size() - suffix.size() + i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// libjpeg reports fatal errors through a callback that must not return: jump back to the decoder.
+struct JpegErrorManager {
+    jpeg_error_mgr pub{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void jpegErrorExit(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void jpegSilentMessage(j_common_ptr /*info*/) {}
+
+}  // namespace
+
+bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) {
+        error = path + ": cannot open the file";
+        return false;
+    }
+    if (bytes.empty()) {
+        error = path + ": the file is empty";
+        return false;
+    }
+    static const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    const bool looksPng = bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0;
+    const bool looksJpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+    std::string reason;
+    bool ok = false;
+    if (looksPng || (!looksJpeg && endsWith(path, ".png"))) {
+        ok = decodePng(bytes, image, reason);
+    } else if (looksJpeg || endsWith(path, ".jpg") || endsWith(path, ".jpeg")) {
+        ok = decodeJpeg(bytes, image, reason);
+    } else {
+        reason = "not a PNG or JPEG picture";
+    }
+    if (!ok) {
+        error = path + ": " + reason;
+    }
+    return ok;
+}
+
+bool ImageLoader::decodePng(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
+        error = std::string("undecodable PNG (") + png.message + ")";
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+        png_image_free(&png);
+        error = "unsupported PNG size";
+        return false;
+    }
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0) {
+        error = std::string("undecodable PNG (") + png.message + ")";
+        png_image_free(&png);
+        return false;
+    }
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgba = std::move(pixels);
+    return true;
+}
+
+bool ImageLoader::decodeJpeg(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error)
+{
+    jpeg_decompress_struct info;
+    std::memset(&info, 0, sizeof(info));
+    JpegErrorManager manager;
+    info.err = jpeg_std_error(&manager.pub);
+    manager.pub.error_exit = jpegErrorExit;
+    manager.pub.output_message = jpegSilentMessage;
+    // Everything that must survive the jump lives outside this frame's locals that change after setjmp.
+    std::vector<uint8_t>* const pixels = &image.rgba;
+    if (setjmp(manager.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        error = std::string("undecodable JPEG (") + manager.message + ")";
+        pixels->clear();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    pixels->assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels->data() + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(width) * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    image.width = width;
+    image.height = height;
+    return true;
+}
+
+bool ImageLoader::writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
+                              std::string& error)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGB;
+    if (png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+        error = path + ": " + png.message;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+// One input transition as the input layer applies it, and its line in a recording or replay file:
+// "FRAME EVENT ARGS", for example "120 keydown Left" or "7 move 400 300".
+#pragma once
+
+#include <string>
+
+struct InputEvent {
+    enum class Kind { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close };
+
+    // The frame whose input this is.
+    long frame = 0;
+    Kind kind = Kind::KeyDown;
+    // Virtual-key code (keys), button number (buttons) or logical x (move).
+    int code = 0;
+    // Logical y (move).
+    int y = 0;
+    // Printable ASCII characters (text).
+    std::string text;
+};
+
+// The event as one line of the file format, without the line end.
+std::string formatInputEvent(const InputEvent& event);
+// Reads one event line (not a comment or header line). On failure returns false and says why.
+bool parseInputEvent(const std::string& line, InputEvent& event, std::string& why);
+
+// File names of the virtual-key codes ("A", "7", "Left", "F1", ...); empty for a key without one.
+std::string keyName(int key);
+// The virtual-key code of a name, case ignored; -1 when unknown.
+int keyFromName(const std::string& name);

@@ -1,0 +1,29 @@
+// Calls between the pieces of the platform layer. Game code never includes this file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+
+// Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
+void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+
+// Input.cpp: collects the input of the frame about to be built: SDL events, or the replay file's events
+// for that frame; writes them to the recording. Called by presentFrame after showing a frame and once by
+// openDisplay.
+void pumpEvents(long frame);
+// Input.cpp: window state as last pumped (always active in a headless run).
+bool inputWindowActive();
+bool inputCloseRequested();
+
+// Clock.cpp: the real millisecond clock, whatever the run mode; the virtual clock's start and step.
+uint32_t realMillis();
+bool clockIsVirtual();
+void setVirtualClockStart(uint32_t start);
+uint32_t virtualClockStart();
+// Advances the virtual clock by one frame (1000/60 ms, spread as 16 ms plus a remainder).
+void advanceVirtualClock();
+
+// Sprite.cpp: records why the last load of a sprite, font or sound failed; lastLoadError() returns it.
+void setLastLoadError(const std::string& message);

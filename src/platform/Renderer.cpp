@@ -1,0 +1,317 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/SpriteData.h"
+
+namespace {
+
+Renderer* activeRenderer = nullptr;
+// Generation of the GL context whose textures are alive; sprites remember the one that made theirs.
+long liveGeneration = 0;
+long nextGeneration = 1;
+
+const char* const vertexSource = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 colour;
+out vec2 fragTexCoord;
+out vec4 fragColour;
+void main()
+{
+    fragTexCoord = texCoord;
+    fragColour = colour;
+    // Logical row 0 goes to the framebuffer's first row, so a readback comes out top-down.
+    gl_Position = vec4(position.x / 400.0 - 1.0, position.y / 300.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// mode 0 plain, 1 mask (drop the see-through half, draw the rest opaque), 2 premultiplied for multiply.
+const char* const fragmentSource = R"(#version 330 core
+uniform sampler2D picture;
+uniform int mode;
+in vec2 fragTexCoord;
+in vec4 fragColour;
+out vec4 outColour;
+void main()
+{
+    vec4 c = texture(picture, fragTexCoord) * fragColour;
+    if (mode == 1) {
+        if (c.a < 0.5) {
+            discard;
+        }
+        outColour = vec4(c.rgb, 1.0);
+    } else if (mode == 2) {
+        outColour = vec4(c.rgb * c.a, c.a);
+    } else {
+        outColour = c;
+    }
+}
+)";
+
+bool compileShader(GLuint shader, const char* source, std::string& error)
+{
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        return false;
+    }
+    return true;
+}
+
+constexpr int maxBatchVertices = 6 * 8192;
+
+}  // namespace
+
+Renderer* Renderer::active()
+{
+    return activeRenderer;
+}
+
+void Renderer::setActive(Renderer* renderer)
+{
+    activeRenderer = renderer;
+}
+
+void Renderer::releaseTexture(unsigned int texture, long generation)
+{
+    // After the video system is shut down there is no context left to ask.
+    if (texture == 0 || generation != liveGeneration || SDL_WasInit(SDL_INIT_VIDEO) == 0
+        || SDL_GL_GetCurrentContext() == nullptr) {
+        return;
+    }
+    const GLuint name = texture;
+    glDeleteTextures(1, &name);
+}
+
+Renderer::Renderer() : generation_(nextGeneration++) {}
+
+bool Renderer::init(std::string& error)
+{
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is not available";
+        return false;
+    }
+    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    if (!compileShader(vertexShader, vertexSource, error) || !compileShader(fragmentShader, fragmentSource, error)) {
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertexShader);
+    glAttachShader(program_, fragmentShader);
+    glLinkProgram(program_);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    if (linked == 0) {
+        error = "shader program does not link";
+        return false;
+    }
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+    modeUniform_ = glGetUniformLocation(program_, "mode");
+    glUniform1i(modeUniform_, 0);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, colour)));
+
+    glGenTextures(1, &picture_);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logicalWidth, logicalHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the 800 x 600 framebuffer cannot be created";
+        return false;
+    }
+
+    const uint32_t whitePixel = 0xFFFFFFFFu;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    boundTexture_ = white_;
+    batchTexture_ = white_;
+
+    glViewport(0, 0, logicalWidth, logicalHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    vertices_.reserve(maxBatchVertices);
+    liveGeneration = generation_;
+    clear();
+    return true;
+}
+
+void Renderer::clear()
+{
+    vertices_.clear();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::use(unsigned int texture, int blendMode)
+{
+    if (texture != batchTexture_ || blendMode != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blendMode;
+    }
+}
+
+unsigned int Renderer::spriteTexture(SpriteData& sprite)
+{
+    if (sprite.texture != 0 && sprite.textureGeneration == generation_) {
+        if (sprite.dirtyX0 < sprite.dirtyX1) {
+            // Pending quads may still use the old pixels of this texture.
+            flush();
+            glBindTexture(GL_TEXTURE_2D, sprite.texture);
+            boundTexture_ = sprite.texture;
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite.imageWidth());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, sprite.dirtyX0, sprite.dirtyY0, sprite.dirtyX1 - sprite.dirtyX0,
+                            sprite.dirtyY1 - sprite.dirtyY0, GL_RGBA, GL_UNSIGNED_BYTE,
+                            sprite.pixelAt(sprite.dirtyX0, sprite.dirtyY0));
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            sprite.dirtyX0 = sprite.dirtyX1 = 0;
+        }
+        return sprite.texture;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.imageWidth(), sprite.imageHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, sprite.pixels());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sprite.texture = name;
+    sprite.textureGeneration = generation_;
+    sprite.dirtyX0 = sprite.dirtyX1 = 0;
+    return name;
+}
+
+Vertex* Renderer::reserve(int count)
+{
+    if (static_cast<int>(vertices_.size()) + count > maxBatchVertices) {
+        flush();
+    }
+    const size_t start = vertices_.size();
+    vertices_.resize(start + static_cast<size_t>(count));
+    return vertices_.data() + start;
+}
+
+void Renderer::applyBlend(int blendMode)
+{
+    if (blendMode == appliedBlend_) {
+        return;
+    }
+    appliedBlend_ = blendMode;
+    int shaderMode = 0;
+    switch (blendMode) {
+    case 1:
+        glDisable(GL_BLEND);
+        shaderMode = 1;
+        break;
+    case 2:
+        glDisable(GL_BLEND);
+        break;
+    case 4:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case 5:
+        // The shader premultiplies: result = source * destination + destination * (1 - alpha).
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        shaderMode = 2;
+        break;
+    default:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+    glUniform1i(modeUniform_, shaderMode);
+}
+
+void Renderer::flush()
+{
+    if (vertices_.empty()) {
+        return;
+    }
+    applyBlend(batchBlend_);
+    if (boundTexture_ != batchTexture_) {
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+        boundTexture_ = batchTexture_;
+    }
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    // A fresh store each time lets the driver keep drawing from the previous one.
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void Renderer::readPixels(std::vector<uint8_t>& rgb)
+{
+    flush();
+    rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+}
+
+void Renderer::present(int drawableWidth, int drawableHeight)
+{
+    flush();
+    if (drawableWidth <= 0 || drawableHeight <= 0) {
+        return;
+    }
+    // Largest picture of the right shape that fits; the rest stays black.
+    const double scale = std::min(static_cast<double>(drawableWidth) / logicalWidth,
+                                  static_cast<double>(drawableHeight) / logicalHeight);
+    const int width = static_cast<int>(logicalWidth * scale + 0.5);
+    const int height = static_cast<int>(logicalHeight * scale + 0.5);
+    const int left = (drawableWidth - width) / 2;
+    const int bottom = (drawableHeight - height) / 2;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    // The picture's first row is the top of the screen: flip it on the way out.
+    glBlitFramebuffer(0, 0, logicalWidth, logicalHeight, left, bottom + height, left + width, bottom,
+                      GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, logicalWidth, logicalHeight);
+}
+
+void Renderer::finish()
+{
+    flush();
+    glFinish();
+}

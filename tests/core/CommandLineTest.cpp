@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/CommandLine.h"
+
+namespace {
+
+bool parse(std::vector<const char*> args, LaunchOptions& options, std::string& error)
+{
+    args.insert(args.begin(), "ovix");
+    return parseCommandLine(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+}  // namespace
+
+TEST(CommandLine, ReadsEveryOption)
+{
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "120", "--screenshot", "60:a.png", "--screenshot", "120:b.png",
+                       "--data-dir", "d", "--save-dir", "s", "--record", "r.txt", "--windowed"},
+                      options, error))
+        << error;
+    EXPECT_TRUE(options.platform.headless);
+    EXPECT_EQ(options.platform.frames, 120);
+    ASSERT_EQ(options.platform.screenshots.size(), 2u);
+    EXPECT_EQ(options.platform.screenshots[1].frame, 120);
+    EXPECT_EQ(options.platform.screenshots[1].path, "b.png");
+    EXPECT_EQ(options.dataDir, "d");
+    EXPECT_EQ(options.saveDir, "s");
+    EXPECT_EQ(options.platform.recordFile, "r.txt");
+    EXPECT_EQ(options.displayMode, 0);
+}
+
+TEST(CommandLine, RejectsUnknownAndMalformedOptions)
+{
+    const std::vector<std::vector<const char*>> bad = {
+        {"--bogus"},          {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},
+        {"--frames", "-3"},   {"--screenshot", "5"},  {"--screenshot", "x:f"},  {"--screenshot", "5:"},
+        {"--data-dir"},       {"--record", "a", "--replay", "b"}, {"extra"},
+    };
+    for (const auto& args : bad) {
+        LaunchOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}

@@ -1,0 +1,54 @@
+#include "TestGame.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "core/objImage.h"
+
+TestGame::TestGame()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "ovix-test-XXXXXX").string();
+    directory = std::string(mkdtemp(pattern.data())) + "/";
+    savePath = directory;
+    dataPath = OVIX_DATA_DIR;
+    soundMan = objSoundMan::init();
+    for (int i = 0; i < 13; ++i) {
+        soundMan->newChannel();
+    }
+    game = std::make_shared<objGame>();
+    musicVolume = 0.5f;
+    sfxVolume = 0.5f;
+    voiceVolume = 0.5f;
+    isFullscreen = 0;
+    isPaused = 0;
+    isMuted = 0;
+    isSuspended = 0;
+}
+
+TestGame::~TestGame()
+{
+    imageList.clear();
+    game.reset();
+    soundMan.reset();
+    objSoundMan::channels.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+void TestGame::writeFile(const std::string& name, const std::string& text) const
+{
+    std::ofstream(directory + name, std::ios::binary) << text;
+}
+
+std::string TestGame::readFile(const std::string& name) const
+{
+    std::ifstream in(directory + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -1,0 +1,10 @@
+// Music, effects, radio speech and fonts of the data directory.
+#pragma once
+
+#include <string>
+
+// Writes every music, effect and speech file into outDir (which ends with '/'; speech/ exists). False, with
+// a message naming the file, when one cannot be made.
+bool generateSounds(const std::string& outDir);
+// Copies the two TrueType fonts (and their licence texts) into outDir + "fonts/".
+bool copyFonts(const std::string& outDir);
