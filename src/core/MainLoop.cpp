@@ -137,6 +137,7 @@ int runGame(const LaunchOptions& options)
     game->setVoiceVolume(0.5f);
     game->loadINIFile(true);
 
+    // Until the title screens exist the game opens on the game screen.
     ui->switchScreen(1);
 
     while (!closeRequested()) {

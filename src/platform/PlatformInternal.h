@@ -16,6 +16,13 @@ void pumpEvents(long frame);
 // Input.cpp: window state as last pumped (always active in a headless run).
 bool inputWindowActive();
 bool inputCloseRequested();
+// Input.cpp, for initPlatform and shutdownPlatform: forgets all input state and closes the run's files;
+// reads a replay file whole (false with a message naming the file and line when it is malformed); starts
+// and finishes a recording.
+void resetInput();
+bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
+bool openRecording(const std::string& path, uint32_t clockStart, std::string& error);
+void finishRecording();
 
 // Clock.cpp: the real millisecond clock, whatever the run mode; the virtual clock's start and step.
 uint32_t realMillis();

@@ -1,32 +1,102 @@
 #include "ui/objUI.h"
 
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Sprite.h"
+#include "ui/objMainScreen.h"
 
 std::shared_ptr<objUI> ui;
 
-int currentScreen = 1;
-int previousScreen = 1;
+std::array<std::shared_ptr<objScreens>, screenCount> screens;
+int currentScreen = 0;
+int previousScreen = 0;
 int cursorX = 0;
 int cursorY = 0;
 
 std::shared_ptr<objUI> objUI::Create()
 {
+    screens = {};
+    currentScreen = 0;
+    previousScreen = 0;
+    screens[1] = objMainScreen::newScreen();
     return std::make_shared<objUI>();
+}
+
+void objUI::switchScreen(int n)
+{
+    if (n < 0 || n >= screenCount) {
+        return;
+    }
+    clearInput();
+    previousScreen = currentScreen;
+    if (const auto& leaving = screens[currentScreen]) {
+        leaving->visibility = 0;
+        leaving->switchOut();
+        leaving->isActive = 0;
+    }
+    if (const auto& entering = screens[n]) {
+        entering->switchIn();
+        entering->visibility = 1;
+        entering->isActive = 1;
+    }
+    currentScreen = n;
 }
 
 void objUI::update()
 {
     cursorX = pointerX();
     cursorY = pointerY();
+    if (const auto& screen = screens[currentScreen]) {
+        screen->update();
+    }
+    // A click that no element took this frame is dropped, so it cannot act in a later frame.
+    buttonClicks(1);
 }
 
 void objUI::render()
 {
+    setDrawOrigin(0.0f, 0.0f);
+    if (currentScreen == 1) {
+        drawSprite(imgUITop, 0.0f, -2.0f, 0);
+        drawSprite(imgUIBottom, 0.0f, 537.0f, 0);
+    }
+    if (const auto& screen = screens[currentScreen]) {
+        screen->render();
+    }
+    if (isPaused != 0 && currentScreen == 1 && objMainScreen::messagePanelHidden()) {
+        if (isMuted == 0) {
+            game->muteSound();
+        }
+        setFont(fontLabel);
+        setDrawColor(255, 255, 0);
+        drawString("Game Paused", 280.0f, 250.0f);
+        setFont(fontMain);
+        setDrawColor(255, 255, 255);
+    }
 }
 
-void objUI::switchScreen(int screen)
+void objUI::reset()
 {
-    clearInput();
-    previousScreen = currentScreen;
-    currentScreen = screen;
+}
+
+void objUI::saveData(const TextFile& stream)
+{
+    if (screens[1]) {
+        screens[1]->saveData(stream);
+    }
+    if (screens[5]) {
+        screens[5]->saveData(stream);
+    }
+}
+
+void objUI::loadData(const TextFile& stream)
+{
+    if (screens[1]) {
+        screens[1]->loadData(stream);
+    }
+    if (screens[5]) {
+        screens[5]->loadData(stream);
+    }
 }

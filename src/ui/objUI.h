@@ -1,25 +1,35 @@
-// The screen manager: which of the nine screens is shown, and the pointer position the screens read.
+// The screen manager: owns the nine screens, keeps one of them current, and passes the per-frame update
+// and drawing to it. Every change of screen goes through switchScreen.
 #pragma once
 
+#include <array>
 #include <memory>
+
+#include "platform/Files.h"
+#include "ui/objScreens.h"
 
 class objUI;
 
 extern std::shared_ptr<objUI> ui;
 
 // Screen numbers: 0 intro, 1 game, 2 briefing, 3 lost, 4 settings, 5 load/save, 6 help, 7 win, 8 splash.
+constexpr int screenCount = 9;
+extern std::array<std::shared_ptr<objScreens>, screenCount> screens;
 extern int currentScreen;
 extern int previousScreen;
+// The pointer, read once per frame; every element tests against these, and the cursor is drawn there.
 extern int cursorX;
 extern int cursorY;
 
 class objUI {
 public:
+    // Builds the manager and the nine screens; no screen is switched in here.
     static std::shared_ptr<objUI> Create();
 
-    // Reads the pointer and updates the current screen.
+    void switchScreen(int n);
     void update();
-    // Draws the current screen over the world.
     void render();
-    void switchScreen(int screen);
+    void reset();
+    void saveData(const TextFile& stream);
+    void loadData(const TextFile& stream);
 };

@@ -1,0 +1,443 @@
+// Polled keyboard and mouse: SDL events (or a replay file's events) become one snapshot of keys, buttons,
+// pointer, typed characters and window state per frame; a recording writes every transition applied.
+#include "platform/Input.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <deque>
+
+#include "platform/InputEvent.h"
+#include "platform/PlatformInternal.h"
+#include "platform/Recorder.h"
+#include "platform/Replay.h"
+
+namespace {
+
+constexpr int buttonCount = 4;
+constexpr std::size_t typedQueueSize = 256;
+
+struct InputState {
+    std::array<bool, Key::Count> keyHeld{};
+    std::array<int, Key::Count> keyCount{};
+    std::array<bool, buttonCount> buttonHeld{};
+    std::array<int, buttonCount> buttonCount{};
+    int pointerX = 0;
+    int pointerY = 0;
+    std::deque<char> typed;
+    bool windowActive = true;
+    bool closePending = false;
+    bool frameLimitReached = false;
+    // The last frame whose input was collected; -1 before the first.
+    long lastPumped = -1;
+    // The real window's own state, of which "active" is made.
+    bool windowFocused = true;
+    bool windowMinimised = false;
+    // The pointer as last written to the recording.
+    int recordedX = 0;
+    int recordedY = 0;
+};
+
+InputState state;
+Replay replay;
+bool replaying = false;
+Recorder recorder;
+
+bool validKey(int key)
+{
+    return key >= 0 && key < Key::Count;
+}
+
+bool validButton(int button)
+{
+    return button >= 1 && button < buttonCount;
+}
+
+void pushTyped(char c)
+{
+    // A full queue drops what is typed until the game reads it.
+    if (state.typed.size() < typedQueueSize) {
+        state.typed.push_back(c);
+    }
+}
+
+// Applies one transition to the snapshot and writes it to the recording. Pointer moves are recorded once
+// per frame, by recordPointer, as only the last position of a frame can be seen by the game.
+void apply(InputEvent event, long frame)
+{
+    event.frame = frame;
+    switch (event.kind) {
+    case InputEvent::Kind::KeyDown:
+        if (!validKey(event.code)) {
+            return;
+        }
+        state.keyHeld[event.code] = true;
+        ++state.keyCount[event.code];
+        // A text box erases with the backspace character, so the key also types it.
+        if (event.code == Key::Backspace) {
+            pushTyped('\b');
+        }
+        break;
+    case InputEvent::Kind::KeyUp:
+        if (!validKey(event.code)) {
+            return;
+        }
+        state.keyHeld[event.code] = false;
+        break;
+    case InputEvent::Kind::Move:
+        state.pointerX = event.code;
+        state.pointerY = event.y;
+        return;
+    case InputEvent::Kind::ButtonDown:
+        if (!validButton(event.code)) {
+            return;
+        }
+        state.buttonHeld[event.code] = true;
+        ++state.buttonCount[event.code];
+        break;
+    case InputEvent::Kind::ButtonUp:
+        if (!validButton(event.code)) {
+            return;
+        }
+        state.buttonHeld[event.code] = false;
+        break;
+    case InputEvent::Kind::Text:
+        for (const char c : event.text) {
+            pushTyped(c);
+        }
+        break;
+    case InputEvent::Kind::FocusLost:
+        state.windowActive = false;
+        break;
+    case InputEvent::Kind::FocusGained:
+        state.windowActive = true;
+        break;
+    case InputEvent::Kind::Close:
+        if (state.closePending) {
+            return;
+        }
+        state.closePending = true;
+        break;
+    }
+    recorder.record(event);
+}
+
+void recordPointer(long frame)
+{
+    if (state.pointerX == state.recordedX && state.pointerY == state.recordedY) {
+        return;
+    }
+    state.recordedX = state.pointerX;
+    state.recordedY = state.pointerY;
+    InputEvent move;
+    move.frame = frame;
+    move.kind = InputEvent::Kind::Move;
+    move.code = state.pointerX;
+    move.y = state.pointerY;
+    recorder.record(move);
+}
+
+// The desktop's virtual-key code of an SDL key; -1 for keys the game has no code for.
+int virtualKey(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<int>(key - SDLK_a) + 'A';
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<int>(key - SDLK_0) + '0';
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<int>(key - SDLK_F1) + Key::F1;
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        return static_cast<int>(key - SDLK_KP_1) + 97;
+    }
+    switch (key) {
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_CLEAR: return 12;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LALT:
+    case SDLK_RALT: return 18;
+    case SDLK_PAUSE: return 19;
+    case SDLK_CAPSLOCK: return 20;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_END: return 35;
+    case SDLK_HOME: return 36;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_UP: return Key::Up;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_INSERT: return 45;
+    case SDLK_DELETE: return 46;
+    case SDLK_KP_0: return 96;
+    case SDLK_KP_MULTIPLY: return 106;
+    case SDLK_KP_PLUS: return 107;
+    case SDLK_KP_MINUS: return 109;
+    case SDLK_KP_PERIOD: return 110;
+    case SDLK_KP_DIVIDE: return 111;
+    case SDLK_NUMLOCKCLEAR: return 144;
+    case SDLK_SCROLLLOCK: return 145;
+    case SDLK_SEMICOLON: return 186;
+    case SDLK_EQUALS: return 187;
+    case SDLK_COMMA: return 188;
+    case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    case SDLK_BACKQUOTE: return 192;
+    case SDLK_LEFTBRACKET: return 219;
+    case SDLK_BACKSLASH: return 220;
+    case SDLK_RIGHTBRACKET: return 221;
+    case SDLK_QUOTE: return 222;
+    default: return -1;
+    }
+}
+
+// Our button numbers: 1 left, 2 right, 3 middle.
+int gameButton(Uint8 sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+    }
+}
+
+void applyPointer(int windowX, int windowY, long frame)
+{
+    InputEvent move;
+    move.kind = InputEvent::Kind::Move;
+    windowToLogical(windowX, windowY, move.code, move.y);
+    apply(move, frame);
+}
+
+void applyWindowState(long frame)
+{
+    const bool active = state.windowFocused && !state.windowMinimised;
+    if (active != state.windowActive) {
+        InputEvent event;
+        event.kind = active ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
+        apply(event, frame);
+    }
+}
+
+void applyWindowEvent(const SDL_WindowEvent& window, long frame)
+{
+    if (window.event == SDL_WINDOWEVENT_CLOSE) {
+        InputEvent event;
+        event.kind = InputEvent::Kind::Close;
+        apply(event, frame);
+        return;
+    }
+    // Headless and replayed runs take their window state from the script alone.
+    if (replaying || platformOptions().headless) {
+        return;
+    }
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: state.windowFocused = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: state.windowFocused = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: state.windowMinimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: state.windowMinimised = false; break;
+    default: return;
+    }
+    applyWindowState(frame);
+}
+
+void applySdlEvent(const SDL_Event& sdl, long frame)
+{
+    if (sdl.type == SDL_QUIT) {
+        InputEvent event;
+        event.kind = InputEvent::Kind::Close;
+        apply(event, frame);
+        return;
+    }
+    if (sdl.type == SDL_WINDOWEVENT) {
+        applyWindowEvent(sdl.window, frame);
+        return;
+    }
+    // While replaying, the user's own keys and mouse do not take part.
+    if (replaying) {
+        return;
+    }
+    InputEvent event;
+    switch (sdl.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (sdl.key.repeat != 0) {
+            return;
+        }
+        event.kind = sdl.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        event.code = virtualKey(sdl.key.keysym.sym);
+        if (event.code < 0) {
+            return;
+        }
+        apply(event, frame);
+        break;
+    case SDL_MOUSEMOTION:
+        applyPointer(sdl.motion.x, sdl.motion.y, frame);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        applyPointer(sdl.button.x, sdl.button.y, frame);
+        event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+        event.code = gameButton(sdl.button.button);
+        if (event.code == 0) {
+            return;
+        }
+        apply(event, frame);
+        break;
+    case SDL_TEXTINPUT:
+        event.kind = InputEvent::Kind::Text;
+        // Only printable ASCII can be typed into the game's text boxes.
+        for (const char* c = sdl.text.text; *c != '\0'; ++c) {
+            if (*c >= 32 && *c <= 126) {
+                event.text.push_back(*c);
+            }
+        }
+        if (!event.text.empty()) {
+            apply(event, frame);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void pumpEvents(long frame)
+{
+    // A display reopened in the middle of a frame pumps again: its events wait for the next frame, so a
+    // recording sees every event at a frame boundary.
+    if (frame <= state.lastPumped) {
+        return;
+    }
+    state.lastPumped = frame;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_Event sdl;
+        while (SDL_PollEvent(&sdl) != 0) {
+            applySdlEvent(sdl, frame);
+        }
+    }
+    if (replaying) {
+        for (const InputEvent& event : replay.takeThrough(frame)) {
+            apply(event, frame);
+        }
+    }
+    recordPointer(frame);
+    // A run limited to a number of frames ends as a closed window does, once.
+    const long limit = platformOptions().frames;
+    if (limit > 0 && frame > limit && !state.frameLimitReached) {
+        state.frameLimitReached = true;
+        state.closePending = true;
+    }
+    recorder.flush();
+}
+
+bool inputWindowActive()
+{
+    return state.windowActive;
+}
+
+bool inputCloseRequested()
+{
+    const bool requested = state.closePending;
+    state.closePending = false;
+    return requested;
+}
+
+void resetInput()
+{
+    state = InputState();
+    replay = Replay();
+    replaying = false;
+    recorder.close();
+}
+
+bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error)
+{
+    replaying = replay.load(path, error);
+    if (replaying) {
+        clockStart = replay.clockStart();
+    }
+    return replaying;
+}
+
+bool openRecording(const std::string& path, uint32_t clockStart, std::string& error)
+{
+    return recorder.open(path, clockStart, error);
+}
+
+void finishRecording()
+{
+    recorder.close();
+}
+
+int keyPresses(int key)
+{
+    if (!validKey(key)) {
+        return 0;
+    }
+    const int count = state.keyCount[key];
+    state.keyCount[key] = 0;
+    return count;
+}
+
+int buttonClicks(int button)
+{
+    if (!validButton(button)) {
+        return 0;
+    }
+    const int count = state.buttonCount[button];
+    state.buttonCount[button] = 0;
+    return count;
+}
+
+bool isKeyDown(int key)
+{
+    return validKey(key) && state.keyHeld[key];
+}
+
+bool isButtonDown(int button)
+{
+    return validButton(button) && state.buttonHeld[button];
+}
+
+int pointerX()
+{
+    return state.pointerX;
+}
+
+int pointerY()
+{
+    return state.pointerY;
+}
+
+int nextTypedChar()
+{
+    if (state.typed.empty()) {
+        return 0;
+    }
+    const char c = state.typed.front();
+    state.typed.pop_front();
+    return static_cast<unsigned char>(c);
+}
+
+void clearInput()
+{
+    state.keyHeld.fill(false);
+    state.keyCount.fill(0);
+    state.buttonHeld.fill(false);
+    state.buttonCount.fill(0);
+    state.typed.clear();
+}

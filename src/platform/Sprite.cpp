@@ -1,0 +1,368 @@
+#include "platform/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/DrawState.h"
+#include "platform/ImageLoader.h"
+#include "platform/PlatformInternal.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteData.h"
+
+namespace {
+
+std::string loadError;
+
+constexpr double degreesToRadians = 3.14159265358979323846 / 180.0;
+
+// A frame placed on the screen about its handle under the drawing state.
+struct Placement {
+    const SpriteData* sprite = nullptr;
+    int cellX = 0;
+    int cellY = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Placement place(const Sprite& sprite, float x, float y, int frame)
+{
+    Placement p;
+    p.sprite = sprite.get();
+    sprite->cellOrigin(frame, p.cellX, p.cellY);
+    p.x = static_cast<double>(x) + drawState().originX;
+    p.y = static_cast<double>(y) + drawState().originY;
+    return p;
+}
+
+bool opaqueAt(const Placement& p, int localX, int localY)
+{
+    return p.sprite->pixelAt(p.cellX + localX, p.cellY + localY)[3] != 0;
+}
+
+// One-to-one pixels: the sprite's first column lands on the screen column whose centre it covers.
+bool overlapPlain(const Placement& a, const Placement& b)
+{
+    const int aLeft = static_cast<int>(std::ceil(a.x - 0.5)) - a.sprite->handleX();
+    const int aTop = static_cast<int>(std::ceil(a.y - 0.5)) - a.sprite->handleY();
+    const int bLeft = static_cast<int>(std::ceil(b.x - 0.5)) - b.sprite->handleX();
+    const int bTop = static_cast<int>(std::ceil(b.y - 0.5)) - b.sprite->handleY();
+    const int left = std::max(aLeft, bLeft);
+    const int right = std::min(aLeft + a.sprite->cellWidth(), bLeft + b.sprite->cellWidth());
+    const int top = std::max(aTop, bTop);
+    const int bottom = std::min(aTop + a.sprite->cellHeight(), bTop + b.sprite->cellHeight());
+    if (left >= right || top >= bottom) {
+        return false;
+    }
+    const int width = right - left;
+    for (int row = top; row < bottom; ++row) {
+        const uint8_t* pa = a.sprite->pixelAt(a.cellX + left - aLeft, a.cellY + row - aTop) + 3;
+        const uint8_t* pb = b.sprite->pixelAt(b.cellX + left - bLeft, b.cellY + row - bTop) + 3;
+        for (int i = 0; i < width; ++i) {
+            if ((pa[4 * i] != 0) && (pb[4 * i] != 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The inverse of scale-then-rotate about the handle: screen point to the frame's pixel coordinates.
+struct Inverse {
+    double m00 = 1.0;
+    double m01 = 0.0;
+    double m10 = 0.0;
+    double m11 = 1.0;
+    double x = 0.0;
+    double y = 0.0;
+    double handleX = 0.0;
+    double handleY = 0.0;
+    // Screen bounding box of the frame.
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+};
+
+Inverse inverseOf(const Placement& p, double scaleX, double scaleY, double c, double s)
+{
+    Inverse inv;
+    inv.m00 = c / scaleX;
+    inv.m01 = s / scaleX;
+    inv.m10 = -s / scaleY;
+    inv.m11 = c / scaleY;
+    inv.x = p.x;
+    inv.y = p.y;
+    inv.handleX = p.sprite->handleX();
+    inv.handleY = p.sprite->handleY();
+    const double corners[4][2] = {{0.0, 0.0},
+                                  {static_cast<double>(p.sprite->cellWidth()), 0.0},
+                                  {0.0, static_cast<double>(p.sprite->cellHeight())},
+                                  {static_cast<double>(p.sprite->cellWidth()), static_cast<double>(p.sprite->cellHeight())}};
+    for (int i = 0; i < 4; ++i) {
+        const double lx = (corners[i][0] - inv.handleX) * scaleX;
+        const double ly = (corners[i][1] - inv.handleY) * scaleY;
+        const double sx = p.x + c * lx - s * ly;
+        const double sy = p.y + s * lx + c * ly;
+        if (i == 0) {
+            inv.minX = inv.maxX = sx;
+            inv.minY = inv.maxY = sy;
+        } else {
+            inv.minX = std::min(inv.minX, sx);
+            inv.maxX = std::max(inv.maxX, sx);
+            inv.minY = std::min(inv.minY, sy);
+            inv.maxY = std::max(inv.maxY, sy);
+        }
+    }
+    return inv;
+}
+
+bool opaqueUnder(const Placement& p, const Inverse& inv, double screenX, double screenY)
+{
+    const double dx = screenX - inv.x;
+    const double dy = screenY - inv.y;
+    const double lx = std::floor(inv.m00 * dx + inv.m01 * dy + inv.handleX);
+    const double ly = std::floor(inv.m10 * dx + inv.m11 * dy + inv.handleY);
+    if (lx < 0.0 || ly < 0.0 || lx >= p.sprite->cellWidth() || ly >= p.sprite->cellHeight()) {
+        return false;
+    }
+    return opaqueAt(p, static_cast<int>(lx), static_cast<int>(ly));
+}
+
+// Scaled or rotated: test the centre of every screen pixel both frames may cover.
+bool overlapTransformed(const Placement& a, const Placement& b)
+{
+    const DrawState& state = drawState();
+    if (state.scaleX == 0.0f || state.scaleY == 0.0f) {
+        return false;
+    }
+    const double angle = state.rotation * degreesToRadians;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const Inverse ia = inverseOf(a, state.scaleX, state.scaleY, c, s);
+    const Inverse ib = inverseOf(b, state.scaleX, state.scaleY, c, s);
+    const double left = std::max(ia.minX, ib.minX);
+    const double right = std::min(ia.maxX, ib.maxX);
+    const double top = std::max(ia.minY, ib.minY);
+    const double bottom = std::min(ia.maxY, ib.maxY);
+    if (left >= right || top >= bottom) {
+        return false;
+    }
+    const int x0 = static_cast<int>(std::floor(left));
+    const int x1 = static_cast<int>(std::ceil(right));
+    const int y0 = static_cast<int>(std::floor(top));
+    const int y1 = static_cast<int>(std::ceil(bottom));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const double cx = x + 0.5;
+            const double cy = y + 0.5;
+            if (opaqueUnder(a, ia, cx, cy) && opaqueUnder(b, ib, cx, cy)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The part (srcX, srcY, srcW, srcH) of a frame, its top-left corner at local (localX, localY) relative to
+// the handle, under scale, rotation and origin.
+void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
+              float localY)
+{
+    Renderer* renderer = Renderer::active();
+    if (renderer == nullptr || srcW <= 0 || srcH <= 0) {
+        return;
+    }
+    const DrawState& state = drawState();
+    renderer->use(renderer->spriteTexture(sprite), state.blendMode);
+    const float u0 = static_cast<float>(srcX) / static_cast<float>(sprite.imageWidth());
+    const float v0 = static_cast<float>(srcY) / static_cast<float>(sprite.imageHeight());
+    const float u1 = static_cast<float>(srcX + srcW) / static_cast<float>(sprite.imageWidth());
+    const float v1 = static_cast<float>(srcY + srcH) / static_cast<float>(sprite.imageHeight());
+    const float lx[4] = {localX, localX + static_cast<float>(srcW), localX + static_cast<float>(srcW), localX};
+    const float ly[4] = {localY, localY, localY + static_cast<float>(srcH), localY + static_cast<float>(srcH)};
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    const float baseX = x + state.originX;
+    const float baseY = y + state.originY;
+    float sx[4] = {};
+    float sy[4] = {};
+    if (state.isPlain()) {
+        for (int i = 0; i < 4; ++i) {
+            sx[i] = baseX + lx[i];
+            sy[i] = baseY + ly[i];
+        }
+    } else {
+        const double angle = state.rotation * degreesToRadians;
+        const float c = static_cast<float>(std::cos(angle));
+        const float s = static_cast<float>(std::sin(angle));
+        for (int i = 0; i < 4; ++i) {
+            const float px = lx[i] * state.scaleX;
+            const float py = ly[i] * state.scaleY;
+            sx[i] = baseX + c * px - s * py;
+            sy[i] = baseY + s * px + c * py;
+        }
+    }
+    const uint32_t colour = state.vertexColour();
+    Vertex* v = renderer->reserve(6);
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) {
+        const int k = order[i];
+        v[i] = Vertex{sx[k], sy[k], us[k], vs[k], colour};
+    }
+}
+
+Sprite fromImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                 bool wholeImage)
+{
+    DecodedImage image;
+    std::string error;
+    if (!ImageLoader::load(path, image, error)) {
+        loadError = error;
+        return nullptr;
+    }
+    if (wholeImage) {
+        cellWidth = image.width;
+        cellHeight = image.height;
+        firstCell = 0;
+        cellCount = 1;
+    }
+    if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) {
+        loadError = path + ": bad cell layout requested";
+        return nullptr;
+    }
+    const int columns = image.width / cellWidth;
+    const int rows = image.height / cellHeight;
+    if (firstCell + cellCount > columns * rows) {
+        loadError = path + ": the picture (" + std::to_string(image.width) + " x " + std::to_string(image.height)
+                    + ") holds " + std::to_string(columns * rows) + " cells of " + std::to_string(cellWidth) + " x "
+                    + std::to_string(cellHeight) + ", " + std::to_string(firstCell + cellCount) + " are needed";
+        return nullptr;
+    }
+    return std::make_shared<SpriteData>(image.width, image.height, std::move(image.rgba), cellWidth, cellHeight,
+                                        firstCell, cellCount);
+}
+
+}  // namespace
+
+void setLastLoadError(const std::string& message)
+{
+    loadError = message;
+}
+
+std::string lastLoadError()
+{
+    return loadError;
+}
+
+Sprite loadSprite(const std::string& path)
+{
+    return fromImage(path, 0, 0, 0, 1, true);
+}
+
+Sprite loadFrameStrip(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount)
+{
+    return fromImage(path, cellWidth, cellHeight, firstCell, cellCount, false);
+}
+
+Sprite createSprite(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    return std::make_shared<SpriteData>(width, height, std::move(pixels), width, height, 0, 1);
+}
+
+void centreHandle(const Sprite& sprite)
+{
+    if (sprite) {
+        sprite->setHandle(sprite->cellWidth() / 2, sprite->cellHeight() / 2);
+    }
+}
+
+int spriteWidth(const Sprite& sprite)
+{
+    return sprite ? sprite->cellWidth() : 0;
+}
+
+int spriteHeight(const Sprite& sprite)
+{
+    return sprite ? sprite->cellHeight() : 0;
+}
+
+int spriteFrames(const Sprite& sprite)
+{
+    return sprite ? sprite->frames() : 0;
+}
+
+void drawSprite(const Sprite& sprite, float x, float y, int frame)
+{
+    if (!sprite || Renderer::active() == nullptr) {
+        return;
+    }
+    int cellX = 0;
+    int cellY = 0;
+    sprite->cellOrigin(frame, cellX, cellY);
+    drawPart(*sprite, x, y, cellX, cellY, sprite->cellWidth(), sprite->cellHeight(),
+             static_cast<float>(-sprite->handleX()), static_cast<float>(-sprite->handleY()));
+}
+
+void drawSpriteRegion(const Sprite& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH)
+{
+    if (!sprite || Renderer::active() == nullptr) {
+        return;
+    }
+    // Cut the part to the frame; what is cut off at the left or top moves the rest along.
+    const int left = std::max(srcX, 0);
+    const int top = std::max(srcY, 0);
+    const int right = std::min(srcX + srcW, sprite->cellWidth());
+    const int bottom = std::min(srcY + srcH, sprite->cellHeight());
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    int cellX = 0;
+    int cellY = 0;
+    sprite->cellOrigin(0, cellX, cellY);
+    drawPart(*sprite, x, y, cellX + left, cellY + top, right - left, bottom - top,
+             static_cast<float>(left - srcX - sprite->handleX()), static_cast<float>(top - srcY - sprite->handleY()));
+}
+
+bool spritesOverlap(const Sprite& a, float ax, float ay, int aFrame, const Sprite& b, float bx, float by, int bFrame)
+{
+    if (!a || !b) {
+        return false;
+    }
+    const Placement pa = place(a, ax, ay, aFrame);
+    const Placement pb = place(b, bx, by, bFrame);
+    if (drawState().isPlain()) {
+        return overlapPlain(pa, pb);
+    }
+    return overlapTransformed(pa, pb);
+}
+
+uint32_t readPixel(const Sprite& sprite, int frame, int x, int y)
+{
+    if (!sprite || frame < 0 || frame >= sprite->frames() || x < 0 || y < 0 || x >= sprite->cellWidth()
+        || y >= sprite->cellHeight()) {
+        return 0;
+    }
+    int cellX = 0;
+    int cellY = 0;
+    sprite->cellOrigin(frame, cellX, cellY);
+    const uint8_t* p = sprite->pixelAt(cellX + x, cellY + y);
+    return (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8)
+           | static_cast<uint32_t>(p[2]);
+}
+
+void writePixel(const Sprite& sprite, int frame, int x, int y, uint32_t argb)
+{
+    if (!sprite || frame < 0 || frame >= sprite->frames() || x < 0 || y < 0 || x >= sprite->cellWidth()
+        || y >= sprite->cellHeight()) {
+        return;
+    }
+    int cellX = 0;
+    int cellY = 0;
+    sprite->cellOrigin(frame, cellX, cellY);
+    sprite->setPixel(cellX + x, cellY + y, static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                     static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24));
+}

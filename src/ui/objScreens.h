@@ -1,0 +1,27 @@
+// Base of the nine full-window screens. The screen manager calls switchIn when a screen becomes current,
+// switchOut when it stops being current, and update and render once per frame while it is current.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Files.h"
+
+class objScreens {
+public:
+    // The screen draws its content only while set.
+    uint8_t visibility = 0;
+    // The screen processes its elements and input only while set.
+    uint8_t isActive = 1;
+
+    virtual ~objScreens() = default;
+    virtual void render() = 0;
+    virtual void update() = 0;
+    // A discrete action of one of the screen's elements (a button clicked, a list entry picked).
+    virtual void event(int id) = 0;
+    // A state reported every frame by buttons (pointer over) and sliders (knob dragged).
+    virtual void event2(int id, uint8_t flag) = 0;
+    virtual void switchIn() = 0;
+    virtual void switchOut() = 0;
+    virtual void saveData(const TextFile& stream) = 0;
+    virtual void loadData(const TextFile& stream) = 0;
+};

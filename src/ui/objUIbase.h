@@ -1,0 +1,23 @@
+// Base of every element a screen owns: buttons, sliders, text and list boxes, the instruments.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/objList.h"
+
+class objUIbase {
+public:
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int id = 0;
+    uint8_t visibility = 1;
+
+    virtual ~objUIbase() = default;
+    virtual void render() = 0;
+    virtual void update() = 0;
+};
+
+using ElementList = objList<objUIbase>;
