@@ -18,6 +18,8 @@ bool audioIsSilent();
 // Ogg Vorbis file; loop true repeats it until stopped. Long files are streamed. Returns null and fills
 // lastLoadError() when the file is missing or cannot be decoded.
 Sound loadSoundFile(const std::string& path, bool loop);
+// A sound of that length that plays silence; it behaves on a channel exactly as a loaded one does.
+Sound createSilentSound(double seconds, bool loop);
 // Length of the sound in seconds.
 double soundLength(const Sound& sound);
 

@@ -1,6 +1,7 @@
 // The decoded pixels of a sprite and the texture that shows them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

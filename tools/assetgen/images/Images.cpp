@@ -1,7 +1,9 @@
 #include "images/Images.h"
 
+#include "images/Backdrops.h"
+#include "images/WorldSprites.h"
+
 bool generateImages(const std::string& outDir)
 {
-    (void)outDir;
-    return true;
+    return writeBackdrops(outDir) && writeWorldSprites(outDir);
 }

@@ -465,7 +465,7 @@ std::vector<float> makeLogoSignon(const std::vector<float>& voice)
     for (std::size_t i = 0; i < voice.size() && voiceStart + i < mono.size(); ++i) {
         mono[voiceStart + i] = mono[voiceStart + i] * 0.7f + voice[i] * voiceGain;
     }
-    softLimit(mono);
+    normalizeRms(mono, 0.2f, 0.89f);
     return mono;
 }
 

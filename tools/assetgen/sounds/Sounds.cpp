@@ -1,13 +1,140 @@
+// Writes every music, effect and speech file of the data directory. Jobs run on two threads; each file has
+// its own fixed Ogg serial number and seeded noise, so the output does not depend on timing.
 #include "sounds/Sounds.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sounds/Effects.h"
+#include "sounds/Music.h"
+#include "sounds/OggEncoder.h"
+#include "sounds/Speech.h"
+#include "sounds/Synth.h"
+
+namespace {
+
+constexpr float kQuality = 0.4f;
+
+// A private scratch directory for espeak-ng's WAV files, removed with everything in it.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "assetgen-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~TempDir()
+    {
+        if (!path.empty()) {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string path;
+};
+
+// FNV-1a of the file name: a stable, distinct stream serial for every file.
+int serialFor(const std::string& file)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : file) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return static_cast<int>(hash & 0x7fffffffu);
+}
+
+struct Job {
+    std::string file;
+    std::function<bool()> run;
+};
+
+bool runJobs(const std::vector<Job>& jobs)
+{
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    const auto worker = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            if (!jobs[i].run()) {
+                ok = false;
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) {
+        pool.emplace_back(worker);
+    }
+    worker();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    return ok;
+}
+
+}  // namespace
 
 bool generateSounds(const std::string& outDir)
 {
-    (void)outDir;
-    return true;
-}
+    const TempDir temp;
+    if (temp.path.empty()) {
+        std::fprintf(stderr, "assetgen: cannot create a temporary directory for the speech\n");
+        return false;
+    }
+    // The splash jingle's voice: deeper and slower than the radio, and clean.
+    std::vector<float> name;
+    if (!synth::speak(temp.path, "Ovix", {"en-us+m3", 32, 125}, name)) {
+        return false;
+    }
+    const std::vector<float> name44 = synth::upsample2x(name);
 
-bool copyFonts(const std::string& outDir)
-{
-    (void)outDir;
-    return true;
+    std::vector<Job> jobs;
+    // The long pieces first so both threads finish together.
+    for (const synth::MusicRecipe& recipe : synth::musicRecipes()) {
+        const std::string file = recipe.file;
+        jobs.push_back({file, [=] {
+                            return synth::writeOgg(outDir + file, recipe.make(), 2, synth::kRate, kQuality,
+                                                   serialFor(file));
+                        }});
+    }
+    jobs.push_back({"LogoSignon.ogg", [&outDir, &name44] {
+                        return synth::writeOgg(outDir + "LogoSignon.ogg", synth::makeLogoSignon(name44), 1,
+                                               synth::kRate, kQuality, serialFor("LogoSignon.ogg"));
+                    }});
+    for (const synth::EffectRecipe& recipe : synth::effectRecipes()) {
+        const std::string file = recipe.file;
+        jobs.push_back({file, [=] {
+                            return synth::writeOgg(outDir + file, recipe.make(), 1, synth::kRate, kQuality,
+                                                   serialFor(file));
+                        }});
+    }
+    const std::vector<synth::SpeechLine>& lines = synth::speechLines();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const synth::SpeechLine line = lines[k];
+        // Each clip speaks into its own folder: two threads may run espeak-ng at once.
+        const std::string scratch = temp.path + "/" + std::to_string(k);
+        jobs.push_back({line.file, [=] {
+                            std::error_code error;
+                            std::filesystem::create_directory(scratch, error);
+                            std::vector<float> clip;
+                            return synth::makeRadioClip(scratch, line, 9000 + k, clip) &&
+                                   synth::writeOgg(outDir + line.file, clip, 1, synth::kSpeechRate, kQuality,
+                                                   serialFor(line.file));
+                        }});
+    }
+    return runJobs(jobs);
 }

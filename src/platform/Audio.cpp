@@ -1,0 +1,454 @@
+// Sounds and channels over OpenAL Soft.
+//
+// Whether a channel is playing, paused or stopped is decided by our own model, advanced by updateAudio()
+// once per presented frame by 1/60 s times the channel's rate: the game asks channelPlaying() in its
+// logic, and the answer must be the same with or without a sound card, in real time or in a headless
+// run as fast as the machine goes, live or replayed. The OpenAL source only mirrors the model.
+#include "platform/Audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/AudioStream.h"
+#include "platform/PlatformInternal.h"
+
+namespace {
+
+// Sounds at least this long (music) are streamed from their file instead of decoded whole.
+constexpr double streamFromSeconds = 10.0;
+constexpr std::size_t streamBufferCount = 4;
+// A quarter of a second per buffer: a second of sound queued covers slow frames and loading pauses.
+constexpr double streamBufferSeconds = 0.25;
+constexpr double framesPerSecond = 60.0;
+// Sums of 1/60 s steps miss the exact length by a rounding error; the sound still ends on its frame.
+constexpr double lengthTolerance = 1e-9;
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+
+bool deviceOpen()
+{
+    return context != nullptr;
+}
+
+}  // namespace
+
+class SoundData {
+public:
+    SoundData() = default;
+    SoundData(const SoundData&) = delete;
+    SoundData& operator=(const SoundData&) = delete;
+    ~SoundData() { releaseBuffer(); }
+
+    void releaseBuffer()
+    {
+        if (buffer != 0 && deviceOpen()) {
+            alDeleteBuffers(1, &buffer);
+        }
+        buffer = 0;
+    }
+
+    ALenum format() const { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
+
+    std::string path;
+    bool loop = false;
+    double length = 0.0;
+    int channels = 1;
+    long rate = 0;
+    // Streamed sounds are decoded by each channel that plays them; decoded ones share one buffer.
+    bool streamed = false;
+    ALuint buffer = 0;
+};
+
+class ChannelData {
+public:
+    ChannelData() = default;
+    ChannelData(const ChannelData&) = delete;
+    ChannelData& operator=(const ChannelData&) = delete;
+    ~ChannelData() { releaseSource(); }
+
+    void releaseSource()
+    {
+        if (source != 0 && deviceOpen()) {
+            alSourceStop(source);
+            alSourcei(source, AL_BUFFER, 0);
+            alDeleteSources(1, &source);
+            if (streamBuffers[0] != 0) {
+                alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
+            }
+        }
+        source = 0;
+        streamBuffers.fill(0);
+        stream.reset();
+    }
+
+    // The model.
+    Sound sound;
+    bool active = false;
+    bool paused = false;
+    double position = 0.0;
+    float volume = 1.0f;
+    float pan = 0.0f;
+    float rate = 1.0f;
+
+    // The mirror: 0 when silent.
+    ALuint source = 0;
+    std::unique_ptr<AudioStream> stream;
+    std::array<ALuint, streamBufferCount> streamBuffers{};
+    std::vector<char> streamChunk;
+};
+
+namespace {
+
+std::vector<std::weak_ptr<ChannelData>> channels;
+std::vector<std::weak_ptr<SoundData>> sounds;
+
+template <typename T>
+void forEachLive(std::vector<std::weak_ptr<T>>& registry, auto&& action)
+{
+    std::erase_if(registry, [](const std::weak_ptr<T>& entry) { return entry.expired(); });
+    for (const std::weak_ptr<T>& entry : registry) {
+        if (const std::shared_ptr<T> live = entry.lock()) {
+            action(*live);
+        }
+    }
+}
+
+// Only a mono source can be placed; it sits on a circle of radius 1 about the listener, so panning
+// changes the balance and never the loudness.
+void applyPan(ChannelData& channel)
+{
+    if (channel.source == 0) {
+        return;
+    }
+    const bool mono = channel.sound && channel.sound->channels == 1;
+    const float p = mono ? channel.pan : 0.0f;
+    const float depth = mono ? -std::sqrt(1.0f - p * p) : 0.0f;
+    alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(channel.source, AL_POSITION, p, 0.0f, depth);
+}
+
+// Decodes the next piece of a streamed sound into an AL buffer; false at the end of a sound that does
+// not loop.
+bool fillStreamBuffer(ChannelData& channel, ALuint buffer)
+{
+    const SoundData& sound = *channel.sound;
+    const std::size_t got = channel.stream->read(channel.streamChunk.data(), channel.streamChunk.size(), sound.loop);
+    if (got == 0) {
+        return false;
+    }
+    alBufferData(buffer, sound.format(), channel.streamChunk.data(), static_cast<ALsizei>(got),
+                 static_cast<ALsizei>(sound.rate));
+    return alGetError() == AL_NO_ERROR;
+}
+
+void startStream(ChannelData& channel)
+{
+    const SoundData& sound = *channel.sound;
+    channel.stream = std::make_unique<AudioStream>();
+    std::string why;
+    if (!channel.stream->open(sound.path, why)) {
+        // The file was readable when loaded; if it went away since, the channel plays silence.
+        channel.stream.reset();
+        return;
+    }
+    if (channel.streamBuffers[0] == 0) {
+        alGenBuffers(static_cast<ALsizei>(channel.streamBuffers.size()), channel.streamBuffers.data());
+        if (alGetError() != AL_NO_ERROR) {
+            channel.streamBuffers.fill(0);
+            channel.stream.reset();
+            return;
+        }
+    }
+    const auto frameBytes = static_cast<std::size_t>(sound.channels) * 2;
+    channel.streamChunk.resize(static_cast<std::size_t>(static_cast<double>(sound.rate) * streamBufferSeconds) *
+                               frameBytes);
+    alSourcei(channel.source, AL_LOOPING, AL_FALSE);
+    for (const ALuint buffer : channel.streamBuffers) {
+        if (!fillStreamBuffer(channel, buffer)) {
+            break;
+        }
+        alSourceQueueBuffers(channel.source, 1, &buffer);
+    }
+}
+
+void refillStream(ChannelData& channel)
+{
+    if (!channel.stream) {
+        return;
+    }
+    ALint processed = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(channel.source, 1, &buffer);
+        if (fillStreamBuffer(channel, buffer)) {
+            alSourceQueueBuffers(channel.source, 1, &buffer);
+        }
+    }
+    // A queue that ran dry (a long load, a slow frame) while the model still plays starts again.
+    ALint state = AL_STOPPED;
+    alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+    ALint queued = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0 && !channel.paused) {
+        alSourcePlay(channel.source);
+    }
+}
+
+void silenceSource(ChannelData& channel)
+{
+    if (channel.source == 0) {
+        return;
+    }
+    alSourceStop(channel.source);
+    // Detaching unqueues every buffer of a stopped source, played or not.
+    alSourcei(channel.source, AL_BUFFER, 0);
+    channel.stream.reset();
+}
+
+void stopModel(ChannelData& channel)
+{
+    channel.active = false;
+    channel.paused = false;
+    channel.position = 0.0;
+    silenceSource(channel);
+}
+
+}  // namespace
+
+bool openAudio()
+{
+    if (deviceOpen()) {
+        return true;
+    }
+    device = alcOpenDevice(nullptr);
+    if (device == nullptr) {
+        std::fprintf(stderr, "OVIX: no audio device could be opened; the game runs without sound\n");
+        return false;
+    }
+    context = alcCreateContext(device, nullptr);
+    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+        std::fprintf(stderr, "OVIX: the audio device could not be set up; the game runs without sound\n");
+        if (context != nullptr) {
+            alcDestroyContext(context);
+            context = nullptr;
+        }
+        alcCloseDevice(device);
+        device = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void closeAudio()
+{
+    if (!deviceOpen()) {
+        return;
+    }
+    // Sounds and channels may outlive the device (they are owned by the game): they go on silently.
+    forEachLive(channels, [](ChannelData& channel) { channel.releaseSource(); });
+    forEachLive(sounds, [](SoundData& sound) { sound.releaseBuffer(); });
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    context = nullptr;
+    alcCloseDevice(device);
+    device = nullptr;
+}
+
+bool audioIsSilent()
+{
+    return !deviceOpen();
+}
+
+Sound loadSoundFile(const std::string& path, bool loop)
+{
+    AudioStream decoder;
+    std::string why;
+    if (!decoder.open(path, why)) {
+        setLastLoadError(path + ": " + why);
+        return nullptr;
+    }
+    auto sound = std::make_shared<SoundData>();
+    sound->path = path;
+    sound->loop = loop;
+    sound->length = decoder.length();
+    sound->channels = decoder.channels();
+    sound->rate = decoder.sampleRate();
+    sound->streamed = sound->length >= streamFromSeconds;
+    // A silent game needs only the length, which the headers give.
+    if (deviceOpen() && !sound->streamed) {
+        const std::vector<char> samples = decoder.readAll();
+        if (samples.empty()) {
+            setLastLoadError(path + ": holds no sound data that can be decoded");
+            return nullptr;
+        }
+        alGetError();
+        alGenBuffers(1, &sound->buffer);
+        alBufferData(sound->buffer, sound->format(), samples.data(), static_cast<ALsizei>(samples.size()),
+                     static_cast<ALsizei>(sound->rate));
+        if (alGetError() != AL_NO_ERROR) {
+            sound->releaseBuffer();
+            setLastLoadError(path + ": the audio device refused its samples");
+            return nullptr;
+        }
+    }
+    sounds.push_back(sound);
+    return sound;
+}
+
+Sound createSilentSound(double seconds, bool loop)
+{
+    auto sound = std::make_shared<SoundData>();
+    sound->loop = loop;
+    sound->length = std::max(seconds, 0.0);
+    sounds.push_back(sound);
+    return sound;
+}
+
+double soundLength(const Sound& sound)
+{
+    return sound ? sound->length : 0.0;
+}
+
+Channel reserveChannel()
+{
+    auto channel = std::make_shared<ChannelData>();
+    if (deviceOpen()) {
+        alGetError();
+        alGenSources(1, &channel->source);
+        if (alGetError() != AL_NO_ERROR) {
+            channel->source = 0;
+        } else {
+            applyPan(*channel);
+        }
+    }
+    channels.push_back(channel);
+    return channel;
+}
+
+void playOnChannel(const Sound& sound, const Channel& channel)
+{
+    if (!channel) {
+        return;
+    }
+    stopModel(*channel);
+    channel->sound = sound;
+    if (!sound) {
+        return;
+    }
+    channel->active = true;
+    if (channel->source == 0) {
+        return;
+    }
+    applyPan(*channel);
+    if (sound->streamed) {
+        startStream(*channel);
+    } else if (sound->buffer != 0) {
+        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(sound->buffer));
+        alSourcei(channel->source, AL_LOOPING, sound->loop ? AL_TRUE : AL_FALSE);
+    }
+    alSourcePlay(channel->source);
+}
+
+void stopChannel(const Channel& channel)
+{
+    if (channel) {
+        stopModel(*channel);
+    }
+}
+
+void pauseChannel(const Channel& channel, bool paused)
+{
+    if (!channel) {
+        return;
+    }
+    channel->paused = paused;
+    if (channel->source == 0 || !channel->active) {
+        return;
+    }
+    if (paused) {
+        alSourcePause(channel->source);
+    } else {
+        alSourcePlay(channel->source);
+    }
+}
+
+void setChannelVolume(const Channel& channel, float v)
+{
+    if (!channel) {
+        return;
+    }
+    channel->volume = std::clamp(v, 0.0f, 1.0f);
+    if (channel->source != 0) {
+        alSourcef(channel->source, AL_GAIN, channel->volume);
+    }
+}
+
+void setChannelPan(const Channel& channel, float p)
+{
+    if (!channel) {
+        return;
+    }
+    channel->pan = std::clamp(p, -1.0f, 1.0f);
+    applyPan(*channel);
+}
+
+void setChannelRate(const Channel& channel, float r)
+{
+    if (!channel) {
+        return;
+    }
+    channel->rate = std::max(r, 0.0f);
+    if (channel->source != 0) {
+        alSourcef(channel->source, AL_PITCH, channel->rate);
+    }
+}
+
+bool channelPlaying(const Channel& channel)
+{
+    return channel && channel->sound && channel->active && !channel->paused;
+}
+
+float channelVolume(const Channel& channel)
+{
+    return channel ? channel->volume : 0.0f;
+}
+
+float channelPan(const Channel& channel)
+{
+    return channel ? channel->pan : 0.0f;
+}
+
+bool channelPaused(const Channel& channel)
+{
+    return channel && channel->paused;
+}
+
+void updateAudio()
+{
+    forEachLive(channels, [](ChannelData& channel) {
+        if (!channel.active || channel.paused || !channel.sound) {
+            return;
+        }
+        const SoundData& sound = *channel.sound;
+        channel.position += channel.rate / framesPerSecond;
+        if (sound.loop) {
+            if (sound.length > 0.0) {
+                channel.position = std::fmod(channel.position, sound.length);
+            }
+        } else if (channel.position >= sound.length - lengthTolerance) {
+            stopModel(channel);
+            return;
+        }
+        if (channel.source != 0 && sound.streamed) {
+            refillStream(channel);
+        }
+    });
+}

@@ -1,0 +1,292 @@
+#include "platform/Display.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/ImageLoader.h"
+#include "platform/PlatformInternal.h"
+#include "platform/Renderer.h"
+
+namespace {
+
+// One window and one GL context live from the first openDisplay to the end of the program: switching
+// between window and full screen changes the window, so every texture stays valid.
+struct DisplayState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    bool open = false;
+    std::string title = "OVIX";
+    long frame = 0;
+    // Frame pacing: the time the next frame is due and the share of a millisecond carried over.
+    uint32_t target = 0;
+    int remainder = 0;
+};
+
+DisplayState display;
+
+constexpr uint32_t frameMillis = 16;
+// 1000 / 60 = 16 + 40 / 60.
+constexpr int remainderPerFrame = 40;
+constexpr int remainderPerMillisecond = 60;
+
+void reportFailure(const std::string& reason)
+{
+    std::fprintf(stderr, "OVIX: cannot open the display: %s\n", reason.c_str());
+}
+
+void applyFullscreen(bool fullscreen)
+{
+    SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) {
+        SDL_SetWindowSize(display.window, Renderer::logicalWidth, Renderer::logicalHeight);
+    }
+}
+
+bool createWindow(bool fullscreen)
+{
+    if (platformOptions().headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reportFailure(std::string("no video system (") + SDL_GetError() + ")");
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      Renderer::logicalWidth, Renderer::logicalHeight, flags);
+    if (display.window == nullptr) {
+        reportFailure(std::string("no window (") + SDL_GetError() + ")");
+        return false;
+    }
+    display.context = SDL_GL_CreateContext(display.window);
+    if (display.context == nullptr) {
+        reportFailure(std::string("no OpenGL 3.3 context (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(display.window);
+        display.window = nullptr;
+        return false;
+    }
+    SDL_GL_MakeCurrent(display.window, display.context);
+    // The loop is paced by the clock, never by the vertical retrace.
+    SDL_GL_SetSwapInterval(0);
+    auto renderer = std::make_unique<Renderer>();
+    std::string error;
+    if (!renderer->init(error)) {
+        reportFailure(error);
+        SDL_GL_DeleteContext(display.context);
+        SDL_DestroyWindow(display.window);
+        display.context = nullptr;
+        display.window = nullptr;
+        return false;
+    }
+    display.renderer = std::move(renderer);
+    SDL_SetWindowMinimumSize(display.window, Renderer::logicalWidth / 4, Renderer::logicalHeight / 4);
+    return true;
+}
+
+void paceFrame()
+{
+    display.target += frameMillis;
+    display.remainder += remainderPerFrame;
+    if (display.remainder >= remainderPerMillisecond) {
+        display.remainder -= remainderPerMillisecond;
+        display.target += 1;
+    }
+    const uint32_t now = realMillis();
+    const auto ahead = static_cast<int32_t>(display.target - now);
+    if (ahead > 0) {
+        SDL_Delay(static_cast<Uint32>(ahead));
+    } else {
+        // A late frame is not caught up: the next one is due a whole interval from now.
+        display.target = now;
+    }
+}
+
+}  // namespace
+
+DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*/)
+{
+    const bool fullscreen = depth == 32;
+    const bool firstOpen = display.window == nullptr;
+    if (firstOpen) {
+        if (!createWindow(fullscreen)) {
+            return 0;
+        }
+    } else {
+        applyFullscreen(fullscreen);
+    }
+    display.open = true;
+    Renderer::setActive(display.renderer.get());
+    display.target = realMillis();
+    display.remainder = 0;
+    if (firstOpen) {
+        display.renderer->clear();
+        pumpEvents(0);
+    }
+    return 1;
+}
+
+void closeDisplay(DisplayHandle /*handle*/)
+{
+    if (display.renderer) {
+        display.renderer->flush();
+    }
+    display.open = false;
+    Renderer::setActive(nullptr);
+}
+
+void setWindowTitle(const std::string& title)
+{
+    display.title = title;
+    if (display.window != nullptr) {
+        SDL_SetWindowTitle(display.window, title.c_str());
+    }
+}
+
+void setWindowIcon()
+{
+    if (display.window == nullptr) {
+        return;
+    }
+    // A small rescue pod: a dome over a wider body, two splayed legs and a lit window.
+    constexpr int size = 32;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) {
+        return;
+    }
+    auto* pixels = static_cast<uint32_t*>(icon->pixels);
+    const int pitch = icon->pitch / 4;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double cx = x + 0.5 - 16.0;
+            const double cy = y + 0.5;
+            uint32_t colour = 0x00000000u;
+            const bool dome = cy < 14.0 && (cx * cx) / (11.0 * 11.0) + ((cy - 14.0) * (cy - 14.0)) / (11.0 * 11.0) <= 1.0;
+            const bool body = cy >= 14.0 && cy < 22.0 && std::fabs(cx) <= 13.0 - (cy - 14.0) * 0.25;
+            const bool leg = cy >= 22.0 && cy < 30.0
+                             && (std::fabs(cx - (-7.0 - (cy - 22.0) * 0.6)) < 1.3 || std::fabs(cx - (7.0 + (cy - 22.0) * 0.6)) < 1.3);
+            const bool foot = cy >= 29.0 && cy < 31.0 && std::fabs(std::fabs(cx) - 12.0) < 3.0;
+            const bool window = (cx * cx) + ((cy - 10.0) * (cy - 10.0)) < 16.0;
+            if (window) {
+                colour = 0xFF66CCFFu;
+            } else if (dome) {
+                colour = 0xFFC8CCD4u;
+            } else if (body) {
+                colour = cy < 16.0 ? 0xFFE08A1Eu : 0xFF8C9098u;
+            } else if (leg || foot) {
+                colour = 0xFF5A5E66u;
+            }
+            pixels[y * pitch + x] = colour;
+        }
+    }
+    SDL_SetWindowIcon(display.window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void clearFrame()
+{
+    if (Renderer* renderer = Renderer::active()) {
+        renderer->clear();
+    }
+}
+
+void presentFrame()
+{
+    Renderer* renderer = Renderer::active();
+    if (renderer != nullptr) {
+        renderer->flush();
+        for (const Screenshot& shot : platformOptions().screenshots) {
+            if (shot.frame == display.frame && !saveScreenshot(shot.path)) {
+                std::fprintf(stderr, "OVIX: cannot write the screenshot %s\n", shot.path.c_str());
+            }
+        }
+        if (!platformOptions().headless) {
+            paceFrame();
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(display.window, &width, &height);
+        renderer->present(width, height);
+        SDL_GL_SwapWindow(display.window);
+    }
+    ++display.frame;
+    if (clockIsVirtual()) {
+        advanceVirtualClock();
+    }
+    updateAudio();
+    pumpEvents(display.frame);
+}
+
+void hidePointer()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+}
+
+void showPointer()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+}
+
+long frameNumber()
+{
+    return display.frame;
+}
+
+bool saveScreenshot(const std::string& path)
+{
+    Renderer* renderer = display.renderer.get();
+    if (renderer == nullptr) {
+        return false;
+    }
+    std::vector<uint8_t> rgb;
+    renderer->readPixels(rgb);
+    // Written beside the target and renamed, so a reader never sees half a picture.
+    const std::string temporary = path + ".part";
+    std::string error;
+    if (!ImageLoader::writeRgbPng(temporary, Renderer::logicalWidth, Renderer::logicalHeight, rgb, error)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
+{
+    int width = Renderer::logicalWidth;
+    int height = Renderer::logicalHeight;
+    if (display.window != nullptr) {
+        SDL_GetWindowSize(display.window, &width, &height);
+    }
+    if (width <= 0 || height <= 0) {
+        logicalX = windowX;
+        logicalY = windowY;
+        return;
+    }
+    const double scale = std::min(static_cast<double>(width) / Renderer::logicalWidth,
+                                  static_cast<double>(height) / Renderer::logicalHeight);
+    const double left = (width - Renderer::logicalWidth * scale) / 2.0;
+    const double top = (height - Renderer::logicalHeight * scale) / 2.0;
+    logicalX = static_cast<int>(std::floor((windowX - left) / scale));
+    logicalY = static_cast<int>(std::floor((windowY - top) / scale));
+}

@@ -1,0 +1,96 @@
+// The real binary, run headless: start-up, the frame limit, screenshots, record and replay, bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RunGame.h"
+
+namespace fs = std::filesystem;
+
+TEST(Foundation, HeadlessRunWritesItsScreenshotAndSettings)
+{
+    RunGame game;
+    const GameRun run = game.run({"--frames", "120", "--screenshot", "120:f.png", "--screenshot", "1:first.png"});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_TRUE(run.exists("f.png"));
+    EXPECT_TRUE(run.exists("first.png"));
+    EXPECT_EQ(run.file("f.png").substr(1, 3), "PNG");
+    EXPECT_EQ(run.file("ovix.ini"),
+              "fullscreen:0\r\nmusicVolume:0.500000000\r\nsfxVolume:0.500000000\r\nvoiceVolume:0.500000000\r\n");
+}
+
+TEST(Foundation, ReplayReproducesARecordedRun)
+{
+    RunGame game;
+    const std::string script = "OVIX replay 1\nclock 123456\n"
+                               "3 move 400 300\n10 move 420 310\n20 buttondown 1\n22 buttonup 1\n"
+                               "30 keydown P\n31 keyup P\n40 keydown P\n41 keyup P\n50 move 100 100\n";
+    const GameRun scripted = game.run({"--frames", "60", "--screenshot", "60:a.png", "--record", "rec.txt"}, script);
+    ASSERT_EQ(scripted.exitStatus, 0) << scripted.output;
+    const GameRun replayed = game.run({"--frames", "60", "--screenshot", "60:b.png", "--replay", game.directory() + "rec.txt"});
+    ASSERT_EQ(replayed.exitStatus, 0) << replayed.output;
+    ASSERT_FALSE(scripted.file("a.png").empty());
+    EXPECT_EQ(scripted.file("a.png"), replayed.file("b.png"));
+}
+
+TEST(Foundation, BadOptionsPrintUsageAndExitTwo)
+{
+    RunGame game;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--nonsense"}, {"--frames", "ten"}, {"--screenshot", "7"}, {"--save-dir"}}) {
+        const GameRun run = game.run(args);
+        EXPECT_EQ(run.exitStatus, 2) << args[0] << run.output;
+        EXPECT_NE(run.output.find("usage: ovix"), std::string::npos) << args[0];
+    }
+    EXPECT_EQ(game.run({"--help"}).exitStatus, 0);
+    const GameRun version = game.run({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_NE(version.output.find("1.01"), std::string::npos);
+}
+
+TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
+{
+    RunGame game;
+    // A data directory of links to the real files, less one.
+    const fs::path data = fs::path(game.directory()) / "data";
+    for (const auto& entry : fs::recursive_directory_iterator(OVIX_DATA_DIR)) {
+        const fs::path relative = fs::relative(entry.path(), OVIX_DATA_DIR);
+        if (entry.is_directory()) {
+            fs::create_directories(data / relative);
+        } else if (relative != "pod.png") {
+            fs::create_symlink(entry.path(), data / relative);
+        }
+    }
+    const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    EXPECT_NE(run.output.find("pod.png"), std::string::npos) << run.output;
+}
+
+TEST(Foundation, BrokenAssetIsNamedAndStopsStartUp)
+{
+    RunGame game;
+    const fs::path data = fs::path(game.directory()) / "data";
+    fs::copy(OVIX_DATA_DIR, data, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(data / "explosion.ogg");
+    game.writeFile("data/explosion.ogg", "this is not a sound");
+    const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    EXPECT_NE(run.output.find("explosion.ogg"), std::string::npos) << run.output;
+}
+
+TEST(Foundation, NoSoundDeviceMeansASilentGame)
+{
+    RunGame game;
+    game.setEnv("ALSOFT_DRIVERS", "nowhere");
+    const GameRun run = game.run({"--frames", "30"});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+}
+
+TEST(Foundation, NoDisplayIsReportedClearly)
+{
+    RunGame game;
+    game.setEnv("SDL_VIDEODRIVER", "nonexistent");
+    const GameRun run = game.run({"--frames", "5"});
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    EXPECT_FALSE(run.output.empty());
+}
