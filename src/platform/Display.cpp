@@ -253,6 +253,13 @@ long frameNumber()
     return display.frame;
 }
 
+void finishDrawing()
+{
+    if (Renderer* renderer = Renderer::active()) {
+        renderer->finish();
+    }
+}
+
 bool saveScreenshot(const std::string& path)
 {
     Renderer* renderer = display.renderer.get();

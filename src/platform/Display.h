@@ -28,5 +28,8 @@ void showPointer();
 // Number of frames presented so far; the loading frame is frame 0, the first frame of the main loop frame 1.
 long frameNumber();
 
+// Waits until everything drawn so far is in the picture (benchmarks time whole frames with it).
+void finishDrawing();
+
 // Writes the current back buffer (the logical 800 x 600 picture) to a PNG file. Returns false on failure.
 bool saveScreenshot(const std::string& path);

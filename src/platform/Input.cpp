@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int buttonCount = 4;
+constexpr int buttonSlots = 4;
 constexpr std::size_t typedQueueSize = 256;
 
 struct InputState {
     std::array<bool, Key::Count> keyHeld{};
     std::array<int, Key::Count> keyCount{};
-    std::array<bool, buttonCount> buttonHeld{};
-    std::array<int, buttonCount> buttonCount{};
+    std::array<bool, buttonSlots> buttonHeld{};
+    std::array<int, buttonSlots> buttonCount{};
     int pointerX = 0;
     int pointerY = 0;
     std::deque<char> typed;
@@ -50,7 +50,7 @@ bool validKey(int key)
 
 bool validButton(int button)
 {
-    return button >= 1 && button < buttonCount;
+    return button >= 1 && button < buttonSlots;
 }
 
 void pushTyped(char c)

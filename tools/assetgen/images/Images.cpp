@@ -1,9 +1,12 @@
 #include "images/Images.h"
 
 #include "images/Backdrops.h"
+#include "images/FrameStrips.h"
+#include "images/Interface.h"
 #include "images/WorldSprites.h"
 
 bool generateImages(const std::string& outDir)
 {
-    return writeBackdrops(outDir) && writeWorldSprites(outDir);
+    return writeBackdrops(outDir) && writeWorldSprites(outDir) && writeInterface(outDir) &&
+           writeFrameStrips(outDir);
 }

@@ -1,0 +1,12 @@
+// Free text helpers of the interface: the filter of the save-name box and reading a whole text file.
+#pragma once
+
+#include <string>
+
+// True when the first character is a letter A-Z or a-z, a digit, a space or the character with code 150;
+// false for anything else, and for an empty string.
+bool isAllowedChar(const std::string& s);
+
+// Every line of the file, each followed by "\n". A file that cannot be read gives an empty text and one
+// line on standard error naming it (once per file), so a missing text never stops the game.
+std::string readTextFile(const std::string& path);

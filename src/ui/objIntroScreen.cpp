@@ -1,0 +1,149 @@
+#include "ui/objIntroScreen.h"
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/Helpers.h"
+#include "core/MainLoop.h"
+#include "core/objGame.h"
+#include "platform/Draw.h"
+#include "ui/objUI.h"
+#include "ui/objUI_button.h"
+
+Sprite introImage;
+Sprite creditsImage;
+
+namespace {
+
+constexpr float creditFadeStep = 0.01f;
+
+}  // namespace
+
+std::shared_ptr<objIntroScreen> objIntroScreen::newScreen()
+{
+    auto screen = std::make_shared<objIntroScreen>();
+    objScreens* const self = screen.get();
+    ElementList& list = screen->elementList;
+    list.append(objUI_button::newButton(self, 250, 375, 0, 0, imgButton, newGameId, "New Game"));
+    list.append(objUI_button::newButton(self, 250, 425, 0, 0, imgButton, loadGameId, "Load Game"));
+    list.append(objUI_button::newButton(self, 250, 475, 0, 0, imgButton, settingsId, "Settings"));
+    list.append(objUI_button::newButton(self, 250, 525, 0, 0, imgButton, exitId, "Exit"));
+    // The credits plaque is part of the title picture; the button over it is never drawn.
+    list.append(objUI_button::newButton(self, 494, 487, 127, 66, nullptr, creditsId, "Credits"));
+    return screen;
+}
+
+// Advances a running credits fade, then lets the buttons read the pointer and the click.
+void objIntroScreen::update()
+{
+    if (isActive == 0) {
+        return;
+    }
+    if (creditFadeIn != 0) {
+        creditAlpha += creditFadeStep;
+        if (creditAlpha >= 1.0f) {
+            creditFadeIn = 0;
+        }
+    }
+    if (creditFadeOut != 0) {
+        creditAlpha -= creditFadeStep;
+        if (creditAlpha <= 0.0f) {
+            creditFadeOut = 0;
+        }
+    }
+    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+}
+
+void objIntroScreen::render()
+{
+    if (visibility == 0) {
+        return;
+    }
+    drawSprite(introImage, 0.0f, 0.0f, 0);
+    setFont(fontSmall);
+    drawString("v" + formatDecimals(appVersion + 0.001f, 2), 5.0f, 3.0f);
+    setFont(fontMain);
+    setDrawAlpha(creditAlpha);
+    drawSprite(creditsImage, 0.0f, 0.0f, 0);
+    setDrawAlpha(1.0f);
+    // The buttons stay on top of the credits.
+    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+}
+
+void objIntroScreen::event(int id)
+{
+    switch (id) {
+    case newGameId:
+        game->startGame();
+        introImage.reset();
+        break;
+    case loadGameId:
+        ui->switchScreen(5);
+        break;
+    case settingsId:
+        ui->switchScreen(4);
+        break;
+    case exitId:
+        exitGame();
+    case creditsId:
+        // A click during a fade turns it round from the current opacity.
+        if (creditFadeIn != 0) {
+            hideCredits();
+        } else if (creditFadeOut != 0) {
+            showCredits();
+        } else if (creditAlpha < 1.0f) {
+            showCredits();
+        } else {
+            hideCredits();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void objIntroScreen::event2(int id, uint8_t flag)
+{
+    if (id == newGameId) {
+        mouseOver1 = flag;
+    } else if (id == loadGameId) {
+        mouseOver2 = flag;
+    }
+}
+
+void objIntroScreen::showCredits()
+{
+    creditFadeIn = 1;
+    creditFadeOut = 0;
+}
+
+void objIntroScreen::hideCredits()
+{
+    creditFadeIn = 0;
+    creditFadeOut = 1;
+}
+
+void objIntroScreen::switchIn()
+{
+    soundMan->playAudio(0, sndMenuMusic);
+    introImage = loadLaterSprite("splash.png");
+    creditsImage = loadLaterSprite("credits.png");
+}
+
+void objIntroScreen::switchOut()
+{
+    creditAlpha = 0.0f;
+    creditFadeIn = 0;
+    creditFadeOut = 0;
+    introImage.reset();
+    creditsImage.reset();
+}
+
+void objIntroScreen::saveData(const TextFile& stream)
+{
+    (void)stream;
+}
+
+void objIntroScreen::loadData(const TextFile& stream)
+{
+    (void)stream;
+}

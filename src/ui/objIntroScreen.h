@@ -1,0 +1,45 @@
+// Screen 0, the title menu: the title picture with the version, New Game, Load Game, Settings, Exit, and a
+// hidden hot spot that fades the credits picture in and out.
+#pragma once
+
+#include <memory>
+
+#include "platform/Sprite.h"
+#include "ui/objScreens.h"
+#include "ui/objUIbase.h"
+
+// The title picture and the credits overlay, held only while the title menu is shown.
+extern Sprite introImage;
+extern Sprite creditsImage;
+
+class objIntroScreen : public objScreens {
+public:
+    static constexpr int newGameId = 1;
+    static constexpr int loadGameId = 2;
+    static constexpr int settingsId = 3;
+    static constexpr int exitId = 4;
+    static constexpr int creditsId = 6;
+
+    // Whether the pointer is over New Game and Load Game.
+    uint8_t mouseOver1 = 0;
+    uint8_t mouseOver2 = 0;
+    ElementList elementList;
+    // The credits picture's opacity; a full fade ends just past 0 or 1 and is drawn unclamped.
+    float creditAlpha = 0.0f;
+    uint8_t creditFadeIn = 0;
+    uint8_t creditFadeOut = 0;
+
+    static std::shared_ptr<objIntroScreen> newScreen();
+
+    void render() override;
+    void update() override;
+    void event(int id) override;
+    void event2(int id, uint8_t flag) override;
+    void switchIn() override;
+    void switchOut() override;
+    void saveData(const TextFile& stream) override;
+    void loadData(const TextFile& stream) override;
+
+    void showCredits();
+    void hideCredits();
+};

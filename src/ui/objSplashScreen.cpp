@@ -1,0 +1,96 @@
+#include "ui/objSplashScreen.h"
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "ui/objUI.h"
+
+Sprite logoImage;
+
+namespace {
+
+constexpr float fadeStep = 0.008f;
+constexpr int holdFrames = 100;
+constexpr int voiceChannel = 10;
+// The jingle is mastered loud and always plays at this level, whatever the voice volume.
+constexpr float jingleVolume = 0.25f;
+
+}  // namespace
+
+std::shared_ptr<objSplashScreen> objSplashScreen::newScreen()
+{
+    return std::make_shared<objSplashScreen>();
+}
+
+// Reads Escape and the left click; advances the fade; leaves for the title menu when skipped or faded out.
+void objSplashScreen::update()
+{
+    if (keyPresses(Key::Escape) > 0 || buttonClicks(1) > 0) {
+        ui->switchScreen(0);
+    }
+    switch (mode) {
+    case fadingIn:
+        t += fadeStep;
+        if (t >= 1.0f) {
+            mode = holding;
+        }
+        break;
+    case holding:
+        counter += 1;
+        if (counter == holdFrames) {
+            mode = fadingOut;
+        }
+        break;
+    case fadingOut:
+        t -= fadeStep;
+        if (t <= 0.0f) {
+            ui->switchScreen(0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void objSplashScreen::render()
+{
+    setDrawAlpha(t);
+    drawSprite(logoImage, 190.0f, 220.0f, 0);
+    setDrawAlpha(1.0f);
+}
+
+void objSplashScreen::event(int id)
+{
+    (void)id;
+}
+
+void objSplashScreen::event2(int id, uint8_t flag)
+{
+    (void)id;
+    (void)flag;
+}
+
+void objSplashScreen::switchIn()
+{
+    sndSpeech = loadLaterSound("LogoSignon.ogg", false);
+    soundMan->setVolume(voiceChannel, jingleVolume);
+    soundMan->playAudio(voiceChannel, sndSpeech);
+    logoImage = loadLaterSprite("logo.png");
+}
+
+void objSplashScreen::switchOut()
+{
+    soundMan->stopAudio(voiceChannel);
+    logoImage.reset();
+}
+
+void objSplashScreen::saveData(const TextFile& stream)
+{
+    (void)stream;
+}
+
+void objSplashScreen::loadData(const TextFile& stream)
+{
+    (void)stream;
+}

@@ -1,0 +1,73 @@
+#include "ui/objUI_ListBox.h"
+
+#include <algorithm>
+
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "ui/objUI.h"
+
+namespace {
+
+// The first row starts this far below the list's top edge.
+constexpr int topMargin = 18;
+constexpr double rowSpacing = 1.1;
+
+}  // namespace
+
+std::shared_ptr<objUI_ListBox> objUI_ListBox::createNew(objScreens* screen, int x, int y, const Sprite& img, int id)
+{
+    auto list = std::make_shared<objUI_ListBox>();
+    list->screen = screen;
+    list->x = x;
+    list->y = y;
+    list->img = img;
+    list->id = id;
+    list->width = spriteWidth(img);
+    list->height = spriteHeight(img);
+    list->fontHeight = ::fontHeight();
+    std::fill(list->dataArray.begin(), list->dataArray.end(), "Empty Save Slot");
+    return list;
+}
+
+void objUI_ListBox::update()
+{
+    // The list is the last taker of a click on its screen: it takes the click wherever it was made.
+    const int clicks = buttonClicks(1);
+    const bool onList = x < cursorX && cursorX < x + spriteWidth(img) && y < cursorY &&
+                        cursorY < y + spriteHeight(img);
+    if (clicks == 0 || !onList || dataArray.empty()) {
+        return;
+    }
+    const double rowHeight = fontHeight * rowSpacing;
+    // A click in the top margin picks the first row, one below the last row the last row.
+    const int row = rowHeight > 0.0 ? static_cast<int>((cursorY - y - topMargin) / rowHeight) : 0;
+    index = std::clamp(row, 0, static_cast<int>(dataArray.size()) - 1);
+    value = dataArray[index];
+    changed = 1;
+    screen->event(id);
+}
+
+void objUI_ListBox::render()
+{
+    if (visibility == 0) {
+        return;
+    }
+    drawSprite(img, static_cast<float>(x), static_cast<float>(y), 0);
+    for (std::size_t i = 0; i < dataArray.size(); ++i) {
+        const double rowY = y + topMargin + static_cast<double>(i) * fontHeight * rowSpacing;
+        drawString(std::to_string(i + 1) + ") " + dataArray[i], static_cast<float>(x + 20), static_cast<float>(rowY));
+    }
+}
+
+std::string objUI_ListBox::getValue()
+{
+    changed = 0;
+    return value;
+}
+
+void objUI_ListBox::setList(const std::vector<std::string>& array)
+{
+    dataArray = array;
+    fontHeight = ::fontHeight();
+    screen->event(id);
+}

@@ -1,0 +1,36 @@
+// The list of the twelve save slots: a picture with numbered rows. A click on the list picks the row under
+// the pointer; the list takes every click that reaches it, on the list or not.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Sprite.h"
+#include "ui/objScreens.h"
+#include "ui/objUIbase.h"
+
+class objUI_ListBox : public objUIbase {
+public:
+    static constexpr int entryCount = 12;
+
+    objScreens* screen = nullptr;
+    std::vector<std::string> dataArray = std::vector<std::string>(entryCount);
+    // The last picked line and its row.
+    std::string value;
+    int index = 0;
+    // Height of the font the rows are drawn in; rows are 1.1 of it apart.
+    int fontHeight = 0;
+    // A line was picked since getValue was last called.
+    uint8_t changed = 0;
+    Sprite img;
+
+    // Every row reads "Empty Save Slot" until setList; the row height follows the current font.
+    static std::shared_ptr<objUI_ListBox> createNew(objScreens* screen, int x, int y, const Sprite& img, int id);
+
+    void render() override;
+    void update() override;
+    std::string getValue();
+    // Replaces the rows and reports the list's id to the screen, although no line was picked.
+    void setList(const std::vector<std::string>& array);
+};

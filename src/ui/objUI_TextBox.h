@@ -1,0 +1,31 @@
+// A one-line text box for a save-game name: takes one typed character per frame (letters, digits, spaces
+// and code 150), erases with backspace, holds at most maxLength characters and shows a blinking bar.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Sprite.h"
+#include "ui/objScreens.h"
+#include "ui/objUIbase.h"
+
+class objUI_TextBox : public objUIbase {
+public:
+    objScreens* screen = nullptr;
+    std::string value;
+    // The cursor bar is shown.
+    uint8_t blink = 1;
+    // Drawn frames until the bar toggles.
+    int blinkTimer = 15;
+    // The text changed since getValue was last called.
+    uint8_t changed = 0;
+    std::size_t maxLength = 40;
+    Sprite img;
+
+    static std::shared_ptr<objUI_TextBox> createNew(objScreens* screen, int x, int y, const Sprite& img);
+
+    void render() override;
+    void update() override;
+    void setValue(const std::string& s);
+    std::string getValue();
+};

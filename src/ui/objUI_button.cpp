@@ -1,0 +1,52 @@
+#include "ui/objUI_button.h"
+
+#include "core/Assets.h"
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "ui/objUI.h"
+
+std::shared_ptr<objUI_button> objUI_button::newButton(objScreens* screen, int x, int y, int width, int height,
+                                                      const Sprite& image, int id, const std::string& text)
+{
+    auto button = std::make_shared<objUI_button>();
+    button->screen = screen;
+    button->x = x;
+    button->y = y;
+    button->width = width;
+    button->height = height;
+    button->image = image;
+    if (image) {
+        button->width = spriteWidth(image);
+        button->height = spriteHeight(image);
+    }
+    button->id = id;
+    button->text = text;
+    return button;
+}
+
+void objUI_button::update()
+{
+    // Edges are outside, and a hidden button is never under the pointer.
+    const bool inside = visibility != 0 && x < cursorX && cursorX < x + width && y < cursorY && cursorY < y + height;
+    if (!inside) {
+        screen->event2(id, 0);
+        return;
+    }
+    // The click is queried only over the button, so a click elsewhere stays for later elements.
+    if (buttonClicks(1) > 0) {
+        screen->event(id);
+    }
+    screen->event2(id, 1);
+}
+
+void objUI_button::render()
+{
+    setFont(fontTiny);
+    if (visibility != 0 && image) {
+        setDrawColor(r, g, b);
+        drawSprite(image, static_cast<float>(x), static_cast<float>(y), 0);
+        setDrawColor(255, 255, 255);
+        drawString(text, static_cast<float>(x + 15), static_cast<float>(y + 14));
+    }
+    setFont(fontMain);
+}
