@@ -4,15 +4,24 @@
 #include <cstdlib>
 
 #include "audio/objSoundMan.h"
+#include "base/objLandingPad.h"
+#include "base/objStation.h"
+#include "base/objStructure.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
+#include "flight/objGameElement.h"
+#include "flight/objParticle.h"
+#include "flight/objPhysics.h"
+#include "flight/objPod.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "supply/objMothership.h"
+#include "ui/objPodStatus.h"
 #include "ui/objUI.h"
 
 const int screenWidth = 800;
@@ -125,6 +134,15 @@ int runGame(const LaunchOptions& options)
         return 1;
     }
     surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
+    mothership = std::make_shared<objMothership>();
+    landingPad = objLandingPad::init(50, 40);
+    landingPad->physics->isMovable = 0;
+    // The plain building between pad and station: others hit it, it tests nothing itself.
+    structureB = objStructure::newStructure(imgStation06, 339, 93);
+    structureB->id = objGameElement::kindStructureB;
+    structureB->physics->hasCollision = 0;
+    structureB->physics->isMovable = 0;
+    station = objStation::createNew(455, 180);
 
     centreHandle(imgBeacon);
     centreHandle(imgDust);
@@ -137,8 +155,7 @@ int runGame(const LaunchOptions& options)
     game->setVoiceVolume(0.5f);
     game->loadINIFile(true);
 
-    // Until the title screens exist the game opens on the game screen.
-    ui->switchScreen(1);
+    ui->switchScreen(8);
 
     while (!closeRequested()) {
         if (isSuspended == 0) {
@@ -172,6 +189,15 @@ void updateGameFrame()
     if (isMuted != 0 && isPaused == 0) {
         game->unMuteSound();
     }
+    if (isPaused == 0 && currentScreen == 1) {
+        mothership->update();
+        // Elements may take themselves or others out of the list during their turn.
+        gameElementList.forEach([](const std::shared_ptr<objGameElement>& element) { element->update(); });
+        objPhysics::updateWorld();
+        if (activePod && podStatus) {
+            podStatus->update();
+        }
+    }
 }
 
 void drawGameFrame()
@@ -184,6 +210,13 @@ void drawGameFrame()
         if (image->visibility != 0) {
             image->render();
         }
+    });
+    // Particles move only while they are drawn, so also while the game is paused.
+    particles.forEach([](const std::shared_ptr<objParticle>& particle) {
+        particle->update();
+        setBlendMode(4);
+        particle->render();
+        setBlendMode(3);
     });
 }
 

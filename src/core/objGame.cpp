@@ -6,10 +6,18 @@
 #include <string>
 
 #include "audio/objSoundMan.h"
+#include "base/objLandingPad.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "supply/objMothership.h"
+#include "ui/objCutSceneScreen.h"
+#include "ui/objLostScreen.h"
+#include "ui/objMainScreen.h"
+#include "ui/objSettingsScreen.h"
+#include "ui/objUI.h"
+#include "ui/objUI_Slider.h"
 
 std::shared_ptr<objGame> game;
 
@@ -68,6 +76,35 @@ objGame::objGame()
     startLevel(1);
 }
 
+void objGame::reset()
+{
+    if (ui) {
+        ui->reset();
+    }
+    podRemaining = 3;
+    air = 100.0f;
+    water = 300.0f;
+    food = 400.0f;
+    power = 400.0f;
+    manCount = 2;
+    womanCount = 1;
+    childCount = 0;
+    level = 1;
+    lostImage.reset();
+    // The music and the spare channel 12 keep playing.
+    for (int channel = 1; channel <= 11; ++channel) {
+        soundMan->stopAudio(channel);
+    }
+}
+
+void objGame::startGame()
+{
+    reset();
+    isPaused = 0;
+    gameState = normal;
+    switchToLevel(1);
+}
+
 void objGame::endGame()
 {
     stopAllSound();
@@ -121,12 +158,18 @@ void objGame::stopAllSound()
 
 void objGame::setMusicVolume(float v)
 {
+    if (const auto settings = objSettingsScreen::instance()) {
+        settings->musicVol->set(v);
+    }
     soundMan->setVolume(0, v);
     musicVolume = v;
 }
 
 void objGame::setSfxVolume(float v)
 {
+    if (const auto settings = objSettingsScreen::instance()) {
+        settings->sfxVol->set(v);
+    }
     for (int channel : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) {
         soundMan->setVolume(channel, v);
     }
@@ -135,8 +178,65 @@ void objGame::setSfxVolume(float v)
 
 void objGame::setVoiceVolume(float v)
 {
+    if (const auto settings = objSettingsScreen::instance()) {
+        settings->voiceVol->set(v);
+    }
     soundMan->setVolume(10, v);
     voiceVolume = v;
+}
+
+void objGame::switchToLevel(int n)
+{
+    menGoalMet = 0;
+    womenGoalMet = 0;
+    isPaused = 1;
+    level = static_cast<uint8_t>(n);
+    // The briefing loads the new level's picture when it is entered.
+    cutSceneImage.reset();
+    if (ui) {
+        ui->switchScreen(2);
+    }
+}
+
+void objGame::gameOver()
+{
+    endGame();
+    if (ui) {
+        ui->switchScreen(3);
+    }
+}
+
+void objGame::gameWon()
+{
+    endGame();
+    if (ui) {
+        ui->switchScreen(7);
+    }
+}
+
+void objGame::goodLanding(const std::shared_ptr<objPod>& pod)
+{
+    landingPad->parkPod(pod);
+    if (manCount + womanCount >= nextfreePod) {
+        grantFreePod();
+    }
+}
+
+void objGame::grantFreePod()
+{
+    soundMan->playAudio(4, sndFreePod);
+    podRemaining += 1;
+    nextfreePod += 50;
+}
+
+void objGame::checkLevelState()
+{
+    objMothership::groupIsActive = 0;
+    objMothership::podCount = 0;
+    gameState = normal;
+    if (const auto mainScreen = objMainScreen::instance()) {
+        mainScreen->countTicker->enable();
+    }
 }
 
 void objGame::saveINIFile()

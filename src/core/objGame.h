@@ -5,6 +5,7 @@
 #include <memory>
 
 class objGame;
+class objPod;
 
 extern std::shared_ptr<objGame> game;
 
@@ -43,6 +44,10 @@ public:
     // Seeds the random generator from the clock and starts at level 1.
     objGame();
 
+    // A new game: level 1 with the starting counts and supplies.
+    void reset();
+    // Resets, then introduces level 1 on the briefing screen.
+    void startGame();
     void endGame();
     void startLevel(int n);
     void suspendGame();
@@ -53,6 +58,17 @@ public:
     void setMusicVolume(float v);
     void setSfxVolume(float v);
     void setVoiceVolume(float v);
+    // Pauses and introduces level n on the briefing screen; supplies and counts carry over.
+    void switchToLevel(int n);
+    // The game ends and the lost screen is shown.
+    void gameOver();
+    // The game ends and the win screen is shown.
+    void gameWon();
+    // A pod touched down well: the pad parks it, and enough colonists earn a free pod.
+    void goodLanding(const std::shared_ptr<objPod>& pod);
+    void grantFreePod();
+    // The last pod of a group has gone: the ticker offers the next group.
+    void checkLevelState();
 
     // The settings file: display mode and the three volumes.
     void saveINIFile();

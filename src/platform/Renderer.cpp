@@ -11,6 +11,8 @@
 namespace {
 
 Renderer* activeRenderer = nullptr;
+// The renderer of the live context, also while the display is closed.
+Renderer* liveRenderer = nullptr;
 // Generation of the GL context whose textures are alive; sprites remember the one that made theirs.
 long liveGeneration = 0;
 long nextGeneration = 1;
@@ -30,32 +32,34 @@ void main()
 }
 )";
 
-// mode 0 plain, 1 mask (drop the see-through half, draw the rest opaque), 2 premultiplied for multiply.
-const char* const fragmentSource = R"(#version 330 core
+// Three variants, chosen by blend mode, so the per-pixel work has no branches: plain, mask (drop the
+// see-through half, draw the rest opaque) and premultiplied (for multiply).
+const char* const fragmentHeader = "#version 330 core\n";
+const char* const fragmentVariants[3] = {"", "#define MASK\n", "#define PREMULTIPLY\n"};
+const char* const fragmentSource = R"(
 uniform sampler2D picture;
-uniform int mode;
 in vec2 fragTexCoord;
 in vec4 fragColour;
 out vec4 outColour;
 void main()
 {
     vec4 c = texture(picture, fragTexCoord) * fragColour;
-    if (mode == 1) {
-        if (c.a < 0.5) {
-            discard;
-        }
-        outColour = vec4(c.rgb, 1.0);
-    } else if (mode == 2) {
-        outColour = vec4(c.rgb * c.a, c.a);
-    } else {
-        outColour = c;
+#if defined(MASK)
+    if (c.a < 0.5) {
+        discard;
     }
+    outColour = vec4(c.rgb, 1.0);
+#elif defined(PREMULTIPLY)
+    outColour = vec4(c.rgb * c.a, c.a);
+#else
+    outColour = c;
+#endif
 }
 )";
 
-bool compileShader(GLuint shader, const char* source, std::string& error)
+bool compileShader(GLuint shader, const std::vector<const char*>& sources, std::string& error)
 {
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -89,6 +93,13 @@ void Renderer::releaseTexture(unsigned int texture, long generation)
         || SDL_GL_GetCurrentContext() == nullptr) {
         return;
     }
+    // A sprite may go while quads of it still wait in the batch: draw them first.
+    if (liveRenderer != nullptr && liveRenderer->batchTexture_ == texture) {
+        liveRenderer->flush();
+    }
+    if (liveRenderer != nullptr && liveRenderer->boundTexture_ == texture) {
+        liveRenderer->boundTexture_ = 0;
+    }
     const GLuint name = texture;
     glDeleteTextures(1, &name);
 }
@@ -102,26 +113,30 @@ bool Renderer::init(std::string& error)
         return false;
     }
     const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    if (!compileShader(vertexShader, vertexSource, error) || !compileShader(fragmentShader, fragmentSource, error)) {
+    if (!compileShader(vertexShader, {vertexSource}, error)) {
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertexShader);
-    glAttachShader(program_, fragmentShader);
-    glLinkProgram(program_);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    for (int variant = 0; variant < 3; ++variant) {
+        const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+        if (!compileShader(fragmentShader, {fragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
+            return false;
+        }
+        const GLuint program = glCreateProgram();
+        glAttachShader(program, vertexShader);
+        glAttachShader(program, fragmentShader);
+        glLinkProgram(program);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        glDeleteShader(fragmentShader);
+        if (linked == 0) {
+            error = "shader program does not link";
+            return false;
+        }
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "picture"), 0);
+        programs_[variant] = program;
+    }
     glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
-    if (linked == 0) {
-        error = "shader program does not link";
-        return false;
-    }
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "picture"), 0);
-    modeUniform_ = glGetUniformLocation(program_, "mode");
-    glUniform1i(modeUniform_, 0);
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -164,6 +179,7 @@ bool Renderer::init(std::string& error)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     vertices_.reserve(maxBatchVertices);
     liveGeneration = generation_;
+    liveRenderer = this;
     clear();
     return true;
 }
@@ -257,7 +273,7 @@ void Renderer::applyBlend(int blendMode)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         break;
     }
-    glUniform1i(modeUniform_, shaderMode);
+    glUseProgram(programs_[shaderMode]);
 }
 
 void Renderer::flush()

@@ -54,13 +54,13 @@ private:
     void applyBlend(int blendMode);
 
     long generation_ = 0;
-    unsigned int program_ = 0;
+    // Shader programs: plain, mask, premultiplied.
+    unsigned int programs_[3] = {0, 0, 0};
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     unsigned int framebuffer_ = 0;
     unsigned int picture_ = 0;
     unsigned int white_ = 0;
-    int modeUniform_ = -1;
     unsigned int batchTexture_ = 0;
     int batchBlend_ = 3;
     int appliedBlend_ = -1;

@@ -116,12 +116,10 @@ Inverse inverseOf(const Placement& p, double scaleX, double scaleY, double c, do
     return inv;
 }
 
-bool opaqueUnder(const Placement& p, const Inverse& inv, double screenX, double screenY)
+// Whether the frame is opaque under a screen pixel's centre, given that centre in the frame's pixel
+// coordinates.
+bool opaqueAtLocal(const Placement& p, double lx, double ly)
 {
-    const double dx = screenX - inv.x;
-    const double dy = screenY - inv.y;
-    const double lx = std::floor(inv.m00 * dx + inv.m01 * dy + inv.handleX);
-    const double ly = std::floor(inv.m10 * dx + inv.m11 * dy + inv.handleY);
     if (lx < 0.0 || ly < 0.0 || lx >= p.sprite->cellWidth() || ly >= p.sprite->cellHeight()) {
         return false;
     }
@@ -151,13 +149,24 @@ bool overlapTransformed(const Placement& a, const Placement& b)
     const int x1 = static_cast<int>(std::ceil(right));
     const int y0 = static_cast<int>(std::floor(top));
     const int y1 = static_cast<int>(std::ceil(bottom));
+    // The map back is affine: step it along each row instead of recomputing it per pixel.
     for (int y = y0; y < y1; ++y) {
+        const double dya = y + 0.5 - ia.y;
+        const double dyb = y + 0.5 - ib.y;
+        const double dxa = x0 + 0.5 - ia.x;
+        const double dxb = x0 + 0.5 - ib.x;
+        double ax = ia.m00 * dxa + ia.m01 * dya + ia.handleX;
+        double ay = ia.m10 * dxa + ia.m11 * dya + ia.handleY;
+        double bx = ib.m00 * dxb + ib.m01 * dyb + ib.handleX;
+        double by = ib.m10 * dxb + ib.m11 * dyb + ib.handleY;
         for (int x = x0; x < x1; ++x) {
-            const double cx = x + 0.5;
-            const double cy = y + 0.5;
-            if (opaqueUnder(a, ia, cx, cy) && opaqueUnder(b, ib, cx, cy)) {
+            if (opaqueAtLocal(a, ax, ay) && opaqueAtLocal(b, bx, by)) {
                 return true;
             }
+            ax += ia.m00;
+            ay += ia.m10;
+            bx += ib.m00;
+            by += ib.m10;
         }
     }
     return false;
@@ -173,7 +182,12 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
         return;
     }
     const DrawState& state = drawState();
-    renderer->use(renderer->spriteTexture(sprite), state.blendMode);
+    // An opaque picture drawn at full alpha looks the same unblended, and llvmpipe fills it faster.
+    int blendMode = state.blendMode;
+    if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {
+        blendMode = 2;
+    }
+    renderer->use(renderer->spriteTexture(sprite), blendMode);
     const float u0 = static_cast<float>(srcX) / static_cast<float>(sprite.imageWidth());
     const float v0 = static_cast<float>(srcY) / static_cast<float>(sprite.imageHeight());
     const float u1 = static_cast<float>(srcX + srcW) / static_cast<float>(sprite.imageWidth());

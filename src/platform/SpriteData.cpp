@@ -40,6 +40,21 @@ void SpriteData::cellOrigin(int frame, int& x, int& y) const
     y = (cell / columns_) * cellHeight_;
 }
 
+bool SpriteData::isOpaque() const
+{
+    if (!opaqueKnown_) {
+        opaque_ = true;
+        for (size_t i = 3; i < rgba_.size(); i += 4) {
+            if (rgba_[i] != 255) {
+                opaque_ = false;
+                break;
+            }
+        }
+        opaqueKnown_ = true;
+    }
+    return opaque_;
+}
+
 void SpriteData::setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
     uint8_t* p = rgba_.data() + (static_cast<size_t>(imageY) * static_cast<size_t>(imageWidth_) + imageX) * 4;
@@ -47,6 +62,12 @@ void SpriteData::setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t 
     p[1] = g;
     p[2] = b;
     p[3] = a;
+    if (a != 255) {
+        opaque_ = false;
+        opaqueKnown_ = true;
+    } else if (!opaque_) {
+        opaqueKnown_ = false;
+    }
     if (dirtyX0 >= dirtyX1) {
         dirtyX0 = imageX;
         dirtyY0 = imageY;

@@ -36,6 +36,9 @@ public:
     // Changes one pixel of the image and remembers that the texture must be uploaded again.
     void setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+    // True when every pixel of the image is fully opaque: blending it changes nothing.
+    bool isOpaque() const;
+
     // Texture bookkeeping, kept by the renderer. The generation tells which GL context made the texture.
     unsigned int texture = 0;
     long textureGeneration = -1;
@@ -56,4 +59,6 @@ private:
     int columns_ = 1;
     int handleX_ = 0;
     int handleY_ = 0;
+    mutable bool opaqueKnown_ = false;
+    mutable bool opaque_ = false;
 };

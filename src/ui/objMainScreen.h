@@ -4,12 +4,23 @@
 
 #include <memory>
 
+#include "ui/objMessagePanel.h"
+#include "ui/objPodCountTicker.h"
 #include "ui/objScreens.h"
+#include "ui/objStationStatus.h"
 #include "ui/objUIbase.h"
 
 class objMainScreen : public objScreens {
 public:
+    // Events of the screen's elements.
+    static constexpr int launchId = 1;
+    static constexpr int levelWonId = 5;
+    static constexpr int missionFailedId = 6;
+
     ElementList elementList;
+    std::shared_ptr<objPodCountTicker> countTicker;
+    std::shared_ptr<objMessagePanel> messagePanel;
+    std::shared_ptr<objStationStatus> stationStat;
 
     static std::shared_ptr<objMainScreen> newScreen();
     // The main screen of the screen manager (screen 1), or none before it exists.
@@ -19,10 +30,15 @@ public:
 
     void render() override;
     void update() override;
+    // 1 launches the ticker's group; 5 and 6 answer the message panel.
     void event(int id) override;
     void event2(int id, uint8_t flag) override;
     void switchIn() override;
     void switchOut() override;
     void saveData(const TextFile& stream) override;
     void loadData(const TextFile& stream) override;
+
+private:
+    // Continue after a won level.
+    void advance();
 };

@@ -5,7 +5,15 @@
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "ui/objCutSceneScreen.h"
+#include "ui/objHelpScreen.h"
+#include "ui/objIntroScreen.h"
+#include "ui/objLoadSaveScreen.h"
+#include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
+#include "ui/objSettingsScreen.h"
+#include "ui/objSplashScreen.h"
+#include "ui/objWinScreen.h"
 
 std::shared_ptr<objUI> ui;
 
@@ -20,7 +28,15 @@ std::shared_ptr<objUI> objUI::Create()
     screens = {};
     currentScreen = 0;
     previousScreen = 0;
+    screens[0] = objIntroScreen::newScreen();
     screens[1] = objMainScreen::newScreen();
+    screens[2] = objCutSceneScreen::newScreen();
+    screens[3] = objLostScreen::newScreen();
+    screens[4] = objSettingsScreen::newScreen();
+    screens[5] = objLoadSaveScreen::newScreen();
+    screens[6] = objHelpScreen::newScreen();
+    screens[7] = objWinScreen::newScreen();
+    screens[8] = objSplashScreen::newScreen();
     return std::make_shared<objUI>();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // The first row starts this far below the list's top edge.
 constexpr int topMargin = 18;
-constexpr double rowSpacing = 1.1;
+constexpr float rowSpacing = 1.1f;
 
 }  // namespace
 
@@ -38,9 +38,9 @@ void objUI_ListBox::update()
     if (clicks == 0 || !onList || dataArray.empty()) {
         return;
     }
-    const double rowHeight = fontHeight * rowSpacing;
+    const float rowHeight = static_cast<float>(fontHeight) * rowSpacing;
     // A click in the top margin picks the first row, one below the last row the last row.
-    const int row = rowHeight > 0.0 ? static_cast<int>((cursorY - y - topMargin) / rowHeight) : 0;
+    const int row = rowHeight > 0.0f ? static_cast<int>(static_cast<float>(cursorY - y - topMargin) / rowHeight) : 0;
     index = std::clamp(row, 0, static_cast<int>(dataArray.size()) - 1);
     value = dataArray[index];
     changed = 1;
@@ -54,8 +54,8 @@ void objUI_ListBox::render()
     }
     drawSprite(img, static_cast<float>(x), static_cast<float>(y), 0);
     for (std::size_t i = 0; i < dataArray.size(); ++i) {
-        const double rowY = y + topMargin + static_cast<double>(i) * fontHeight * rowSpacing;
-        drawString(std::to_string(i + 1) + ") " + dataArray[i], static_cast<float>(x + 20), static_cast<float>(rowY));
+        const float rowY = static_cast<float>(y + topMargin) + static_cast<float>(static_cast<int>(i) * fontHeight) * rowSpacing;
+        drawString(std::to_string(i + 1) + ") " + dataArray[i], static_cast<float>(x + 20), rowY);
     }
 }
 

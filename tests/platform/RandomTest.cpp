@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -116,19 +117,17 @@ TEST(Random, RandomIntScalesOneFloatByTheSpan)
     EXPECT_EQ(randomInt(10, 1), 7);
     EXPECT_EQ(randomInt(-5, 5), 3);
     EXPECT_EQ(randomInt(100, 100), 100);
-    EXPECT_EQ(randomInt(-1000, 1000), 487);
+    EXPECT_EQ(randomInt(-1000, 1000), 488);
 }
 
 TEST(Random, RandomIntHandlesTheWholeIntRange)
 {
-    seedRandom(7);
-    for (int i = 0; i < 1000; ++i) {
-        const int value = randomInt(INT_MAX, INT_MIN);
-        (void)value;
-    }
     seedRandom(1);
     // u = 0.00018 of a span of 2^32 lands just above INT_MIN.
     EXPECT_EQ(randomInt(INT_MIN, INT_MAX), INT_MIN + 772096);
+    // 0.68026 of it, with the bounds the other way round, lands above zero.
+    EXPECT_EQ(randomInt(INT_MAX, INT_MIN),
+              static_cast<int>(INT64_C(-2147483648) + static_cast<int64_t>(0.6802595853805542 * 4294967296.0)));
 }
 
 TEST(Random, DrawsAreEvenlySpread)

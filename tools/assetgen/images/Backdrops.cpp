@@ -249,16 +249,12 @@ void addRings(RgbaImage& image, double cx, double cy, double planetRadius)
             if (behindPlanet) {
                 continue;
             }
-            const bool inPlanetShadow = py > 0.0 && px > 0.0 && std::hypot(px, py) < planetRadius * 1.1;
             const double stripes = 0.5 + 0.5 * std::sin(rho * 70.0) * std::sin(rho * 23.0);
             double density = (0.35 + 0.6 * stripes) * smoothStep(0.55, 0.6, rho) * smoothStep(1.0, 0.96, rho);
             if (rho > 0.78 && rho < 0.81) {
                 density *= 0.15;
             }
             Colour ring = mix(hex(0x8c7656), hex(0xe8d6b0), stripes);
-            if (inPlanetShadow) {
-                ring = shade(ring, 0.45);
-            }
             std::uint8_t* p = image.pixel(x, y);
             const double below = p[3] / 255.0;
             const double a = density * 0.85;

@@ -21,7 +21,7 @@ void enterCell(cairo_t* cr, int frame, int columns, int cellWidth, int cellHeigh
 // Fire colour by temperature: 1 white-hot, 0 cold smoke.
 Colour fireColour(double temperature)
 {
-    static const Colour ramp[] = {hex(0x2e2a28), hex(0x5a2a14), hex(0xb8300c), hex(0xf07018), hex(0xffc040),
+    static const Colour ramp[] = {hex(0x464242), hex(0x5e4032), hex(0xb8340c), hex(0xf07018), hex(0xffc040),
                                   hex(0xfff6d8)};
     const double t = std::clamp(temperature, 0.0, 1.0) * 5.0;
     const int index = std::min(4, static_cast<int>(t));
@@ -40,18 +40,18 @@ void drawExplosionFrame(cairo_t* cr, int frame, const std::vector<Puff>& puffs, 
     const double f = frame;
     const double cx = 100.0;
     const double cy = 100.0;
-    const double spread = 1.0 - std::exp(-f / 8.0);
-    const double cooling = std::exp(-f / 13.0);
+    const double spread = 1.0 - std::exp(-f / 7.0);
+    const double cooling = std::exp(-f / 20.0);
     // Smoke fades to nothing by the last frame so the removal is invisible.
     const double fade = f < 24 ? 1.0 : std::pow(std::max(0.0, 1.0 - (f - 24.0) / 28.0), 1.4);
     const double rise = f > 20 ? (f - 20.0) * 0.5 : 0.0;
 
     for (const Puff& puff : puffs) {
-        const double distance = spread * 52.0 * puff.speed;
+        const double distance = spread * 60.0 * puff.speed;
         const double x = cx + std::cos(puff.angle) * distance;
         const double y = cy + std::sin(puff.angle) * distance - rise * puff.speed;
-        const double radius = (12.0 + 28.0 * puff.size) * (0.35 + 0.65 * spread) * (1.0 + std::max(0.0, f - 25) / 60);
-        const double temperature = cooling * (1.15 - 0.55 * puff.speed) * puff.heat + (f < 30 ? 0.0 : 0.0);
+        const double radius = (12.0 + 30.0 * puff.size) * (0.35 + 0.65 * spread) * (1.0 + std::max(0.0, f - 24.0) / 80.0);
+        const double temperature = cooling * (1.3 - 0.6 * puff.speed) * puff.heat;
         Colour colour = fireColour(temperature);
         colour.a = fade * (f < 30 ? 0.95 : 0.75);
         cairo_pattern_t* pattern = cairo_pattern_create_radial(x, y, 0, x, y, radius);
@@ -82,8 +82,8 @@ void drawExplosionFrame(cairo_t* cr, int frame, const std::vector<Puff>& puffs, 
     // The first frames are a white flash over everything.
     if (frame < 9) {
         const double strength = frame < 5 ? 1.0 : 1.0 - (f - 4.0) / 5.0;
-        glow(cr, cx, cy, 28.0 + 12.0 * f, Colour{1.0, 0.97, 0.85, strength});
-        glow(cr, cx, cy, 12.0 + 4.0 * f, Colour{1.0, 1.0, 1.0, strength});
+        glow(cr, cx, cy, std::min(96.0, 50.0 + 8.0 * f), Colour{1.0, 0.97, 0.85, strength});
+        glow(cr, cx, cy, 24.0 + 5.0 * f, Colour{1.0, 1.0, 1.0, strength});
     }
 }
 

@@ -208,7 +208,8 @@ Canvas makePod()
     glassCircle(cr, 36, 33, 3.5);
     glassCircle(cr, 50, 32, 3.5);
     glassCircle(cr, 64, 33, 3.5);
-    drawText(cr, "OV-7", Face::Mono, 6, 50, 44, hex(0x3c434d), Align::Centre);
+    fillRect(cr, 44, 39, 12, 4, hex(0x59616c));
+    fillRect(cr, 45, 40, 10, 2, hex(0xb8c0ca));
 
     // Feet: their lowest row is the canvas's last row, so the pod touches down exactly at its bottom edge.
     fillRect(cr, 16, 69, 15, 4, hex(0x3d434c));
@@ -299,7 +300,7 @@ Canvas makeStationBody()
     // Vents, pipes and panels.
     vent(cr, 52, 54, 24, 18);
     vent(cr, 100, 110, 34, 14);
-    vent(cr, 226, 110, 40, 16);
+    vent(cr, 222, 104, 30, 22);
     vent(cr, 18, 110, 22, 28);
     pipe(cr, 0, 145, 160, 5, hex(0x8d7b5f));
     pipe(cr, 206, 345, 132, 5, hex(0x8d7b5f));
@@ -311,8 +312,8 @@ Canvas makeStationBody()
     }
     fillRect(cr, 59, 102, 1, 48, hex(0x3a414b));
     fillRect(cr, 70, 102, 1, 48, hex(0x3a414b));
-    drawText(cr, "OVIX", Face::Mono, 18, 280, 118, hex(0xd8dee6), Align::Centre);
-    drawText(cr, "COLONY BASE 1", Face::Mono, 8, 280, 127, hex(0x2e343c), Align::Centre);
+    drawText(cr, "OVIX", Face::Mono, 18, 290, 112, hex(0xd8dee6), Align::Centre);
+    drawText(cr, "COLONY BASE 1", Face::Mono, 8, 290, 124, hex(0x2e343c), Align::Centre);
     for (double x = 216; x < 340; x += 18) {
         rivet(cr, x, 40, 1.5, wingColour);
         rivet(cr, x, 170, 1.5, wingColour);

@@ -10,7 +10,7 @@ namespace synth {
 
 namespace {
 
-constexpr float kEffectPeak = 0.89f;  // -1 dBFS
+constexpr float kEffectPeak = 0.85f;  // About -1 dBFS, with room for the encoder's overshoot
 
 std::size_t frames(double seconds)
 {

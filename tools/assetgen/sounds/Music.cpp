@@ -140,7 +140,7 @@ std::vector<float> makeMenuMusic()
     song.roomSize = 0.85f;
     song.echoBeats = 1.5;
     song.echoFeedback = 0.45f;
-    song.rms = 0.095f;
+    song.rms = 0.14f;
     const std::vector<Chord> cycle = {
         {{50, 57, 60, 64}, 38}, {{46, 53, 57, 64}, 34}, {{53, 57, 60, 64}, 41}, {{45, 52, 55, 60}, 33},
         {{43, 50, 53, 57}, 31}, {{46, 53, 57, 62}, 34}, {{45, 52, 57, 62}, 33}, {{45, 52, 55, 61}, 33},
@@ -200,7 +200,7 @@ std::vector<float> makeGameMusic()
     song.roomSize = 0.75f;
     song.echoBeats = 0.75;
     song.echoFeedback = 0.4f;
-    song.rms = 0.1f;
+    song.rms = 0.15f;
     const std::vector<Chord> cycle = {
         {{57, 60, 64, 67}, 33}, {{53, 57, 60, 64}, 29}, {{50, 57, 60, 65}, 38}, {{52, 55, 59, 64}, 40},
     };
@@ -277,7 +277,7 @@ std::vector<float> makeSectionWin()
     song.lengthBeats = 6 * kBar;
     song.reverbWet = 0.8f;
     song.roomSize = 0.7f;
-    song.rms = 0.11f;
+    song.rms = 0.12f;
     const std::vector<Chord> bars = {
         {{60, 64, 67, 72}, 36}, {{57, 64, 69, 72}, 33}, {{57, 60, 65, 69}, 41},
         {{55, 62, 67, 71}, 43}, {{60, 64, 67, 72}, 40}, {{55, 62, 65, 71}, 43},
@@ -327,7 +327,7 @@ std::vector<float> makeFinalWin()
     song.reverbWet = 0.9f;
     song.roomSize = 0.78f;
     song.echoBeats = 0.75;
-    song.rms = 0.115f;
+    song.rms = 0.13f;
     const Chord d = {{62, 66, 69, 74}, 38};
     const Chord a = {{61, 64, 69, 73}, 33};
     const Chord bm = {{59, 62, 66, 71}, 35};
@@ -392,7 +392,7 @@ std::vector<float> makeLoserMusic()
     song.tailSeconds = 2.0;
     song.reverbWet = 1.4f;
     song.roomSize = 0.88f;
-    song.rms = 0.08f;
+    song.rms = 0.11f;
     const Chord cm = {{55, 60, 63, 67}, 36};
     const Chord ab = {{56, 60, 63, 68}, 32};
     const Chord fm = {{53, 56, 60, 65}, 29};
@@ -456,16 +456,17 @@ std::vector<float> makeLogoSignon(const std::vector<float>& voice)
         mono[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
     }
     // The voice enters just after the fifth bell, well above the music.
+    normalizePeak(mono, 0.45f);
     const std::size_t voiceStart = static_cast<std::size_t>(0.95 * kRate);
     float voicePeak = 0.0f;
     for (const float s : voice) {
         voicePeak = std::max(voicePeak, std::fabs(s));
     }
-    const float voiceGain = voicePeak > 0.0f ? 0.8f / voicePeak : 0.0f;
+    const float voiceGain = voicePeak > 0.0f ? 0.85f / voicePeak : 0.0f;
     for (std::size_t i = 0; i < voice.size() && voiceStart + i < mono.size(); ++i) {
-        mono[voiceStart + i] = mono[voiceStart + i] * 0.7f + voice[i] * voiceGain;
+        mono[voiceStart + i] += voice[i] * voiceGain;
     }
-    normalizeRms(mono, 0.2f, 0.89f);
+    normalizeRms(mono, 0.2f, 0.85f);
     return mono;
 }
 

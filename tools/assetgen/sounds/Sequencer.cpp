@@ -60,19 +60,19 @@ float levelOf(Instrument instrument)
     case Instrument::Pad:
         return 0.16f;
     case Instrument::Bass:
-        return 0.5f;
+        return 0.36f;
     case Instrument::Pluck:
-        return 0.22f;
-    case Instrument::Lead:
         return 0.3f;
+    case Instrument::Lead:
+        return 0.4f;
     case Instrument::Bell:
-        return 0.22f;
+        return 0.3f;
     case Instrument::Brass:
         return 0.2f;
     case Instrument::Kick:
-        return 0.75f;
+        return 0.6f;
     case Instrument::Hat:
-        return 0.1f;
+        return 0.14f;
     case Instrument::Snare:
         return 0.28f;
     case Instrument::Timpani:
@@ -96,8 +96,8 @@ std::vector<float> renderVoice(const Note& note, double holdSeconds, std::uint64
         const double spread = 0.0035 + 0.0015 * note.variant;
         double phases[3] = {rng.uniform(), rng.uniform(), rng.uniform()};
         const double rates[3] = {dt * (1.0 - spread), dt, dt * (1.0 + spread)};
-        OnePole first(1100.0);
-        OnePole second(1600.0);
+        OnePole first(std::min(2600.0, 600.0 + freq * 5.0));
+        OnePole second(3200.0);
         for (std::size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / kRate;
             float s = 0.0f;
@@ -106,7 +106,7 @@ std::vector<float> renderVoice(const Note& note, double holdSeconds, std::uint64
                 phases[v] += rates[v];
                 phases[v] -= std::floor(phases[v]);
             }
-            s = second.lowpass(first.lowpass(s * 0.4f)) + 0.25f * sine(0.5 * freq * t);
+            s = second.lowpass(first.lowpass(s * 0.4f)) + 0.1f * sine(0.5 * freq * t);
             out[i] = s * adsr(t, 0.7, 0.6, 0.8, release, holdSeconds);
         }
         break;

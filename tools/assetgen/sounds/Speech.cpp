@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "sounds/Synth.h"
 
@@ -149,8 +150,17 @@ void trimSilence(std::vector<float>& samples)
     // Keep a few milliseconds around the voice so consonants are not cut.
     first = first > speechFrames(0.01) ? first - speechFrames(0.01) : 0;
     last = std::min(samples.size(), last + speechFrames(0.02));
-    samples = std::vector<float>(samples.begin() + static_cast<std::ptrdiff_t>(first),
-                                 samples.begin() + static_cast<std::ptrdiff_t>(last));
+    // Radio talk is clipped: the synthesiser's long pauses between sentences are cut down to a breath.
+    const std::size_t longestPause = speechFrames(0.2);
+    std::vector<float> kept;
+    std::size_t quiet = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        quiet = std::fabs(samples[i]) < kThreshold * 0.5f ? quiet + 1 : 0;
+        if (quiet <= longestPause) {
+            kept.push_back(samples[i]);
+        }
+    }
+    samples = std::move(kept);
 }
 
 // The push-to-talk sound: a sharp click and a burst of hiss that dies away within `seconds`.

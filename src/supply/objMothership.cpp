@@ -1,0 +1,216 @@
+#include "supply/objMothership.h"
+
+#include <algorithm>
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "flight/objPod.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "ui/objCutSceneScreen.h"
+#include "ui/objUI.h"
+
+std::shared_ptr<objMothership> mothership;
+PodList podList;
+GameElementList powerupList;
+std::shared_ptr<objPod> activePod;
+PodLink activePodLink;
+
+int objMothership::launchTimer = 0;
+int objMothership::podCount = 0;
+int objMothership::podIndex = 0;
+int objMothership::maxPod = 0;
+int objMothership::groupCount = 0;
+uint8_t objMothership::groupIsActive = 0;
+uint8_t objMothership::isActive = 0;
+int objMothership::powerupAir = 0;
+int objMothership::powerupWater = 0;
+int objMothership::powerupFood = 0;
+int objMothership::powerupFuel = 0;
+
+namespace {
+
+constexpr int beepChannel = 9;
+constexpr int gameScreen = 1;
+constexpr int crewSize = 10;
+
+}  // namespace
+
+int objMothership::getPod(int index)
+{
+    (void)index;
+    return 0;
+}
+
+void objMothership::reset()
+{
+    while (const PodLink first = podList.first()) {
+        const std::shared_ptr<objPod> pod = first->value;
+        removePod(pod);
+        // A pod that is somehow not its own list's member must not hold the loop.
+        podList.remove(first);
+    }
+    while (const GameElementLink first = powerupList.first()) {
+        const std::shared_ptr<objGameElement> package = first->value;
+        // Packages leave every list through their own removal; until they exist as a kind, do it here.
+        package->imgChasis->remove();
+        package->leaveElements();
+        powerupList.remove(first);
+    }
+    launchTimer = 0;
+    podCount = 0;
+    groupIsActive = 0;
+    isActive = 0;
+    powerupAir = 0;
+    powerupFood = 0;
+    powerupFuel = 0;
+    powerupWater = 0;
+    crashedPod = 0;
+    rescuedPod = 0;
+    podIndex = 0;
+    maxPod = 0;
+    activePod = nullptr;
+}
+
+std::shared_ptr<objPod> objMothership::nextPod()
+{
+    if (activePod) {
+        activePod->allEnginesOff();
+    }
+    PodLink link = activePodLink ? PodList::next(activePodLink) : nullptr;
+    if (!link) {
+        link = podList.first();
+    }
+    activePodLink = link;
+    activePod = link ? link->value : nullptr;
+    return nullptr;
+}
+
+void objMothership::removePod(const std::shared_ptr<objPod>& pod)
+{
+    if (!pod) {
+        return;
+    }
+    pod->remove();
+    podList.removeValue(pod.get());
+    if (pod == activePod) {
+        nextPod();
+    }
+    podCount = std::max(0, podCount - 1);
+    if (podCount == 0 && groupCount == maxPod) {
+        activePod = nullptr;
+        if (currentScreen == gameScreen) {
+            game->checkLevelState();
+        }
+    }
+}
+
+void objMothership::luanchPod()
+{
+    const std::shared_ptr<objPod> pod = objPod::createNew();
+    seedRandom(nowMillis());
+    pod->womanCount = randomInt(0, 8);
+    pod->manCount = randomInt(0, crewSize - pod->womanCount);
+    pod->childCount = crewSize - pod->manCount - pod->womanCount;
+    // 600 above the ground is just above the visible area.
+    pod->setPosition(static_cast<float>(randomInt(0, 700)), 600.0f);
+    pod->physics->speed.y = -0.5;
+    const PodLink link = podList.append(pod);
+    ++podCount;
+    ++groupCount;
+    if (!activePod) {
+        activePodLink = link;
+        activePod = pod;
+    }
+}
+
+void objMothership::launchGroup(int count)
+{
+    if (count <= 0 || groupIsActive != 0) {
+        return;
+    }
+    maxPod = count;
+    groupCount = 0;
+    launchTimer = 0;
+    groupIsActive = 1;
+    soundMan->setVolume(beepChannel, sfxVolume);
+    soundMan->playAudio(beepChannel, sndBeep);
+}
+
+void objMothership::newPowerup()
+{
+    seedRandom(nowMillis());
+    const int n = static_cast<int>(powerupList.size());
+    // Level 1 drops air and fuel, level 2 adds water, later levels food as well.
+    const int top = level == 1 ? 1 : (level == 2 ? 2 : 3);
+    const int kind = randomInt(0, top);
+    if (n >= maxPackages) {
+        return;
+    }
+    (void)kind;
+}
+
+void objMothership::update()
+{
+    if (randomInt(1, 50) == 5) {
+        newPowerup();
+    }
+    if (groupIsActive != 0 && groupCount < maxPod) {
+        --launchTimer;
+        if (launchTimer <= 0) {
+            luanchPod();
+            launchTimer = launchDelay;
+        }
+    }
+    screenKeys();
+    flightControls();
+}
+
+void objMothership::screenKeys()
+{
+    if (keyPresses(Key::Space) != 0) {
+        nextPod();
+    }
+    if (keyPresses(Key::F1) != 0 || keyPresses(Key::Escape) != 0) {
+        ui->switchScreen(5);
+        return;
+    }
+    if (keyPresses('S') != 0) {
+        ui->switchScreen(4);
+    } else if (keyPresses('H') != 0) {
+        ui->switchScreen(6);
+    } else if (keyPresses('M') != 0) {
+        objCutSceneScreen::showReview();
+    }
+}
+
+void objMothership::flightControls()
+{
+    if (!activePod || activePod->isAborting != 0) {
+        return;
+    }
+    objPod& pod = *activePod;
+    pod.physics->setForce(0.0f, 0.0f);
+    if (isKeyDown(Key::Up)) {
+        pod.fireRetro();
+    } else {
+        pod.stopRetro();
+    }
+    // Right wins over Left, Up over Down.
+    if (isKeyDown(Key::Right)) {
+        pod.fireLeftACT();
+    } else {
+        pod.ACTEngineL->off();
+    }
+    if (isKeyDown(Key::Left) && pod.ACTEngineL->isOn == 0) {
+        pod.fireRightACT();
+    } else {
+        pod.ACTEngineR->off();
+    }
+    if (isKeyDown(Key::Down) && pod.retro->isOn == 0) {
+        pod.fireTopACT();
+    } else {
+        pod.ACTEngineT->off();
+    }
+}

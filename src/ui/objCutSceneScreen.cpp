@@ -1,0 +1,114 @@
+#include "ui/objCutSceneScreen.h"
+
+#include <string>
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+#include "ui/objUI.h"
+#include "ui/objUI_button.h"
+
+Sprite cutSceneImage;
+std::shared_ptr<objUI_button> startButton;
+std::shared_ptr<objUI_button> helpButton;
+
+namespace {
+
+const char* const startText = "    Start";
+const char* const returnText = "   Return";
+// The music that plays fades out over about 100 frames while a level is introduced.
+constexpr float briefingFadeStep = 0.005f;
+
+}  // namespace
+
+std::shared_ptr<objCutSceneScreen> objCutSceneScreen::newScreen()
+{
+    auto screen = std::make_shared<objCutSceneScreen>();
+    objScreens* const self = screen.get();
+    startButton = objUI_button::newButton(self, 170, 542, 0, 0, imgButton, startId, startText);
+    helpButton = objUI_button::newButton(self, 3, 542, 0, 0, imgButton, helpId, "    Help");
+    screen->elementList.append(startButton);
+    screen->elementList.append(helpButton);
+    return screen;
+}
+
+void objCutSceneScreen::showReview()
+{
+    const auto screen = std::dynamic_pointer_cast<objCutSceneScreen>(screens[2]);
+    if (!screen) {
+        return;
+    }
+    screen->mode = review;
+    startButton->text = returnText;
+    helpButton->visibility = 0;
+    ui->switchScreen(2);
+}
+
+// The buttons, then Escape, which goes back only while the game is not paused: the briefing of a new
+// level is left with Start alone.
+void objCutSceneScreen::update()
+{
+    if (isActive != 0) {
+        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+    }
+    if (keyPresses(Key::Escape) > 0 && isPaused == 0) {
+        ui->switchScreen(previousScreen);
+    }
+}
+
+void objCutSceneScreen::render()
+{
+    clearFrame();
+    drawSprite(cutSceneImage, 0.0f, 0.0f, 0);
+    if (visibility != 0) {
+        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+    }
+}
+
+void objCutSceneScreen::event(int id)
+{
+    if (id == startId) {
+        if (mode == briefing) {
+            // Play begins with the game music from its start; a fade still running ends.
+            isPaused = 0;
+            soundMan->playAudio(0, sndMusic);
+        }
+        ui->switchScreen(1);
+    } else if (id == helpId) {
+        ui->switchScreen(6);
+    }
+}
+
+void objCutSceneScreen::event2(int id, uint8_t flag)
+{
+    (void)id;
+    (void)flag;
+}
+
+void objCutSceneScreen::switchIn()
+{
+    if (mode == briefing) {
+        soundMan->fadeAudio(0, briefingFadeStep);
+    }
+    cutSceneImage = loadLaterSprite("cutscene" + std::to_string(level) + ".png");
+}
+
+void objCutSceneScreen::switchOut()
+{
+    mode = briefing;
+    startButton->text = startText;
+    helpButton->visibility = 1;
+    cutSceneImage.reset();
+}
+
+void objCutSceneScreen::saveData(const TextFile& stream)
+{
+    (void)stream;
+}
+
+void objCutSceneScreen::loadData(const TextFile& stream)
+{
+    (void)stream;
+}

@@ -1,0 +1,43 @@
+// Screen 5, the save slots: the slot list, the name box above it, and Save, Load, Help, Cancel and Quit.
+// Picking a slot opens its name for editing; Cancel and Escape go back to the screen shown before.
+#pragma once
+
+#include <memory>
+
+#include "platform/Sprite.h"
+#include "ui/objScreens.h"
+#include "ui/objUIbase.h"
+
+class objUI_TextBox;
+class objUI_ListBox;
+
+// The background, held only while the screen is shown.
+extern Sprite loadSaveBackground;
+
+class objLoadSaveScreen : public objScreens {
+public:
+    static constexpr int saveId = 1;
+    static constexpr int loadId = 2;
+    static constexpr int cancelId = 3;
+    static constexpr int listId = 4;
+    static constexpr int quitId = 5;
+    static constexpr int helpId = 6;
+
+    ElementList elementList;
+    // The name editor; visible once a slot has been picked since the screen was entered.
+    std::shared_ptr<objUI_TextBox> textBox;
+    std::shared_ptr<objUI_ListBox> listBox;
+    // The slot names have been read during this run.
+    uint8_t fileListLoaded = 0;
+
+    static std::shared_ptr<objLoadSaveScreen> newScreen();
+
+    void render() override;
+    void update() override;
+    void event(int id) override;
+    void event2(int id, uint8_t flag) override;
+    void switchIn() override;
+    void switchOut() override;
+    void saveData(const TextFile& stream) override;
+    void loadData(const TextFile& stream) override;
+};

@@ -1,0 +1,39 @@
+#include "ui/objMessagePanel.h"
+
+#include "core/Assets.h"
+#include "platform/Draw.h"
+#include "platform/Sprite.h"
+
+std::shared_ptr<objUI_button> objMessagePanel::continueButton;
+
+std::shared_ptr<objMessagePanel> objMessagePanel::createNew(objScreens* screen, int x, int y, int width,
+                                                            int height, int buttonId)
+{
+    auto panel = std::make_shared<objMessagePanel>();
+    panel->x = x;
+    panel->y = y;
+    panel->width = width;
+    panel->height = height;
+    panel->visibility = 0;
+    continueButton = objUI_button::newButton(screen, x + 70, y + 50, 103, 40, imgButton, buttonId, "Button");
+    continueButton->text = "Continue";
+    return panel;
+}
+
+void objMessagePanel::update()
+{
+    if (visibility == 0) {
+        return;
+    }
+    continueButton->update();
+}
+
+void objMessagePanel::render()
+{
+    if (visibility == 0) {
+        return;
+    }
+    drawSprite(imgPanel, static_cast<float>(x), static_cast<float>(y), 0);
+    continueButton->render();
+    drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));
+}

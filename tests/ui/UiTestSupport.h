@@ -1,0 +1,79 @@
+// Helpers of the interface tests: input written as replay lines and applied frame by frame as the game
+// applies a replay, a screen that records what its elements report, and a game with its assets and the
+// screen manager (no display: drawing calls draw nothing).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestGame.h"
+#include "core/Assets.h"
+#include "platform/Platform.h"
+#include "platform/PlatformInternal.h"
+#include "platform/Sprite.h"
+#include "ui/objScreens.h"
+#include "ui/objUI.h"
+#include "ui/objUIbase.h"
+
+// Input as the lines of a replay script ("5 move 400 300", "6 buttondown 1", "9 keydown Escape",
+// "12 text abc"); next() applies the events of the next frame.
+class ScriptedInput {
+public:
+    ScriptedInput(const TestGame& test, const std::string& events)
+    {
+        test.writeFile("input.txt", "OVIX replay 1\n" + events);
+        PlatformOptions options;
+        options.replayFile = test.saveDir() + "input.txt";
+        EXPECT_TRUE(initPlatform(options));
+    }
+
+    long next()
+    {
+        ++frame;
+        pumpEvents(frame);
+        return frame;
+    }
+
+    long frame = 0;
+};
+
+// A screen that runs its elements and writes down every report it receives.
+class SpyScreen : public objScreens {
+public:
+    ElementList elementList;
+    std::vector<int> events;
+    std::vector<std::pair<int, int>> reports;
+
+    void render() override {}
+    void update() override
+    {
+        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+    }
+    void event(int id) override { events.push_back(id); }
+    void event2(int id, uint8_t flag) override { reports.emplace_back(id, flag); }
+    void switchIn() override {}
+    void switchOut() override {}
+    void saveData(const TextFile&) override {}
+    void loadData(const TextFile&) override {}
+};
+
+// The headless test game with the fonts, the asset catalogue and the nine screens.
+class UiGame : public TestGame {
+public:
+    UiGame()
+    {
+        EXPECT_TRUE(loadFonts());
+        setFont(fontMain);
+        EXPECT_TRUE(loadCatalogue());
+        ui = objUI::Create();
+    }
+    ~UiGame()
+    {
+        ui.reset();
+        screens = {};
+        releaseAssets();
+    }
+};

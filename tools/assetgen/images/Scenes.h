@@ -1,0 +1,17 @@
+// Full-screen pictures around the play: logo, title screen, credits, win and lost screens, and the shared view of
+// the colony they are built from.
+#pragma once
+
+#include <string>
+
+#include "images/Canvas.h"
+
+enum class SceneMood { Night, Dawn, Ruined };
+
+// The colony as the game shows it: sky, a planet, the ground, the pad, the hydroponics dome and the station.
+Canvas makeColonyScene(SceneMood mood, int seed);
+// A dark translucent plate that keeps buttons and words readable over a picture.
+void calmPlate(cairo_t* cr, double x, double y, double width, double height);
+
+// Writes logo, splash, credits, finalwin and lost.
+bool writeScenes(const std::string& outDir);
