@@ -8,14 +8,9 @@
 
 namespace {
 
-DrawState state;
+DrawState& state = drawState();
 
 constexpr double pi = 3.14159265358979323846;
-
-uint8_t toByte(float value)
-{
-    return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(value * 255.0f)), 0, 255));
-}
 
 // Shapes: the white texture under colour, alpha and blend mode, shifted by the origin.
 Renderer* shapeRenderer()
@@ -55,25 +50,6 @@ bool insideTriangle(double px, double py, double ax, double ay, double bx, doubl
 }
 
 }  // namespace
-
-DrawState& drawState()
-{
-    return state;
-}
-
-uint32_t DrawState::vertexColour() const
-{
-    const uint32_t r = static_cast<uint32_t>(std::clamp(red, 0, 255));
-    const uint32_t g = static_cast<uint32_t>(std::clamp(green, 0, 255));
-    const uint32_t b = static_cast<uint32_t>(std::clamp(blue, 0, 255));
-    const uint32_t a = toByte(alpha);
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
-
-bool DrawState::isPlain() const
-{
-    return scaleX == 1.0f && scaleY == 1.0f && std::fmod(rotation, 360.0f) == 0.0f;
-}
 
 void setDrawColor(int r, int g, int b)
 {

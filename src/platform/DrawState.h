@@ -22,5 +22,5 @@ struct DrawState {
     bool isPlain() const;
 };
 
-// The one drawing state of the program (defined in Draw.cpp).
+// The one drawing state of the program.
 DrawState& drawState();

@@ -95,6 +95,7 @@ std::vector<float> blast(const Blast& b)
     Biquad body = Biquad::lowpass(b.cutoff, 0.7);
     OnePole rumble(70.0);
     OnePole rumble2(70.0);
+    Biquad debris = Biquad::bandpass(1600.0, 1.2);
     double thumpPhase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i);
@@ -109,10 +110,11 @@ std::vector<float> blast(const Blast& b)
         thumpPhase += thumpFreq / kRate;
         const float thump = sine(thumpPhase) * static_cast<float>(std::exp(-t / (b.bodyDecay * 0.8)));
         // Sparse debris crackles while the fireball is young.
-        float crackle = 0.0f;
+        float spark = 0.0f;
         if (rng.uniform() < 0.004 * std::exp(-t / 0.3)) {
-            crackle = rng.bipolar() * 0.8f;
+            spark = rng.bipolar() * 6.0f;
         }
+        const float crackle = debris.process(spark);
         const float mix = burst * 1.2f + tail + thump * 0.9f + crackle;
         out[i] = std::tanh(1.4f * mix);
     }
@@ -238,6 +240,7 @@ std::vector<float> makeWind()
     Biquad howl = Biquad::bandpass(500.0, 5.0);
     Biquad whistle = Biquad::bandpass(900.0, 9.0);
     Biquad body = Biquad::lowpass(350.0, 0.7);
+    Biquad soften = Biquad::lowpass(2800.0, 0.7);
     std::vector<float> out = renderPeriodic(length, 1, [&](std::size_t i) {
         // Gusts: slow swells made of whole cycles of the loop.
         const float gust = 0.55f + 0.45f * loopLfo(i, length, {3, 5, 11, 19});
@@ -247,7 +250,7 @@ std::vector<float> makeWind()
         }
         const float white = noise[i % length];
         const float s = howl.process(white) * 1.2f + whistle.process(white) * 0.6f * gust + body.process(white) * 0.5f;
-        return s * (0.35f + 0.65f * gust * gust);
+        return soften.process(s * (0.35f + 0.65f * gust * gust));
     });
     normalizePeak(out, kEffectPeak);
     return out;
@@ -331,10 +334,13 @@ std::vector<float> makeShield()
         sweepPhase += (300.0 + 2400.0 * std::exp(-t / 0.04)) / kRate;
         const float zap = saw(zapPhase, zapFreq / kRate);
         const float crackle = crackleTone.process(rng.bipolar()) * gate * 2.5f;
-        const float env = static_cast<float>(std::exp(-t / 0.06));
-        const float lateEnv = static_cast<float>(0.22 * std::exp(-t / 0.18));
-        const float s = env * (0.45f * zap + 0.5f * crackle + 0.6f * sine(sweepPhase)) + lateEnv * crackle * 0.8f;
-        out[i] = std::tanh(1.5f * s);
+        // A strike that owns the first 20 ms, then a crackling body well below it.
+        const float strike = static_cast<float>(std::exp(-t / 0.012));
+        const float body = static_cast<float>(0.5 * std::exp(-t / 0.08));
+        const float tail = static_cast<float>(0.16 * std::exp(-t / 0.2));
+        const float s = strike * (0.9f * sine(sweepPhase) + 0.6f * zap + 0.5f * crackle) +
+                        body * (0.45f * zap + 0.5f * crackle) + tail * crackle;
+        out[i] = std::tanh(1.2f * s);
     }
     finish(out, 0.05);
     return out;

@@ -1,0 +1,98 @@
+// Switching between the menu screens, which load their pictures on entry and let go of them on leaving:
+// the time of a switch and the resident memory a thousand switches leave behind.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "platform/Display.h"
+#include "platform/Platform.h"
+#include "platform/Sprite.h"
+#include "ui/objUI.h"
+
+namespace {
+
+// Resident set size in kilobytes.
+long residentKilobytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The game as start-up leaves it on the title menu, with a display so that pictures reach the renderer.
+bool bootGame()
+{
+    static const bool booted = [] {
+        char pattern[] = "/tmp/ovix-bench-XXXXXX";
+        savePath = std::string(mkdtemp(pattern)) + "/";
+        dataPath = OVIX_DATA_DIR;
+        PlatformOptions options;
+        options.headless = true;
+        initPlatform(options);
+        if (openDisplay(800, 600, 0, 60) == 0) {
+            return false;
+        }
+        openAudio();
+        soundMan = objSoundMan::init();
+        for (int i = 0; i < 13; ++i) {
+            soundMan->newChannel();
+        }
+        game = std::make_shared<objGame>();
+        if (!loadFonts() || !loadCatalogue()) {
+            return false;
+        }
+        setFont(fontMain);
+        ui = objUI::Create();
+        ui->switchScreen(0);
+        return true;
+    }();
+    return booted;
+}
+
+// Title, settings, load/save, help, briefing, win, lost, splash and back: every screen that loads pictures.
+void switchAround(int switches)
+{
+    static const int order[] = {0, 4, 0, 5, 6, 2, 6, 7, 0, 3, 8, 1, 2};
+    for (int i = 0; i < switches; ++i) {
+        ui->switchScreen(order[i % std::size(order)]);
+        ui->render();
+        presentFrame();
+    }
+}
+
+void BM_ScreenSwitch(benchmark::State& state)
+{
+    if (!bootGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    // A first round fills the allocator's caches and the renderer's texture slots.
+    switchAround(1000);
+    const long before = residentKilobytes();
+    long switches = 0;
+    for (auto _ : state) {
+        switchAround(1);
+        ++switches;
+    }
+    const long after = residentKilobytes();
+    state.counters["rss_growth_kB"] = static_cast<double>(after - before);
+    state.counters["switches"] = static_cast<double>(switches);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMillisecond)->Iterations(1000);

@@ -1,0 +1,366 @@
+// The menu, briefing, help, settings and result screens driven frame by frame through the screen manager,
+// with the real pictures and sounds (no display, silent audio).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "audio/objSoundMan.h"
+#include "core/objGame.h"
+#include "platform/Input.h"
+#include "ui/objCutSceneScreen.h"
+#include "ui/objHelpScreen.h"
+#include "ui/objIntroScreen.h"
+#include "ui/objLoadSaveScreen.h"
+#include "ui/objLostScreen.h"
+#include "ui/objSettingsScreen.h"
+#include "ui/objSplashScreen.h"
+#include "ui/objUI_Slider.h"
+#include "ui/objUI_TextBox.h"
+#include "ui/objUI_button.h"
+#include "ui/objWinScreen.h"
+
+namespace {
+
+class ScreenFlow : public ::testing::Test {
+protected:
+    // Input for the frames that follow, numbered from 1.
+    void script(const std::string& events) { input = std::make_unique<ScriptedInput>(test, events); }
+
+    // One frame as the main loop runs the interface.
+    void frame()
+    {
+        if (!input) {
+            script("");
+        }
+        input->next();
+        ui->update();
+        ui->render();
+        soundMan->update();
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+
+    // Frames until `done` holds, at most `limit`; the number of frames run.
+    int framesUntil(const std::function<bool()>& done, int limit = 2000)
+    {
+        int n = 0;
+        while (!done() && n < limit) {
+            frame();
+            ++n;
+        }
+        return n;
+    }
+
+    // A left click at (x, y) on the next frame.
+    void clickAt(int x, int y)
+    {
+        script("1 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 buttondown 1\n2 buttonup 1\n");
+        frame();
+    }
+
+    void press(const std::string& key)
+    {
+        script("1 keydown " + key + "\n2 keyup " + key + "\n");
+        frame();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> screen(int n)
+    {
+        return std::dynamic_pointer_cast<T>(screens[n]);
+    }
+
+    UiGame test;
+    std::unique_ptr<ScriptedInput> input;
+};
+
+}  // namespace
+
+TEST_F(ScreenFlow, AllNineScreensExistInTheirOrder)
+{
+    EXPECT_TRUE(screen<objIntroScreen>(0));
+    EXPECT_TRUE(screens[1]);
+    EXPECT_TRUE(screen<objCutSceneScreen>(2));
+    EXPECT_TRUE(screen<objLostScreen>(3));
+    EXPECT_TRUE(screen<objSettingsScreen>(4));
+    EXPECT_TRUE(screen<objLoadSaveScreen>(5));
+    EXPECT_TRUE(screen<objHelpScreen>(6));
+    EXPECT_TRUE(screen<objWinScreen>(7));
+    EXPECT_TRUE(screen<objSplashScreen>(8));
+    EXPECT_EQ(currentScreen, 0);
+}
+
+TEST_F(ScreenFlow, SplashFadesToTheTitleMenuAfter350Frames)
+{
+    ui->switchScreen(8);
+    EXPECT_TRUE(logoImage);
+    EXPECT_TRUE(soundMan->isPlaying(10));
+    EXPECT_EQ(framesUntil([] { return currentScreen == 0; }), 350);
+    EXPECT_FALSE(logoImage);
+    EXPECT_FALSE(soundMan->isPlaying(10));
+    EXPECT_TRUE(introImage);
+}
+
+TEST_F(ScreenFlow, SplashIsSkippedByEscapeOrAClick)
+{
+    for (const char* events : {"3 keydown Escape\n", "3 buttondown 1\n"}) {
+        ui->switchScreen(8);
+        script(events);
+        EXPECT_EQ(framesUntil([] { return currentScreen == 0; }), 3) << events;
+        EXPECT_FALSE(soundMan->isPlaying(10));
+    }
+}
+
+TEST_F(ScreenFlow, CreditsFadeInAndOutAndTurnRoundOnAClick)
+{
+    ui->switchScreen(0);
+    const auto intro = screen<objIntroScreen>(0);
+    clickAt(550, 520);
+    EXPECT_EQ(intro->creditFadeIn, 1);
+    EXPECT_EQ(framesUntil([&] { return intro->creditFadeIn == 0; }), 101);
+    EXPECT_GE(intro->creditAlpha, 1.0f);
+    clickAt(550, 520);
+    EXPECT_EQ(framesUntil([&] { return intro->creditFadeOut == 0; }), 102);
+    EXPECT_LT(intro->creditAlpha, 0.0f);
+
+    clickAt(550, 520);
+    frames(29);
+    EXPECT_NEAR(intro->creditAlpha, 0.3f, 0.02f);
+    clickAt(550, 520);
+    EXPECT_EQ(intro->creditFadeOut, 1);
+    frames(10);
+    EXPECT_NEAR(intro->creditAlpha, 0.2f, 0.02f);
+
+    ui->switchScreen(4);
+    EXPECT_EQ(intro->creditAlpha, 0.0f);
+    EXPECT_EQ(intro->creditFadeOut, 0);
+    EXPECT_FALSE(introImage);
+    EXPECT_FALSE(creditsImage);
+}
+
+TEST_F(ScreenFlow, TitleButtonsLeadToTheirScreens)
+{
+    struct Case {
+        int x;
+        int y;
+        int screen;
+    };
+    for (const Case& c : {Case{300, 445, 5}, Case{300, 495, 4}, Case{300, 395, 2}}) {
+        ui->switchScreen(0);
+        clickAt(c.x, c.y);
+        EXPECT_EQ(currentScreen, c.screen) << c.y;
+    }
+}
+
+TEST_F(ScreenFlow, NewGameBriefingWaitsForStartAndHelpReturnsToIt)
+{
+    ui->switchScreen(0);
+    clickAt(300, 395);
+    ASSERT_EQ(currentScreen, 2);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(isPaused, 1);
+    EXPECT_EQ(gameState, objGame::normal);
+    EXPECT_EQ(spriteWidth(cutSceneImage), 800);
+    EXPECT_FALSE(introImage);
+
+    press("Escape");
+    EXPECT_EQ(currentScreen, 2);
+
+    clickAt(50, 560);
+    ASSERT_EQ(currentScreen, 6);
+    EXPECT_TRUE(helpImage);
+    EXPECT_FALSE(cutSceneImage);
+    clickAt(600, 570);
+    ASSERT_EQ(currentScreen, 2);
+    EXPECT_TRUE(cutSceneImage);
+    EXPECT_FALSE(helpImage);
+
+    clickAt(220, 560);
+    EXPECT_EQ(currentScreen, 1);
+    EXPECT_EQ(isPaused, 0);
+    EXPECT_TRUE(soundMan->isPlaying(0));
+    EXPECT_FALSE(cutSceneImage);
+}
+
+TEST_F(ScreenFlow, ReviewShowsReturnWithoutHelpAndEscapeGoesBack)
+{
+    level = 10;
+    ui->switchScreen(1);
+    objCutSceneScreen::showReview();
+    ASSERT_EQ(currentScreen, 2);
+    EXPECT_EQ(startButton->text, "   Return");
+    EXPECT_EQ(helpButton->visibility, 0);
+    EXPECT_EQ(spriteWidth(cutSceneImage), 800);
+    // The hidden Help button takes no click.
+    clickAt(50, 560);
+    EXPECT_EQ(currentScreen, 2);
+    press("Escape");
+    EXPECT_EQ(currentScreen, 1);
+    EXPECT_EQ(screen<objCutSceneScreen>(2)->mode, objCutSceneScreen::briefing);
+    EXPECT_EQ(startButton->text, "    Start");
+    EXPECT_EQ(helpButton->visibility, 1);
+
+    objCutSceneScreen::showReview();
+    clickAt(220, 560);
+    EXPECT_EQ(currentScreen, 1);
+}
+
+TEST_F(ScreenFlow, HelpFromTheLoadSaveScreenReturnsToTheGame)
+{
+    ui->switchScreen(0);
+    ui->switchScreen(5);
+    clickAt(90, 440);
+    ASSERT_EQ(currentScreen, 6);
+    EXPECT_EQ(previousScreen, 1);
+    press("Escape");
+    EXPECT_EQ(currentScreen, 1);
+
+    ui->switchScreen(5);
+    clickAt(90, 490);
+    EXPECT_EQ(currentScreen, 1);
+}
+
+TEST_F(ScreenFlow, LoadSaveRowPickOpensTheNameBox)
+{
+    ui->switchScreen(0);
+    ui->switchScreen(5);
+    const auto loadSave = screen<objLoadSaveScreen>(5);
+    EXPECT_EQ(loadSave->textBox->visibility, 0);
+    clickAt(400, 300);
+    EXPECT_EQ(loadSave->textBox->visibility, 1);
+    EXPECT_EQ(loadSave->textBox->value, "Empty Save Slot");
+    ui->switchScreen(0);
+    ui->switchScreen(5);
+    EXPECT_EQ(loadSave->textBox->visibility, 0);
+}
+
+TEST_F(ScreenFlow, MusicKnobDraggedPastTheLeftEndSilencesTheMusic)
+{
+    ui->switchScreen(0);
+    ui->switchScreen(4);
+    std::string events = "1 move 440 140\n1 buttondown 1\n";
+    for (int i = 1; i <= 12; ++i) {
+        events += std::to_string(1 + i) + " move " + std::to_string(440 - 20 * i) + " 140\n";
+    }
+    events += "14 buttonup 1\n";
+    script(events);
+    frames(14);
+    EXPECT_EQ(musicVolume, 0.0f);
+    EXPECT_EQ(channelVolume(objSoundMan::channels[0]), 0.0f);
+    EXPECT_EQ(screen<objSettingsScreen>(4)->musicVol->headerX, 242);
+    press("Escape");
+    EXPECT_EQ(currentScreen, 0);
+}
+
+TEST_F(ScreenFlow, EffectsAndVoiceKnobsPlayTheirSamples)
+{
+    ui->switchScreen(0);
+    ui->switchScreen(4);
+    script("1 move 440 250\n1 buttondown 1\n2 move 460 250\n3 buttonup 1\n");
+    frames(2);
+    EXPECT_FLOAT_EQ(sfxVolume, 0.5f + 20.0f / 300.0f);
+    EXPECT_TRUE(soundMan->isPlaying(5));
+    script("1 move 440 360\n1 buttondown 1\n2 move 420 360\n3 buttonup 1\n");
+    frames(2);
+    EXPECT_FLOAT_EQ(voiceVolume, 0.5f - 20.0f / 300.0f);
+    EXPECT_TRUE(soundMan->isPlaying(10));
+    // OK stops the voice sample, not the effects sample.
+    clickAt(380, 540);
+    EXPECT_EQ(currentScreen, 0);
+    EXPECT_FALSE(soundMan->isPlaying(10));
+    EXPECT_TRUE(soundMan->isPlaying(5));
+}
+
+TEST_F(ScreenFlow, VolumeSettersAndTheSettingsFileMoveTheKnobs)
+{
+    const auto settings = screen<objSettingsScreen>(4);
+    game->setMusicVolume(0.0f);
+    game->setSfxVolume(1.0f);
+    game->setVoiceVolume(0.25f);
+    EXPECT_EQ(settings->musicVol->headerX, 242);
+    EXPECT_EQ(settings->sfxVol->headerX, 542);
+    EXPECT_EQ(settings->voiceVol->headerX, 317);
+    test.writeFile("ovix.ini", "fullscreen:0\r\nmusicVolume:1.0\r\nsfxVolume:0\r\nvoiceVolume:0.5\r\n");
+    game->loadINIFile(true);
+    EXPECT_EQ(settings->musicVol->headerX, 542);
+    EXPECT_EQ(settings->sfxVol->headerX, 242);
+    EXPECT_EQ(settings->voiceVol->headerX, 392);
+}
+
+TEST_F(ScreenFlow, WinScreenPlaysItsTuneAndPlayAgainRestoresTheGameMusic)
+{
+    ui->switchScreen(0);
+    game->startGame();
+    game->gameWon();
+    ASSERT_EQ(currentScreen, 7);
+    EXPECT_EQ(gameState, objGame::notPlaying);
+    EXPECT_EQ(isPaused, 1);
+    EXPECT_TRUE(winImage);
+    EXPECT_TRUE(soundMan->isPlaying(0));
+    const std::weak_ptr<SoundData> tune = sndMusic;
+    clickAt(50, 510);
+    EXPECT_EQ(currentScreen, 0);
+    EXPECT_FALSE(winImage);
+    EXPECT_TRUE(sndMusic);
+    EXPECT_TRUE(tune.expired());
+    EXPECT_TRUE(soundMan->isPlaying(0));
+}
+
+TEST_F(ScreenFlow, LostScreenPlaysItsTuneOnceAndPlayAgainGoesToTheTitle)
+{
+    ui->switchScreen(0);
+    game->startGame();
+    game->gameOver();
+    ASSERT_EQ(currentScreen, 3);
+    EXPECT_TRUE(lostImage);
+    EXPECT_TRUE(soundMan->isPlaying(0));
+    // A reset drops the picture; the next entry loads it again.
+    game->reset();
+    EXPECT_FALSE(lostImage);
+    clickAt(650, 520);
+    EXPECT_EQ(currentScreen, 0);
+    EXPECT_TRUE(introImage);
+    EXPECT_EQ(level, 1);
+}
+
+// Pictures are loaded on entry and let go on leaving: after a thousand switches none is left alive.
+TEST_F(ScreenFlow, AThousandSwitchesKeepNoPictureAlive)
+{
+    const std::vector<Sprite*> pictures = {&logoImage, &introImage, &creditsImage, &cutSceneImage, &helpImage,
+                                           &winImage, &lostImage, &settingsBackground, &loadSaveBackground};
+    const int order[] = {0, 4, 0, 5, 6, 2, 6, 7, 0, 3, 8, 1, 2};
+    std::vector<std::weak_ptr<SpriteData>> seen;
+    std::vector<std::weak_ptr<SoundData>> tunes;
+    for (int i = 0; i < 1000; ++i) {
+        ui->switchScreen(order[i % std::size(order)]);
+        for (const Sprite* picture : pictures) {
+            if (*picture) {
+                seen.push_back(*picture);
+            }
+        }
+        tunes.push_back(sndMusic);
+        frame();
+    }
+    ui->switchScreen(1);
+    EXPECT_GT(seen.size(), 1000u);
+    int alive = 0;
+    for (const auto& picture : seen) {
+        alive += picture.expired() ? 0 : 1;
+    }
+    EXPECT_EQ(alive, 0);
+    int tunesAlive = 0;
+    for (const auto& tune : tunes) {
+        tunesAlive += tune.expired() ? 0 : 1;
+    }
+    // Only the game music now in the music slot.
+    EXPECT_LE(tunesAlive, 1);
+}

@@ -1,0 +1,113 @@
+// What the screens draw, on an offscreen display: each picture where its screen puts it, and the buttons,
+// knobs and labels at their places.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PictureCompare.h"
+#include "UiTestSupport.h"
+#include "core/objGame.h"
+#include "platform/Display.h"
+#include "platform/Draw.h"
+#include "ui/objCutSceneScreen.h"
+
+namespace {
+
+using picture::distance;
+using picture::matching;
+
+struct OffscreenDisplay {
+    OffscreenDisplay()
+    {
+        PlatformOptions options;
+        options.headless = true;
+        initPlatform(options);
+        open = openDisplay(800, 600, 0, 60) != 0;
+    }
+    ~OffscreenDisplay() { shutdownPlatform(); }
+    bool open = false;
+};
+
+class ScreenLayout : public ::testing::Test {
+protected:
+    // The frame of the current screen, as the main loop draws it, read back from the display.
+    Sprite draw()
+    {
+        clearFrame();
+        ui->render();
+        const std::string path = test.saveDir() + "frame.png";
+        EXPECT_TRUE(saveScreenshot(path));
+        return loadSprite(path);
+    }
+
+    OffscreenDisplay display;
+    UiGame test;
+};
+
+}  // namespace
+
+TEST_F(ScreenLayout, TitleMenuShowsItsPictureButtonsAndVersion)
+{
+    ASSERT_TRUE(display.open);
+    ui->switchScreen(0);
+    const Sprite frame = draw();
+    EXPECT_LT(distance(frame, {{"splash.png"}}, {0, 30, 800, 330}), matching);
+    for (const int y : {375, 425, 475, 525}) {
+        EXPECT_LT(distance(frame, {{"splash.png"}, {"button1.png", 250, y}}, {250, y, 103, 12}), matching) << y;
+    }
+    // The version label is drawn over the picture's top-left corner.
+    EXPECT_GT(distance(frame, {{"splash.png"}}, {5, 3, 40, 16}), matching);
+}
+
+TEST_F(ScreenLayout, SettingsKnobsRideAboveTheirBars)
+{
+    ASSERT_TRUE(display.open);
+    ui->switchScreen(4);
+    const Sprite frame = draw();
+    for (const int y : {133, 252, 361}) {
+        const std::vector<picture::Layer> layers = {
+            {"space2.jpg", 0, 0, 0.5f}, {"Slider_bar.png", 242, y}, {"pod.png", 392, y - 30}};
+        EXPECT_LT(distance(frame, layers, {242, y - 30, 400, 60}), matching) << y;
+    }
+    EXPECT_LT(distance(frame, {{"space2.jpg", 0, 0, 0.5f}, {"button1.png", 350, 520}}, {350, 520, 103, 12}), matching);
+    // The title and the three labels.
+    for (const picture::Region& label : {picture::Region{227, 39, 120, 20}, picture::Region{50, 141, 50, 12},
+                                         picture::Region{50, 254, 50, 12}, picture::Region{50, 369, 50, 12}}) {
+        EXPECT_GT(distance(frame, {{"space2.jpg", 0, 0, 0.5f}}, label), matching) << label.x << "," << label.y;
+    }
+}
+
+TEST_F(ScreenLayout, BriefingAndHelpPutTheirButtonsAtTheBottom)
+{
+    ASSERT_TRUE(display.open);
+    level = 3;
+    ui->switchScreen(2);
+    Sprite frame = draw();
+    EXPECT_LT(distance(frame, {{"cutscene3.png"}}, {0, 0, 800, 540}), matching);
+    EXPECT_LT(distance(frame, {{"cutscene3.png"}, {"button1.png", 170, 542}}, {170, 542, 103, 12}), matching);
+    EXPECT_LT(distance(frame, {{"cutscene3.png"}, {"button1.png", 3, 542}}, {3, 542, 103, 12}), matching);
+    ui->switchScreen(6);
+    frame = draw();
+    EXPECT_LT(distance(frame, {{"help.png"}}, {0, 0, 800, 540}), matching);
+    EXPECT_LT(distance(frame, {{"help.png"}, {"button1.png", 550, 553}}, {550, 553, 103, 12}), matching);
+}
+
+TEST_F(ScreenLayout, ResultScreensShowTheirPictureAndTwoButtons)
+{
+    ASSERT_TRUE(display.open);
+    struct Case {
+        int number;
+        const char* picture;
+        int buttons[2][2];
+    };
+    const Case cases[] = {{7, "finalwin.png", {{3, 492}, {3, 542}}}, {3, "lost.png", {{600, 500}, {400, 500}}}};
+    for (const Case& c : cases) {
+        ui->switchScreen(c.number);
+        const Sprite frame = draw();
+        EXPECT_LT(distance(frame, {{c.picture}}, {0, 0, 800, 480}), matching) << c.picture;
+        for (const auto& at : c.buttons) {
+            EXPECT_LT(distance(frame, {{c.picture}, {"button1.png", at[0], at[1]}}, {at[0], at[1], 103, 12}), matching)
+                << c.picture << " " << at[0];
+        }
+    }
+}
