@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 struct AudioStream::Decoder {
     OggVorbis_File file{};
@@ -41,13 +43,22 @@ bool AudioStream::open(const std::string& path, std::string& why)
         ov_clear(&decoder->file);
         opened = false;
     }
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        why = "file not found";
+        return false;
+    }
+    if (std::filesystem::is_directory(path, error)) {
+        why = "is a directory, not a sound file";
+        return false;
+    }
     decoder = std::make_unique<Decoder>();
     errno = 0;
     const int result = ov_fopen(path.c_str(), &decoder->file);
     if (result != 0) {
         // ov_fopen leaves nothing open when it fails.
-        why = errno == ENOENT ? "file not found" : (errno != 0 && result == OV_EREAD) ? std::strerror(errno)
-                                                                                      : describeOpenError(result);
+        why = (result == OV_EREAD && errno != 0) ? std::string("cannot be read (") + std::strerror(errno) + ")"
+                                                 : describeOpenError(result);
         decoder.reset();
         return false;
     }

@@ -234,6 +234,17 @@ void presentFrame()
     pumpEvents(display.frame);
 }
 
+// The input helper keeps the window's state as of the last pumped events (replayed ones included).
+bool windowInactive()
+{
+    return !inputWindowActive();
+}
+
+bool closeRequested()
+{
+    return inputCloseRequested();
+}
+
 void hidePointer()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {

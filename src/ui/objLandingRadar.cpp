@@ -30,7 +30,8 @@ void objLandingRadar::update()
         px = activePod->screenX + activePod->centerOffsetX;
         py = activePod->screenY + podBottom;
     }
-    // Worked in double precision: a line that lands exactly on a whole pixel must not slip to the next.
+    // Double precision on the single-precision scale: rounding each step to single precision would move some
+    // lines a pixel (a pod bottom 110 rows above touchdown height would leave the pad marker's top row).
     const int touchDownRow = y + vTouchDown;
     double column = (px - center) * static_cast<double>(scaleX) + midX;
     column = std::max(column, static_cast<double>(x + 2));

@@ -1,0 +1,196 @@
+// A headless play field for the flight, base and supply tests: the game with its sprites and silent
+// sounds, the mothership, the landing pad, structureB, the station and the game screen, and a frame
+// step that runs the world exactly as the game screen does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestGame.h"
+#include "audio/objSoundMan.h"
+#include "base/objLandingPad.h"
+#include "base/objStation.h"
+#include "base/objStructure.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "core/objImage.h"
+#include "flight/objGameElement.h"
+#include "flight/objParticle.h"
+#include "flight/objPhysics.h"
+#include "flight/objPod.h"
+#include "flight/objPointsText.h"
+#include "platform/Audio.h"
+#include "platform/Platform.h"
+#include "platform/PlatformInternal.h"
+#include "platform/Sprite.h"
+#include "supply/objMothership.h"
+#include "ui/objMainScreen.h"
+#include "ui/objUI.h"
+
+inline Sprite dataSprite(const std::string& name)
+{
+    Sprite sprite = loadSprite(std::string(OVIX_DATA_DIR) + name);
+    EXPECT_TRUE(sprite) << name << ": " << lastLoadError();
+    return sprite;
+}
+
+inline Sprite dataStrip(const std::string& name, int w, int h, int frames)
+{
+    Sprite sprite = loadFrameStrip(std::string(OVIX_DATA_DIR) + name, w, h, 0, frames);
+    EXPECT_TRUE(sprite) << name << ": " << lastLoadError();
+    return sprite;
+}
+
+// Forgets every world object and the mothership's class-wide state.
+inline void clearFlightState()
+{
+    activePod = nullptr;
+    activePodLink = nullptr;
+    podList.clear();
+    powerupList.clear();
+    gameElementList.clear();
+    particles.clear();
+    pointsTextList.clear();
+    imageList.clear();
+    objMothership::launchTimer = 0;
+    objMothership::podCount = 0;
+    objMothership::podIndex = 0;
+    objMothership::maxPod = 0;
+    objMothership::groupCount = 0;
+    objMothership::groupIsActive = 0;
+    objMothership::isActive = 0;
+    windForce = 0.0f;
+    mothership.reset();
+    landingPad.reset();
+    structureB.reset();
+    station.reset();
+    screens = {};
+    currentScreen = 0;
+}
+
+class FlightWorld {
+public:
+    TestGame test;
+
+    explicit FlightWorld(bool withStructures = true)
+    {
+        clearFlightState();
+        imgPod = dataSprite("pod.png");
+        imgStation03 = dataSprite("station_03.png");
+        imgStation04 = dataSprite("station_04.png");
+        imgStation06 = dataSprite("station_06.png");
+        imgStation08 = dataSprite("station_08.png");
+        imgBeacon = dataSprite("beacon.png");
+        centreHandle(imgBeacon);
+        imgParticle = dataSprite("particle1.png");
+        imgAntenna = dataSprite("antenna.png");
+        imgFloodLight = dataSprite("floodlight.png");
+        stripRadar = dataStrip("radar.png", 55, 62, 30);
+        stripExplosion = dataStrip("explosion.png", 200, 200, 53);
+        for (Sound* sound : {&sndRetroRocket, &sndThrusters, &sndEngineWindingDown, &sndElevator, &sndExplosion,
+                             &sndBeep, &sndFreePod}) {
+            *sound = createSilentSound(2.0, true);
+        }
+        level = 1;
+        podRemaining = 3;
+        gamePoints = 0;
+        manCount = 2;
+        womanCount = 1;
+        childCount = 0;
+        nextfreePod = 50;
+        mothership = std::make_shared<objMothership>();
+        if (withStructures) {
+            landingPad = objLandingPad::init(50, 40);
+            landingPad->physics->isMovable = 0;
+            structureB = objStructure::newStructure(imgStation06, 339, 93);
+            structureB->id = objGameElement::kindStructureB;
+            structureB->physics->hasCollision = 0;
+            structureB->physics->isMovable = 0;
+            station = objStation::createNew(455, 180);
+        }
+        screens[1] = objMainScreen::newScreen();
+        currentScreen = 1;
+    }
+
+    ~FlightWorld() { clearFlightState(); }
+
+    FlightWorld(const FlightWorld&) = delete;
+    FlightWorld& operator=(const FlightWorld&) = delete;
+
+    // One frame of play: the mothership (keys, launches), every element, the physics step.
+    static void frame()
+    {
+        mothership->update();
+        gameElementList.forEach([](const std::shared_ptr<objGameElement>& element) { element->update(); });
+        objPhysics::updateWorld();
+    }
+
+    static void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+
+    // A pod in flight at world (x, y) with that speed, as the mothership launches it.
+    static std::shared_ptr<objPod> podAt(float x, float y, double vx, double vy)
+    {
+        mothership->launchGroup(1);
+        mothership->luanchPod();
+        const std::shared_ptr<objPod> pod = podList.last()->value;
+        // The group counts as fully launched, so that its end re-arms the ticker.
+        objMothership::maxPod = objMothership::groupCount;
+        pod->setPosition(x, y);
+        pod->physics->speed = objVector(vx, vy);
+        return pod;
+    }
+
+    // The greatest height at which the pod's feet (its sprite's last row) reach the pad deck, screen row 486.
+    static float padTouchHeight()
+    {
+        return static_cast<float>(objPhysics::ground - 486 + spriteHeight(imgPod) - 1);
+    }
+
+    static bool inList(const std::shared_ptr<objGameElement>& element)
+    {
+        return gameElementList.contains(element->eLink);
+    }
+};
+
+// Keys held down, as the input layer sees them: the names go through a one-frame replay script.
+class HeldKeys {
+public:
+    explicit HeldKeys(const std::vector<std::string>& names)
+    {
+        std::ofstream script(path);
+        script << "OVIX replay 1\n";
+        for (const std::string& name : names) {
+            script << "1 keydown " << name << "\n";
+        }
+        script.close();
+        PlatformOptions options;
+        options.headless = true;
+        options.replayFile = path;
+        EXPECT_TRUE(initPlatform(options));
+        pumpEvents(0);
+        pumpEvents(1);
+    }
+    ~HeldKeys()
+    {
+        resetInput();
+        std::filesystem::remove(path);
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ovix-keys-" + std::to_string(::getpid()) + ".txt")).string();
+};
