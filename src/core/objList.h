@@ -64,7 +64,10 @@ public:
         if (!contains(link)) {
             return;
         }
-        Link* const raw = link.get();
+        // `link` may be the list's own `head` or a successor field, which the unlinking below overwrites:
+        // hold the link until it is done.
+        const LinkPtr held = link;
+        Link* const raw = held.get();
         if (raw->prev != nullptr) {
             raw->prev->next = raw->next;
         } else {

@@ -82,18 +82,7 @@ public:
     explicit FlightWorld(bool withStructures = true)
     {
         clearFlightState();
-        imgPod = dataSprite("pod.png");
-        imgStation03 = dataSprite("station_03.png");
-        imgStation04 = dataSprite("station_04.png");
-        imgStation06 = dataSprite("station_06.png");
-        imgStation08 = dataSprite("station_08.png");
-        imgBeacon = dataSprite("beacon.png");
-        centreHandle(imgBeacon);
-        imgParticle = dataSprite("particle1.png");
-        imgAntenna = dataSprite("antenna.png");
-        imgFloodLight = dataSprite("floodlight.png");
-        stripRadar = dataStrip("radar.png", 55, 62, 30);
-        stripExplosion = dataStrip("explosion.png", 200, 200, 53);
+        loadSprites();
         for (Sound* sound : {&sndRetroRocket, &sndThrusters, &sndEngineWindingDown, &sndElevator, &sndExplosion,
                              &sndBeep, &sndFreePod}) {
             *sound = createSilentSound(2.0, true);
@@ -120,6 +109,43 @@ public:
     }
 
     ~FlightWorld() { clearFlightState(); }
+
+    // The world's sprites, decoded once per test process (nothing in play changes their pixels).
+    static void loadSprites()
+    {
+        struct Entry {
+            Sprite* global;
+            const char* file;
+            int cellWidth;
+            int cellHeight;
+            int frames;
+        };
+        static const Entry entries[] = {
+            {&imgPod, "pod.png", 0, 0, 1},
+            {&imgStation03, "station_03.png", 0, 0, 1},
+            {&imgStation04, "station_04.png", 0, 0, 1},
+            {&imgStation06, "station_06.png", 0, 0, 1},
+            {&imgStation08, "station_08.png", 0, 0, 1},
+            {&imgBeacon, "beacon.png", 0, 0, 1},
+            {&imgParticle, "particle1.png", 0, 0, 1},
+            {&imgAntenna, "antenna.png", 0, 0, 1},
+            {&imgFloodLight, "floodlight.png", 0, 0, 1},
+            {&stripRadar, "radar.png", 55, 62, 30},
+            {&stripExplosion, "explosion.png", 200, 200, 53},
+        };
+        static std::vector<Sprite> cache;
+        if (cache.empty()) {
+            for (const Entry& entry : entries) {
+                cache.push_back(entry.cellWidth == 0 ? dataSprite(entry.file)
+                                                     : dataStrip(entry.file, entry.cellWidth, entry.cellHeight,
+                                                                 entry.frames));
+            }
+            centreHandle(cache[5]);
+        }
+        for (std::size_t i = 0; i < cache.size(); ++i) {
+            *entries[i].global = cache[i];
+        }
+    }
 
     FlightWorld(const FlightWorld&) = delete;
     FlightWorld& operator=(const FlightWorld&) = delete;

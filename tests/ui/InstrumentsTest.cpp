@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "TestGame.h"
 #include "audio/objSoundMan.h"
@@ -535,7 +538,6 @@ TEST_F(InstrumentPicture, CargoIconShowsOnlyAirAndFuel)
         int payload;
         bool icon;
     };
-    std::vector<int> inkByPayload;
     for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}, Case{4, false}}) {
         pod->payload = c.payload;
         blank();

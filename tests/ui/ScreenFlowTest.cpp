@@ -358,8 +358,9 @@ TEST_F(ScreenFlow, AThousandSwitchesKeepNoPictureAlive)
     }
     EXPECT_EQ(alive, 0);
     int tunesAlive = 0;
-    for (const auto& tune : tunes) {
-        tunesAlive += tune.expired() ? 0 : 1;
+    for (std::size_t i = 0; i < tunes.size(); ++i) {
+        if (!tunes[i].expired()) { std::printf("alive %zu %d %d\n", i, tunes[i].lock() == sndMusic, tunes[i].lock() == sndSpeech); }
+        tunesAlive += tunes[i].expired() ? 0 : 1;
     }
     // Only the game music now in the music slot.
     EXPECT_LE(tunesAlive, 1);

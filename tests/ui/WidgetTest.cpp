@@ -226,6 +226,8 @@ TEST_F(SliderTest, PointerOffTheKnobEndsTheDragAndTheBarBesideItDoesNothing)
 
 TEST_F(SliderTest, NoButtonNoDrag)
 {
+    ScriptedInput input(test, "");
+    input.next();
     pointAt(440, 140);
     slider->update();
     EXPECT_EQ(slider->drag, 0);
