@@ -95,4 +95,4 @@ void BM_ScreenSwitch(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMillisecond)->Iterations(4000);

@@ -17,7 +17,7 @@ bool parseCount(std::string_view text, long& value)
 std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
-           "            [--headless] [--frames N] [--screenshot N:FILE]... [--record FILE | --replay FILE]\n";
+           "            [--headless] [--frames N] [--screenshot N:FILE]... [--record FILE] [--replay FILE]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -68,10 +68,6 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
-    }
-    if (!options.platform.recordFile.empty() && !options.platform.replayFile.empty()) {
-        error = "--record and --replay cannot be used together";
-        return false;
     }
     return true;
 }

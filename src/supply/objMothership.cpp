@@ -53,8 +53,10 @@ void objMothership::reset()
     }
     while (const GameElementLink first = powerupList.first()) {
         const std::shared_ptr<objGameElement> package = first->value;
-        // Packages leave every list through their own removal; until they exist as a kind, do it here.
-        package->imgChasis->remove();
+        // A package leaves the draw list, gameElementList and powerupList.
+        if (package->imgChasis) {
+            package->imgChasis->remove();
+        }
         package->leaveElements();
         powerupList.remove(first);
     }
@@ -148,6 +150,7 @@ void objMothership::newPowerup()
     if (n >= maxPackages) {
         return;
     }
+    // The package kinds place and register themselves; they are not part of the game yet.
     (void)kind;
 }
 

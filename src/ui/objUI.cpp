@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "flight/objPointsText.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
@@ -64,6 +65,8 @@ void objUI::update()
 {
     cursorX = pointerX();
     cursorY = pointerY();
+    // Score texts rise and fade on every screen; one whose life has run out leaves the list during the walk.
+    pointsTextList.forEach([](const std::shared_ptr<objPointsText>& text) { text->update(); });
     if (const auto& screen = screens[currentScreen]) {
         screen->update();
     }
@@ -74,6 +77,7 @@ void objUI::update()
 void objUI::render()
 {
     setDrawOrigin(0.0f, 0.0f);
+    pointsTextList.forEach([](const std::shared_ptr<objPointsText>& text) { text->render(); });
     if (currentScreen == 1) {
         drawSprite(imgUITop, 0.0f, -2.0f, 0);
         drawSprite(imgUIBottom, 0.0f, 537.0f, 0);

@@ -38,7 +38,7 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
     const std::vector<std::vector<const char*>> bad = {
         {"--bogus"},          {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},
         {"--frames", "-3"},   {"--screenshot", "5"},  {"--screenshot", "x:f"},  {"--screenshot", "5:"},
-        {"--data-dir"},       {"--record", "a", "--replay", "b"}, {"extra"},
+        {"--data-dir"},       {"extra"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;

@@ -129,7 +129,7 @@ TEST(DrawList, ExplosionRemovesItselfDuringTheWalk)
     auto back = objImage::newImage(nullptr, 0, 0, nullptr);
     EXPECT_TRUE(soundMan->isPlaying(6));
     ASSERT_EQ(imageList.size(), 3u);
-    auto explosion = std::dynamic_pointer_cast<objExplosion>(ImageList::next(imageList.first())->value);
+    auto explosion = std::dynamic_pointer_cast<objExplosion>(imageList.first()->value);
     ASSERT_TRUE(explosion);
     EXPECT_FLOAT_EQ(explosion->scaleX, 0.5f);
     for (int frame = 1; frame <= 105; ++frame) {

@@ -123,6 +123,19 @@ TEST(ObjList, RemovedObjectIsReleasedOnceNoWalkHoldsIt)
     EXPECT_TRUE(watch.expired());
 }
 
+TEST(ObjList, ClearingAndRemovingThroughTheListsOwnLinks)
+{
+    Fixture f(4);
+    // Links handed out by the list itself are the same objects the list holds.
+    f.links.clear();
+    f.list.remove(f.list.first());
+    f.list.remove(List::next(f.list.first()));
+    EXPECT_EQ(f.order(), "13");
+    f.list.clear();
+    EXPECT_TRUE(f.list.empty());
+    EXPECT_FALSE(f.list.first());
+}
+
 TEST(ObjList, LongListsAreDestroyedWithoutRecursion)
 {
     auto list = std::make_unique<List>();

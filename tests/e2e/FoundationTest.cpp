@@ -25,7 +25,7 @@ TEST(Foundation, ReplayReproducesARecordedRun)
     const std::string script = "OVIX replay 1\nclock 123456\n"
                                "3 move 400 300\n10 move 420 310\n20 buttondown 1\n22 buttonup 1\n"
                                "30 keydown P\n31 keyup P\n40 keydown P\n41 keyup P\n50 move 100 100\n";
-    const GameRun scripted = game.run({"--frames", "60", "--screenshot", "60:a.png", "--record", "rec.txt"}, script);
+    const GameRun scripted = game.run({"--frames", "60", "--screenshot", "60:a.png", "--record", game.directory() + "rec.txt"}, script);
     ASSERT_EQ(scripted.exitStatus, 0) << scripted.output;
     const GameRun replayed = game.run({"--frames", "60", "--screenshot", "60:b.png", "--replay", game.directory() + "rec.txt"});
     ASSERT_EQ(replayed.exitStatus, 0) << replayed.output;
@@ -53,6 +53,7 @@ TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
     RunGame game;
     // A data directory of links to the real files, less one.
     const fs::path data = fs::path(game.directory()) / "data";
+    fs::create_directories(data);
     for (const auto& entry : fs::recursive_directory_iterator(OVIX_DATA_DIR)) {
         const fs::path relative = fs::relative(entry.path(), OVIX_DATA_DIR);
         if (entry.is_directory()) {

@@ -81,9 +81,11 @@ TEST_F(Display, WindowPixelsMapIntoTheLogicalPicture)
 TEST(DisplayRequests, ScreenshotsAreTakenOnTheirFrames)
 {
     const std::string dir = scratchDirectory();
+    // Frame 0 in a process of its own; later when the tests share one.
+    const long start = frameNumber();
     PlatformOptions options;
     options.headless = true;
-    options.screenshots = {{0, dir + "loading.png"}, {2, dir + "second.png"}};
+    options.screenshots = {{start, dir + "loading.png"}, {start + 2, dir + "second.png"}};
     ASSERT_TRUE(initPlatform(options));
     ASSERT_NE(openDisplay(800, 600, 0, 60), 0);
     fillRect(0, 0, 10, 10);
@@ -106,6 +108,13 @@ TEST(DisplayRequests, ScreenshotsAreTakenOnTheirFrames)
 
 TEST(DisplayRequests, NoDisplayIsReportedOnceAndDrawingIsHarmless)
 {
+    const std::string dir = scratchDirectory();
+    const bool alreadyOpen = saveScreenshot(dir + "probe.png");
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    if (alreadyOpen) {
+        GTEST_SKIP() << "a display is already open in this process";
+    }
     // SDL's dummy video driver has no OpenGL at all.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::testing::internal::CaptureStderr();

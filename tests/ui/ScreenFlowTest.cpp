@@ -332,15 +332,17 @@ TEST_F(ScreenFlow, LostScreenPlaysItsTuneOnceAndPlayAgainGoesToTheTitle)
     EXPECT_EQ(level, 1);
 }
 
-// Pictures are loaded on entry and let go on leaving: after a thousand switches none is left alive.
-TEST_F(ScreenFlow, AThousandSwitchesKeepNoPictureAlive)
+// Pictures are loaded on entry and let go on leaving: after twenty rounds of every screen none is left
+// alive. (The benchmark measures the memory of a thousand switches.)
+TEST_F(ScreenFlow, SwitchingAroundKeepsNoPictureAlive)
 {
     const std::vector<Sprite*> pictures = {&logoImage, &introImage, &creditsImage, &cutSceneImage, &helpImage,
                                            &winImage, &lostImage, &settingsBackground, &loadSaveBackground};
     const int order[] = {0, 4, 0, 5, 6, 2, 6, 7, 0, 3, 8, 1, 2};
     std::vector<std::weak_ptr<SpriteData>> seen;
     std::vector<std::weak_ptr<SoundData>> tunes;
-    for (int i = 0; i < 1000; ++i) {
+    const int switches = 20 * static_cast<int>(std::size(order));
+    for (int i = 0; i < switches; ++i) {
         ui->switchScreen(order[i % std::size(order)]);
         for (const Sprite* picture : pictures) {
             if (*picture) {
@@ -351,17 +353,16 @@ TEST_F(ScreenFlow, AThousandSwitchesKeepNoPictureAlive)
         frame();
     }
     ui->switchScreen(1);
-    EXPECT_GT(seen.size(), 1000u);
+    EXPECT_GT(seen.size(), static_cast<std::size_t>(switches));
     int alive = 0;
     for (const auto& picture : seen) {
         alive += picture.expired() ? 0 : 1;
     }
     EXPECT_EQ(alive, 0);
     int tunesAlive = 0;
-    for (std::size_t i = 0; i < tunes.size(); ++i) {
-        if (!tunes[i].expired()) { std::printf("alive %zu %d %d\n", i, tunes[i].lock() == sndMusic, tunes[i].lock() == sndSpeech); }
-        tunesAlive += tunes[i].expired() ? 0 : 1;
-    }
     // Only the game music now in the music slot.
-    EXPECT_LE(tunesAlive, 1);
+    for (const auto& tune : tunes) {
+        tunesAlive += (tune.expired() || tune.lock() == sndMusic) ? 0 : 1;
+    }
+    EXPECT_EQ(tunesAlive, 0);
 }

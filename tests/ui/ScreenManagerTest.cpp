@@ -7,6 +7,7 @@
 #include "UiTestSupport.h"
 #include "audio/objSoundMan.h"
 #include "core/objGame.h"
+#include "flight/objPointsText.h"
 #include "platform/Input.h"
 #include "ui/objMainScreen.h"
 #include "ui/objUI_button.h"
@@ -137,4 +138,23 @@ TEST_F(ScreenManager, NotPausedNoMute)
     currentScreen = 1;
     ui->render();
     EXPECT_EQ(isMuted, 0);
+}
+
+TEST_F(ScreenManager, ScoreTextsRiseAndExpireOnAMenuScreen)
+{
+    ui->switchScreen(4);
+    const auto early = objPointsText::createNew(100, 300, "+5");
+    ui->update();
+    const auto late = objPointsText::createNew(200, 300, "+10");
+    ui->update();
+    EXPECT_FLOAT_EQ(early->y, 297.0f);
+    EXPECT_FLOAT_EQ(late->y, 298.5f);
+    for (int frame = 3; frame <= 200; ++frame) {
+        ui->update();
+    }
+    // The first has run out and left the list during the walk; the one behind it carries on.
+    ASSERT_EQ(pointsTextList.size(), 1u);
+    EXPECT_EQ(pointsTextList.first()->value, late);
+    ui->update();
+    EXPECT_TRUE(pointsTextList.empty());
 }
