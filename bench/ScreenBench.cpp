@@ -63,14 +63,19 @@ bool bootGame()
     return booted;
 }
 
-// Title, settings, load/save, help, briefing, win, lost, splash and back: every screen that loads pictures.
-void switchAround(int switches)
+// One round of every screen that loads pictures (title, settings, load/save, help, briefing, win, lost,
+// splash), ending on the game screen, which holds none of them.
+constexpr int order[] = {0, 4, 0, 5, 6, 2, 6, 7, 0, 3, 8, 2, 1};
+constexpr int roundLength = static_cast<int>(std::size(order));
+
+void switchAround(int rounds)
 {
-    static const int order[] = {0, 4, 0, 5, 6, 2, 6, 7, 0, 3, 8, 1, 2};
-    for (int i = 0; i < switches; ++i) {
-        ui->switchScreen(order[i % std::size(order)]);
-        ui->render();
-        presentFrame();
+    for (int round = 0; round < rounds; ++round) {
+        for (const int screen : order) {
+            ui->switchScreen(screen);
+            ui->render();
+            presentFrame();
+        }
     }
 }
 
@@ -80,13 +85,14 @@ void BM_ScreenSwitch(benchmark::State& state)
         state.SkipWithError("the game did not start");
         return;
     }
-    // A first round fills the allocator's caches and the renderer's texture slots.
-    switchAround(1000);
+    // A first thousand switches fill the allocator's caches and the renderer's texture slots; both
+    // measurements are then taken in the same state, on the game screen.
+    switchAround(1000 / roundLength);
     const long before = residentKilobytes();
     long switches = 0;
     for (auto _ : state) {
         switchAround(1);
-        ++switches;
+        switches += roundLength;
     }
     const long after = residentKilobytes();
     state.counters["rss_growth_kB"] = static_cast<double>(after - before);
@@ -95,4 +101,5 @@ void BM_ScreenSwitch(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMillisecond)->Iterations(4000);
+// 77 rounds of 13: a thousand and one switches.
+BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMillisecond)->Iterations(77);

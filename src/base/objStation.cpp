@@ -1,7 +1,16 @@
 #include "base/objStation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "audio/objTrafficController.h"
 #include "core/Assets.h"
+#include "core/objGame.h"
 #include "flight/objPhysics.h"
+#include "flight/objPod.h"
+#include "flight/stampImage.h"
+#include "supply/objMothership.h"
 
 std::shared_ptr<objStation> station;
 
@@ -66,6 +75,8 @@ std::shared_ptr<objStation> objStation::createNew(int x, int y)
     s->floodLightArray[0] = objFloodLight::createNew(450, 445, 65);
     s->floodLightArray[0]->speed = 0.15f;
     s->floodLightArray[1] = objFloodLight::createNew(680, 465, 65);
+    // Last of the station's parts, so the dome is drawn over all of them.
+    s->shield = objShield::createNew(s.get());
     return s;
 }
 
@@ -74,9 +85,84 @@ void objStation::moveRadar(int i)
     (void)i;
 }
 
+void objStation::reset()
+{
+    health = fullHealth;
+    // A fresh copy of the picture drops every scorch mark; without the file the marks stay.
+    if (Sprite clean = loadLaterSprite("station_03.png")) {
+        imgStation03 = clean;
+        imgChasis->Image = imgStation03;
+    }
+    damageArray.assign(2, 0);
+}
+
+void objStation::damage(int x, int y, int amount)
+{
+    // A mark only burns into the building itself, not into the air around it.
+    stampImage(imgDamage, 0, imgStation03, 0, std::max(0, x), std::max(0, y), true, 1.0f, 1.0f);
+    health = std::max(0, health - amount);
+    damageArray[damageArray.size() - 2] = x;
+    damageArray[damageArray.size() - 1] = y;
+    damageArray.push_back(0);
+    damageArray.push_back(0);
+    if (amount > 0 && trafficController) {
+        trafficController->action(objTrafficController::hit);
+    }
+}
+
 void objStation::update()
 {
+    aimRadar();
+    strikePackages();
+    shield->update();
     manageLights();
+}
+
+bool objStation::insideShield(double px, double py) const
+{
+    const double dx = px - shieldCenterX;
+    const double dy = py - shieldCenterY;
+    const double reach = shieldThreshold + shieldMargin;
+    return dx * dx + dy * dy <= reach * reach;
+}
+
+bool objStation::shieldStopsMeteor(int px, int py)
+{
+    if (power <= 0.0f || !insideShield(px, py)) {
+        return false;
+    }
+    shield->protect(meteorCost);
+    return true;
+}
+
+void objStation::aimRadar()
+{
+    // Without a pod under control the dish stays where it last pointed.
+    if (!activePod) {
+        return;
+    }
+    const double dx = (activePod->screenX + 50) - (radar->x + 25);
+    const double dy = (activePod->screenY + 50) - (radar->y + 25);
+    int a = static_cast<int>((std::atan2(dy, dx) * 180.0 / std::numbers::pi + 180.0) * 0.4);
+    if (a > 90) {
+        a = 0;
+    }
+    radar->frame = std::min(29, std::max(0, 30 - a));
+}
+
+void objStation::strikePackages()
+{
+    if (power <= 0.0f) {
+        return;
+    }
+    // A package may explode and leave the list on its turn; the walk goes on with the rest.
+    powerupList.forEach([&](const std::shared_ptr<objGameElement>& package) {
+        if (!insideShield(package->screenX, package->screenY)) {
+            return;
+        }
+        package->collision(*this);
+        shield->protect(packageCost);
+    });
 }
 
 void objStation::manageLights()

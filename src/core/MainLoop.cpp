@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "audio/objSoundMan.h"
+#include "audio/objTrafficController.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
 #include "base/objStructure.h"
@@ -14,6 +15,7 @@
 #include "flight/objParticle.h"
 #include "flight/objPhysics.h"
 #include "flight/objPod.h"
+#include "flight/objPointsText.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
@@ -22,6 +24,7 @@
 #include "platform/Sprite.h"
 #include "supply/objMothership.h"
 #include "ui/objPodStatus.h"
+#include "ui/objTextManager.h"
 #include "ui/objUI.h"
 
 const int screenWidth = 800;
@@ -92,6 +95,8 @@ void showSuspended()
 
 int runGame(const LaunchOptions& options)
 {
+    // Parked off screen until a pod is under control.
+    podStatus = objPodStatus::createNew(-100, -100);
     if (!initPlatform(options.platform)) {
         return 1;
     }
@@ -127,6 +132,7 @@ int runGame(const LaunchOptions& options)
     for (int i = 0; i < channelCount; ++i) {
         soundMan->newChannel();
     }
+    textManager = objTextManager::init(16, 27);
 
     imageList.clear();
     if (!loadCatalogue()) {
@@ -135,6 +141,7 @@ int runGame(const LaunchOptions& options)
     }
     surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
     mothership = std::make_shared<objMothership>();
+    trafficController = std::make_shared<objTrafficController>();
     landingPad = objLandingPad::init(50, 40);
     landingPad->physics->isMovable = 0;
     // The plain building between pad and station: others hit it, it tests nothing itself.
@@ -191,6 +198,7 @@ void updateGameFrame()
     }
     if (isPaused == 0 && currentScreen == 1) {
         mothership->update();
+        game->update();
         // Elements may take themselves or others out of the list during their turn.
         gameElementList.forEach([](const std::shared_ptr<objGameElement>& element) { element->update(); });
         objPhysics::updateWorld();
@@ -218,6 +226,9 @@ void drawGameFrame()
         particle->render();
         setBlendMode(3);
     });
+    if (activePod && podStatus) {
+        podStatus->render();
+    }
 }
 
 void exitGame()
@@ -227,9 +238,23 @@ void exitGame()
         game->saveINIFile();
     }
     // Let go of every sprite and sound while the display and the audio device still exist.
+    trafficController.reset();
+    podStatus.reset();
+    station.reset();
+    landingPad.reset();
+    structureB.reset();
+    activePod.reset();
+    activePodLink.reset();
+    mothership.reset();
+    podList.clear();
+    powerupList.clear();
+    gameElementList.clear();
+    particles.clear();
+    pointsTextList.clear();
     surfaceImage.reset();
     imageList.clear();
     ui.reset();
+    screens = {};
     releaseAssets();
     soundMan.reset();
     objSoundMan::channels.clear();

@@ -7,17 +7,21 @@
 
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
+#include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
+#include "flight/objPod.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "supply/objMothership.h"
 #include "ui/objCutSceneScreen.h"
 #include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
+#include "ui/objMessagePanel.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_Slider.h"
+#include "ui/objUI_button.h"
 
 std::shared_ptr<objGame> game;
 
@@ -49,6 +53,56 @@ namespace {
 
 const char* const settingsFileName = "ovix.ini";
 
+// What a level asks of the colony. Every supply it names must reach fullSupply; from level 2 on the men
+// and women must have reached their numbers as well.
+struct LevelGoal {
+    int men;
+    int women;
+    bool water;
+    bool food;
+    bool power;
+    bool colonists;
+};
+constexpr float fullSupply = 400.0f;
+constexpr int firstLevel = 1;
+constexpr int lastLevel = 10;
+constexpr LevelGoal levelGoals[lastLevel] = {
+    {0, 0, false, false, false, false},      {27, 26, true, false, false, true},
+    {57, 56, true, true, false, true},       {91, 90, true, true, true, true},
+    {111, 110, true, true, false, true},     {130, 140, true, true, false, true},
+    {160, 155, true, true, false, true},     {190, 190, true, true, false, true},
+    {220, 230, true, true, false, true},     {250, 250, true, true, false, true},
+};
+
+constexpr int musicChannel = 0;
+constexpr int thrusterChannel = 1;
+constexpr int retroChannel = 2;
+constexpr int freePodChannel = 4;
+// Colonists between two free pods.
+constexpr int freePodStep = 50;
+
+// Stops the engines' sounds and the controlled pod's engines, for a message that pauses the game.
+void silenceEngines()
+{
+    soundMan->stopAudio(thrusterChannel);
+    soundMan->stopAudio(retroChannel);
+    if (activePod) {
+        activePod->allEnginesOff();
+    }
+}
+
+// Puts `text` into the main screen's message panel with Continue meaning `buttonId`, and shows it.
+void showMessage(const std::string& text, int buttonId)
+{
+    if (objMessagePanel::continueButton) {
+        objMessagePanel::continueButton->id = buttonId;
+    }
+    if (const auto mainScreen = objMainScreen::instance(); mainScreen && mainScreen->messagePanel) {
+        mainScreen->messagePanel->msgText = text;
+        mainScreen->messagePanel->visibility = 1;
+    }
+}
+
 // The value of a "label:value" line; the label is never looked at.
 std::string valueOf(const std::string& line)
 {
@@ -78,6 +132,15 @@ objGame::objGame()
 
 void objGame::reset()
 {
+    if (mothership) {
+        mothership->reset();
+    }
+    if (landingPad) {
+        landingPad->reset();
+    }
+    if (station) {
+        station->reset();
+    }
     if (ui) {
         ui->reset();
     }
@@ -91,6 +154,9 @@ void objGame::reset()
     childCount = 0;
     level = 1;
     lostImage.reset();
+    if (objMessagePanel::continueButton) {
+        objMessagePanel::continueButton->id = objMainScreen::levelWonId;
+    }
     // The music and the spare channel 12 keep playing.
     for (int channel = 1; channel <= 11; ++channel) {
         soundMan->stopAudio(channel);
@@ -128,7 +194,7 @@ void objGame::restoreGame()
 {
     isSuspended = 0;
     isPaused = 0;
-    soundMan->playAudio(0, gameState == notPlaying ? sndMenuMusic : sndMusic);
+    soundMan->playAudio(musicChannel, gameState == notPlaying ? sndMenuMusic : sndMusic);
 }
 
 void objGame::muteSound()
@@ -191,8 +257,23 @@ void objGame::switchToLevel(int n)
     womenGoalMet = 0;
     isPaused = 1;
     level = static_cast<uint8_t>(n);
+    objMothership::launchTimer = 0;
+    objMothership::podCount = 0;
+    objMothership::groupIsActive = 0;
+    if (const auto mainScreen = objMainScreen::instance(); mainScreen && mainScreen->countTicker) {
+        mainScreen->countTicker->enable();
+    }
     // The briefing loads the new level's picture when it is entered.
     cutSceneImage.reset();
+    // The pods lost so far are counted over the whole game.
+    if (mothership) {
+        const int crashed = mothership->crashedPod;
+        mothership->reset();
+        mothership->crashedPod = crashed;
+    }
+    if (landingPad) {
+        landingPad->reset();
+    }
     if (ui) {
         ui->switchScreen(2);
     }
@@ -224,9 +305,107 @@ void objGame::goodLanding(const std::shared_ptr<objPod>& pod)
 
 void objGame::grantFreePod()
 {
-    soundMan->playAudio(4, sndFreePod);
+    soundMan->playAudio(freePodChannel, sndFreePod);
     podRemaining += 1;
-    nextfreePod += 50;
+    nextfreePod += freePodStep;
+}
+
+void objGame::resourceUsage()
+{
+    air = std::max(air - airPerFrame, 0.0f);
+    water = std::max(water - waterPerFrame, 0.0f);
+    food = std::max(food - foodPerFrame, 0.0f);
+    const auto mainScreen = objMainScreen::instance();
+    if (!mainScreen || !mainScreen->stationStat) {
+        return;
+    }
+    objStationStatus& status = *mainScreen->stationStat;
+    status.air->set(air);
+    status.food->set(food);
+    status.water->set(water);
+    // While the shield bar counts up after a parking, the power follows the bar until it arrives.
+    if (status.power->isAnimating == 0) {
+        status.power->set(power);
+    } else {
+        power = status.power->value;
+    }
+}
+
+void objGame::update()
+{
+    resourceUsage();
+    checkLevelEnd();
+}
+
+void objGame::gameOverMsg()
+{
+    isPaused = 1;
+    silenceEngines();
+    showMessage("You're mission failed", objMainScreen::missionFailedId);
+}
+
+void objGame::winMsg(const std::string& text)
+{
+    isPaused = 1;
+    silenceEngines();
+    showMessage(text, objMainScreen::levelWonId);
+    soundMan->playAudio(musicChannel, sndSectionWin);
+}
+
+bool objGame::levelRequirementsMet()
+{
+    if (level < firstLevel || level > lastLevel) {
+        return false;
+    }
+    const LevelGoal& goal = levelGoals[level - 1];
+    // Once reached, a number stays reached until the next level, even if colonists are taken away.
+    if (manCount >= goal.men) {
+        menGoalMet = 1;
+    }
+    if (womanCount >= goal.women) {
+        womenGoalMet = 1;
+    }
+    if (air < fullSupply) {
+        return false;
+    }
+    if ((goal.water && water < fullSupply) || (goal.food && food < fullSupply) ||
+        (goal.power && power < fullSupply)) {
+        return false;
+    }
+    return !goal.colonists || (menGoalMet != 0 && womenGoalMet != 0);
+}
+
+int objGame::missionFailure() const
+{
+    if (air == 0.0f) {
+        return airOut;
+    }
+    if (water == 0.0f) {
+        return waterOut;
+    }
+    if (food == 0.0f) {
+        return foodOut;
+    }
+    if (station && station->health == 0) {
+        return stationDestroyed;
+    }
+    // Two pods lost in one frame may take the count past zero: that is just as lost.
+    if (podRemaining <= 0) {
+        return podsLost;
+    }
+    return noFailure;
+}
+
+void objGame::checkLevelEnd()
+{
+    // A level completed in the very frame a supply runs out still counts as completed.
+    if (levelRequirementsMet()) {
+        winMsg("     Level " + std::to_string(level) + " Completed!");
+        return;
+    }
+    if (missionFailure() != noFailure) {
+        gameOverMsg();
+    }
 }
 
 void objGame::checkLevelState()

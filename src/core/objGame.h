@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class objGame;
 class objPod;
@@ -41,6 +42,19 @@ public:
     static constexpr int normal = 0;
     static constexpr int notPlaying = 1;
 
+    // Why a mission fails, in the order the failures are tested.
+    static constexpr int noFailure = 0;
+    static constexpr int airOut = 1;
+    static constexpr int waterOut = 2;
+    static constexpr int foodOut = 3;
+    static constexpr int stationDestroyed = 4;
+    static constexpr int podsLost = 5;
+
+    // Consumption of the base per frame of play.
+    static constexpr float airPerFrame = 0.007f;
+    static constexpr float waterPerFrame = 0.005f;
+    static constexpr float foodPerFrame = 0.003f;
+
     // Seeds the random generator from the clock and starts at level 1.
     objGame();
 
@@ -67,6 +81,20 @@ public:
     // A pod touched down well: the pad parks it, and enough colonists earn a free pod.
     void goodLanding(const std::shared_ptr<objPod>& pod);
     void grantFreePod();
+    // The base breathes, drinks and eats; the station's bars show the supplies.
+    void resourceUsage();
+    // One frame of play: consumption, then the end-of-level test.
+    void update();
+    // Pauses and shows the failed mission; Continue leads to the lost screen.
+    void gameOverMsg();
+    // Pauses, shows `text` for a completed level and plays the section tune; Continue goes on.
+    void winMsg(const std::string& text);
+    // The level is won when its requirements hold; otherwise the mission fails on the first lost cause.
+    void checkLevelEnd();
+    // Whether the current level's requirements hold (for levels 1 to 10); sets the goal flags on the way.
+    bool levelRequirementsMet();
+    // The first reason, in test order, for which the mission has failed, or noFailure.
+    int missionFailure() const;
     // The last pod of a group has gone: the ticker offers the next group.
     void checkLevelState();
 

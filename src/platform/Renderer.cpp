@@ -106,6 +106,18 @@ void Renderer::releaseTexture(unsigned int texture, long generation)
 
 Renderer::Renderer() : generation_(nextGeneration++) {}
 
+Renderer::~Renderer()
+{
+    // Sprites that outlive the renderer (statics torn down at exit) must not reach back into it.
+    if (liveRenderer == this) {
+        liveRenderer = nullptr;
+        liveGeneration = -1;
+    }
+    if (activeRenderer == this) {
+        activeRenderer = nullptr;
+    }
+}
+
 bool Renderer::init(std::string& error)
 {
     if (epoxy_gl_version() < 33) {

@@ -29,6 +29,9 @@ public:
     static void releaseTexture(unsigned int texture, long generation);
 
     Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
     // Builds the shader, buffers and the framebuffer in the current GL context.
     bool init(std::string& error);
 

@@ -11,7 +11,8 @@ Sprite helpImage;
 std::shared_ptr<objHelpScreen> objHelpScreen::newScreen()
 {
     auto screen = std::make_shared<objHelpScreen>();
-    screen->elementList.append(objUI_button::newButton(screen.get(), 550, 553, 0, 0, imgButton, returnId, "    Return"));
+    screen->elementList.append(
+        objUI_button::newButton(screen.get(), 550, 553, 0, 0, imgButton, returnId, "    Return"));
     return screen;
 }
 

@@ -48,10 +48,12 @@ void objLostScreen::event(int id)
     } else if (id == exitId) {
         game->endGame();
         game->stopAllSound();
-        // A lost game ends the program at once: the settings changed during the run are not saved.
+        // A lost game ends the program at once: the settings changed during the run are not saved, and
+        // nothing is torn down beyond the platform (the recording is finished there).
         shutdownPlatform();
         std::fflush(stdout);
-        std::exit(0);
+        std::fflush(stderr);
+        std::_Exit(0);
     }
 }
 

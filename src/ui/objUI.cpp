@@ -24,8 +24,17 @@ int previousScreen = 0;
 int cursorX = 0;
 int cursorY = 0;
 
+namespace {
+
+// The manager whose screens fill `screens`; a manager replaced by a newer one leaves them alone.
+const objUI* screensOwner = nullptr;
+
+}  // namespace
+
 std::shared_ptr<objUI> objUI::Create()
 {
+    auto manager = std::make_shared<objUI>();
+    screensOwner = manager.get();
     screens = {};
     currentScreen = 0;
     previousScreen = 0;
@@ -38,7 +47,22 @@ std::shared_ptr<objUI> objUI::Create()
     screens[6] = objHelpScreen::newScreen();
     screens[7] = objWinScreen::newScreen();
     screens[8] = objSplashScreen::newScreen();
-    return std::make_shared<objUI>();
+    return manager;
+}
+
+objUI::~objUI()
+{
+    if (screensOwner != this) {
+        return;
+    }
+    screensOwner = nullptr;
+    screens = {};
+    startButton.reset();
+    helpButton.reset();
+    for (Sprite* picture : {&logoImage, &introImage, &creditsImage, &cutSceneImage, &helpImage, &winImage,
+                            &lostImage, &settingsBackground, &loadSaveBackground}) {
+        picture->reset();
+    }
 }
 
 void objUI::switchScreen(int n)
@@ -99,6 +123,10 @@ void objUI::render()
 
 void objUI::reset()
 {
+    const auto mainScreen = objMainScreen::instance();
+    if (mainScreen && mainScreen->countTicker) {
+        mainScreen->countTicker->enable();
+    }
 }
 
 void objUI::saveData(const TextFile& stream)

@@ -25,6 +25,9 @@ class objUI {
 public:
     // Builds the manager and the nine screens; no screen is switched in here.
     static std::shared_ptr<objUI> Create();
+    // Lets go of the screens, their elements and every picture a screen still holds, so that nothing of
+    // the interface outlives the display at exit.
+    ~objUI();
 
     void switchScreen(int n);
     void update();

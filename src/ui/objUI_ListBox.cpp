@@ -54,7 +54,8 @@ void objUI_ListBox::render()
     }
     drawSprite(img, static_cast<float>(x), static_cast<float>(y), 0);
     for (std::size_t i = 0; i < dataArray.size(); ++i) {
-        const float rowY = static_cast<float>(y + topMargin) + static_cast<float>(static_cast<int>(i) * fontHeight) * rowSpacing;
+        const int rowOffset = static_cast<int>(i) * fontHeight;
+        const float rowY = static_cast<float>(y + topMargin) + static_cast<float>(rowOffset) * rowSpacing;
         drawString(std::to_string(i + 1) + ") " + dataArray[i], static_cast<float>(x + 20), rowY);
     }
 }

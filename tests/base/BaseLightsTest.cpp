@@ -161,7 +161,7 @@ TEST(FloodLight, SweepsBetweenItsLimits)
     EXPECT_LT(lamp->movement, 0.0f);
 }
 
-TEST(Station, PartsStandWhereTheyBelong)
+TEST(StationParts, PartsStandWhereTheyBelong)
 {
     FlightWorld world;
     EXPECT_EQ(station->id, objGameElement::kindStation);
@@ -193,7 +193,7 @@ TEST(Station, PartsStandWhereTheyBelong)
     EXPECT_EQ(kinds, (std::vector<int>{0, 4, 2}));
 }
 
-TEST(Station, WindowsFlickerThroughTheStationUpdate)
+TEST(StationParts, WindowsFlickerThroughTheStationUpdate)
 {
     FlightWorld world;
     station->intLightArray[2]->blink();

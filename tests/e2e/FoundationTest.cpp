@@ -7,6 +7,26 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A data directory of links to the real files, less `left out`; returns its path.
+fs::path linkedDataDirectory(const RunGame& game, const fs::path& leftOut)
+{
+    const fs::path data = fs::path(game.directory()) / "data";
+    fs::create_directories(data);
+    for (const auto& entry : fs::recursive_directory_iterator(OVIX_DATA_DIR)) {
+        const fs::path relative = fs::relative(entry.path(), OVIX_DATA_DIR);
+        if (entry.is_directory()) {
+            fs::create_directories(data / relative);
+        } else if (relative != leftOut) {
+            fs::create_symlink(entry.path(), data / relative);
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
 TEST(Foundation, HeadlessRunWritesItsScreenshotAndSettings)
 {
     RunGame game;
@@ -51,17 +71,7 @@ TEST(Foundation, BadOptionsPrintUsageAndExitTwo)
 TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
 {
     RunGame game;
-    // A data directory of links to the real files, less one.
-    const fs::path data = fs::path(game.directory()) / "data";
-    fs::create_directories(data);
-    for (const auto& entry : fs::recursive_directory_iterator(OVIX_DATA_DIR)) {
-        const fs::path relative = fs::relative(entry.path(), OVIX_DATA_DIR);
-        if (entry.is_directory()) {
-            fs::create_directories(data / relative);
-        } else if (relative != "pod.png") {
-            fs::create_symlink(entry.path(), data / relative);
-        }
-    }
+    const fs::path data = linkedDataDirectory(game, "pod.png");
     const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     EXPECT_NE(run.output.find("pod.png"), std::string::npos) << run.output;
@@ -70,9 +80,7 @@ TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
 TEST(Foundation, BrokenAssetIsNamedAndStopsStartUp)
 {
     RunGame game;
-    const fs::path data = fs::path(game.directory()) / "data";
-    fs::copy(OVIX_DATA_DIR, data, fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    fs::remove(data / "explosion.ogg");
+    const fs::path data = linkedDataDirectory(game, "explosion.ogg");
     game.writeFile("data/explosion.ogg", "this is not a sound");
     const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
     EXPECT_EQ(run.exitStatus, 1) << run.output;

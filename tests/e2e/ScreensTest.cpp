@@ -131,8 +131,8 @@ TEST(ScreenRuns, TitleButtonsReachTheirScreens)
 TEST(ScreenRuns, ExitEndsTheProgramAndSavesTheSettings)
 {
     RunGame game;
-    const GameRun run =
-        game.run({"--frames", "200", "--screenshot", "100:late.png"}, header() + click(5, 10, 10) + click(10, 300, 545));
+    const std::string input = header() + click(5, 10, 10) + click(10, 300, 545);
+    const GameRun run = game.run({"--frames", "200", "--screenshot", "100:late.png"}, input);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_FALSE(run.exists("late.png"));
     EXPECT_TRUE(run.exists("ovix.ini"));
@@ -153,7 +153,8 @@ TEST(ScreenRuns, MusicSliderAtTheLeftEndSurvivesARestart)
     ASSERT_EQ(first.exitStatus, 0) << first.output;
     EXPECT_EQ(setting(first.file("ovix.ini"), "musicVolume"), 0.0);
     EXPECT_EQ(setting(first.file("ovix.ini"), "sfxVolume"), 0.5);
-    const std::vector<Layer> knobAtLeft = {{"space2.jpg", 0, 0, 0.5f}, {"Slider_bar.png", 242, 133}, {"pod.png", 242, 103}};
+    const std::vector<Layer> knobAtLeft = {
+        {"space2.jpg", 0, 0, 0.5f}, {"Slider_bar.png", 242, 133}, {"pod.png", 242, 103}};
     EXPECT_LT(distance(shot(first, "knob.png"), knobAtLeft, {257, 104, 70, 70}), matching);
 
     // The next run starts with the stored volume and shows it on the slider.

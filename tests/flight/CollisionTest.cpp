@@ -34,7 +34,8 @@ public:
     std::vector<int> hits;
     int groundHits = 0;
     int steps = 0;
-    std::vector<std::shared_ptr<objGameElement>> removeOnContact;
+    // Not owning: a probe may be asked to remove itself.
+    std::vector<std::weak_ptr<objGameElement>> removeOnContact;
 
     void setPosition(float x, float y) override
     {
@@ -44,9 +45,11 @@ public:
     void collision(objGameElement& other) override
     {
         hits.push_back(other.objID);
-        for (const auto& element : removeOnContact) {
-            element->imgChasis->remove();
-            element->leaveElements();
+        for (const auto& weak : removeOnContact) {
+            if (const auto element = weak.lock()) {
+                element->imgChasis->remove();
+                element->leaveElements();
+            }
         }
     }
     void groundHit() override { ++groundHits; }

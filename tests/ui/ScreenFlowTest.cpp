@@ -2,6 +2,8 @@
 // with the real pictures and sounds (no display, silent audio).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -330,6 +332,30 @@ TEST_F(ScreenFlow, LostScreenPlaysItsTuneOnceAndPlayAgainGoesToTheTitle)
     EXPECT_EQ(currentScreen, 0);
     EXPECT_TRUE(introImage);
     EXPECT_EQ(level, 1);
+}
+
+// Exit on the win screen saves the settings on its way out; on the lost screen the program ends at once.
+TEST_F(ScreenFlow, ExitOnTheWinScreenSavesTheSettingsAndOnTheLostScreenDoesNot)
+{
+    struct Case {
+        int screen;
+        int exitX;
+        int exitY;
+        bool saves;
+    };
+    for (const Case& c : {Case{7, 50, 560, true}, Case{3, 450, 520, false}}) {
+        std::filesystem::remove(test.saveDir() + "ovix.ini");
+        EXPECT_EXIT(
+            {
+                ui->switchScreen(0);
+                ui->switchScreen(c.screen);
+                clickAt(c.exitX, c.exitY);
+                std::exit(3);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.screen;
+        EXPECT_EQ(std::filesystem::exists(test.saveDir() + "ovix.ini"), c.saves) << c.screen;
+    }
 }
 
 // Pictures are loaded on entry and let go on leaving: after twenty rounds of every screen none is left
