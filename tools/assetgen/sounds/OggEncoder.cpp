@@ -99,7 +99,7 @@ bool writeOgg(const std::string& path, const std::vector<float>& interleaved, in
     ogg_stream_packetin(&vs.stream, &header);
     ogg_stream_packetin(&vs.stream, &commentPacket);
     ogg_stream_packetin(&vs.stream, &codebooks);
-    // The audio must start on a fresh page, as the Vorbis spec asks.
+    // The audio must start on a fresh page, as the Vorbis format requires.
     ogg_page page{};
     while (ok && ogg_stream_flush(&vs.stream, &page) != 0) {
         ok = writePage(file, page);
