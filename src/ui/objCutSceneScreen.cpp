@@ -51,7 +51,7 @@ void objCutSceneScreen::showReview()
 void objCutSceneScreen::update()
 {
     if (isActive != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+        updateElements(elementList);
     }
     if (keyPresses(Key::Escape) > 0 && isPaused == 0) {
         ui->switchScreen(previousScreen);
@@ -63,7 +63,7 @@ void objCutSceneScreen::render()
     clearFrame();
     drawSprite(cutSceneImage, 0.0f, 0.0f, 0);
     if (visibility != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+        renderElements(elementList);
     }
 }
 

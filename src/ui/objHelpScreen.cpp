@@ -19,7 +19,7 @@ std::shared_ptr<objHelpScreen> objHelpScreen::newScreen()
 void objHelpScreen::update()
 {
     if (isActive != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+        updateElements(elementList);
     }
     if (keyPresses(Key::Escape) > 0) {
         ui->switchScreen(previousScreen);
@@ -31,7 +31,7 @@ void objHelpScreen::render()
     clearFrame();
     drawSprite(helpImage, 0.0f, 0.0f, 0);
     if (visibility != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+        renderElements(elementList);
     }
 }
 

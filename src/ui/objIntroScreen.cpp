@@ -50,7 +50,7 @@ void objIntroScreen::update()
             creditFadeOut = 0;
         }
     }
-    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+    updateElements(elementList);
 }
 
 void objIntroScreen::render()
@@ -66,7 +66,7 @@ void objIntroScreen::render()
     drawSprite(creditsImage, 0.0f, 0.0f, 0);
     setDrawAlpha(1.0f);
     // The buttons stay on top of the credits.
-    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+    renderElements(elementList);
 }
 
 void objIntroScreen::event(int id)

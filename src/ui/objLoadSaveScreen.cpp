@@ -40,7 +40,7 @@ std::shared_ptr<objLoadSaveScreen> objLoadSaveScreen::newScreen()
 void objLoadSaveScreen::update()
 {
     if (isActive != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+        updateElements(elementList);
     }
     if (keyPresses(Key::Escape) > 0) {
         ui->switchScreen(previousScreen);
@@ -58,7 +58,7 @@ void objLoadSaveScreen::render()
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     if (visibility != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+        renderElements(elementList);
     }
 }
 

@@ -27,14 +27,14 @@ void objLostScreen::update()
     if (isActive == 0) {
         return;
     }
-    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+    updateElements(elementList);
 }
 
 void objLostScreen::render()
 {
     drawSprite(lostImage, 0.0f, 0.0f, 0);
     if (visibility != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+        renderElements(elementList);
     }
 }
 

@@ -48,7 +48,7 @@ void objMainScreen::render()
     if (visibility == 0) {
         return;
     }
-    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+    renderElements(elementList);
     if (trafficController) {
         trafficController->render();
     }
@@ -59,7 +59,7 @@ void objMainScreen::update()
     if (isActive == 0) {
         return;
     }
-    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+    updateElements(elementList);
     if (trafficController) {
         trafficController->update();
     }

@@ -49,7 +49,7 @@ std::shared_ptr<objSettingsScreen> objSettingsScreen::instance()
 void objSettingsScreen::update()
 {
     if (isActive != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+        updateElements(elementList);
     }
     if (keyPresses(Key::Escape) > 0) {
         ui->switchScreen(previousScreen);
@@ -72,7 +72,7 @@ void objSettingsScreen::render()
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     if (visibility != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+        renderElements(elementList);
     }
 }
 

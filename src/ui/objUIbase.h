@@ -21,3 +21,14 @@ public:
 };
 
 using ElementList = objList<objUIbase>;
+
+// Every element of a screen in list order; an element may leave the list during its turn.
+inline void updateElements(const ElementList& elements)
+{
+    elements.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+}
+
+inline void renderElements(const ElementList& elements)
+{
+    elements.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+}

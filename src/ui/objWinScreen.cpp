@@ -24,14 +24,14 @@ void objWinScreen::update()
     if (isActive == 0) {
         return;
     }
-    elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->update(); });
+    updateElements(elementList);
 }
 
 void objWinScreen::render()
 {
     drawSprite(winImage, 0.0f, 0.0f, 0);
     if (visibility != 0) {
-        elementList.forEach([](const std::shared_ptr<objUIbase>& element) { element->render(); });
+        renderElements(elementList);
     }
 }
 
