@@ -5,27 +5,17 @@
 #include <memory>
 
 #include "platform/Sprite.h"
-#include "ui/objScreens.h"
-#include "ui/objUIbase.h"
+#include "ui/objResultScreen.h"
 
 // The picture of the lost mission, held only while the screen is shown (a game reset drops it too).
 extern Sprite lostImage;
 
-class objLostScreen : public objScreens {
+class objLostScreen : public objResultScreen {
 public:
-    static constexpr int playAgainId = 1;
-    static constexpr int exitId = 2;
-
-    ElementList elementList;
-
     static std::shared_ptr<objLostScreen> newScreen();
 
     void render() override;
-    void update() override;
     void event(int id) override;
-    void event2(int id, uint8_t flag) override;
     void switchIn() override;
     void switchOut() override;
-    void saveData(const TextFile& stream) override;
-    void loadData(const TextFile& stream) override;
 };

@@ -1,0 +1,69 @@
+#include "ui/objResultScreen.h"
+
+#include "audio/objSoundMan.h"
+#include "core/Assets.h"
+#include "core/objGame.h"
+#include "ui/objIntroScreen.h"
+#include "ui/objUI.h"
+#include "ui/objUI_button.h"
+
+void objResultScreen::addButtons(int playAgainX, int playAgainY, int exitX, int exitY)
+{
+    elementList.append(objUI_button::newButton(this, playAgainX, playAgainY, 0, 0, imgButton, playAgainId, "Play Again"));
+    elementList.append(objUI_button::newButton(this, exitX, exitY, 0, 0, imgButton, exitId, "Exit"));
+}
+
+void objResultScreen::update()
+{
+    if (isActive == 0) {
+        return;
+    }
+    updateElements(elementList);
+}
+
+void objResultScreen::renderWith(const Sprite& picture)
+{
+    drawSprite(picture, 0.0f, 0.0f, 0);
+    if (visibility != 0) {
+        renderElements(elementList);
+    }
+}
+
+void objResultScreen::backToTitle()
+{
+    // The title menu starts its own music in the same frame.
+    soundMan->playAudio(0, sndMusic);
+    introImage = loadLaterSprite("splash.png");
+    ui->switchScreen(0);
+}
+
+void objResultScreen::playTune(const std::string& name, bool loop)
+{
+    soundMan->remove(0, sndMusic);
+    sndMusic = loadLaterSound(name, loop);
+    soundMan->setVolume(0, musicVolume);
+    soundMan->playAudio(0, sndMusic);
+}
+
+void objResultScreen::restoreGameMusic()
+{
+    soundMan->remove(0, sndMusic);
+    sndMusic = loadLaterSound("music.ogg", true);
+    soundMan->setVolume(0, musicVolume);
+}
+
+void objResultScreen::event2(int id, uint8_t flag)
+{
+    (void)id;
+    (void)flag;
+}
+
+void objResultScreen::saveData(const TextFile& stream)
+{
+    (void)stream;
+}
+
+void objResultScreen::loadData(const TextFile& stream)
+{
+    (void)stream;
+}

@@ -1,0 +1,34 @@
+// What the win and lost screens share: a full-window picture, a result tune in the music slot while the
+// screen is shown, and two buttons, Play Again (back to the title menu) and Exit.
+#pragma once
+
+#include <string>
+
+#include "platform/Sprite.h"
+#include "ui/objScreens.h"
+#include "ui/objUIbase.h"
+
+class objResultScreen : public objScreens {
+public:
+    static constexpr int playAgainId = 1;
+    static constexpr int exitId = 2;
+
+    ElementList elementList;
+
+    void update() override;
+    void event2(int id, uint8_t flag) override;
+    void saveData(const TextFile& stream) override;
+    void loadData(const TextFile& stream) override;
+
+protected:
+    // Builds the two buttons at their places.
+    void addButtons(int playAgainX, int playAgainY, int exitX, int exitY);
+    // The picture, whether or not the screen is visible; the buttons only while it is.
+    void renderWith(const Sprite& picture);
+    // Play Again: the game music restarts and the title menu is shown.
+    void backToTitle();
+    // The result tune takes the music slot and starts.
+    void playTune(const std::string& name, bool loop);
+    // The game music goes back into the music slot, loaded but not started.
+    void restoreGameMusic();
+};
