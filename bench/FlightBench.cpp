@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
@@ -28,39 +29,15 @@
 
 namespace {
 
-// The game as start-up builds it, on the game screen, without a display (nothing here draws).
+// The game on its game screen, playing.
 bool bootGame()
 {
-    static const bool booted = [] {
-        char pattern[] = "/tmp/ovix-flight-bench-XXXXXX";
-        savePath = std::string(mkdtemp(pattern)) + "/";
-        dataPath = OVIX_DATA_DIR;
-        PlatformOptions options;
-        options.headless = true;
-        initPlatform(options);
-        soundMan = objSoundMan::init();
-        for (int i = 0; i < 13; ++i) {
-            soundMan->newChannel();
-        }
-        game = std::make_shared<objGame>();
-        if (!loadFonts() || !loadCatalogue()) {
-            return false;
-        }
-        centreHandle(imgBeacon);
-        mothership = std::make_shared<objMothership>();
-        landingPad = objLandingPad::init(50, 40);
-        landingPad->physics->isMovable = 0;
-        structureB = objStructure::newStructure(imgStation06, 339, 93);
-        structureB->id = objGameElement::kindStructureB;
-        structureB->physics->hasCollision = 0;
-        structureB->physics->isMovable = 0;
-        station = objStation::createNew(455, 180);
-        ui = objUI::Create();
-        ui->switchScreen(1);
-        isPaused = 0;
-        return true;
-    }();
-    return booted;
+    if (!bootBenchGame()) {
+        return false;
+    }
+    ui->switchScreen(1);
+    isPaused = 0;
+    return true;
 }
 
 std::shared_ptr<objGameElement> standIn(const Sprite& strip, int kind, float mass, float x, float y)
@@ -168,6 +145,10 @@ void BM_UpdateGameFrame(benchmark::State& state)
             p->physics->setForce(0.0f, 0.0f);
             p->physics->speed = objVector(0.0, 0.0);
         });
+        // A long run would use up the base's supplies and end the mission.
+        air = 300.0f;
+        water = 300.0f;
+        food = 300.0f;
         // The drawing pass would age the exhaust; here it only piles up.
         if (++frames % 200 == 0) {
             particles.clear();
@@ -176,6 +157,9 @@ void BM_UpdateGameFrame(benchmark::State& state)
         updateGameFrame();
     }
     particles.clear();
+    if (isPaused != 0) {
+        state.SkipWithError("the game paused itself: the scene ended the level or the mission");
+    }
     if (gameElementList.size() != 16) {
         state.SkipWithError("the scene changed: an element was removed");
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchGame.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
@@ -33,34 +34,14 @@ long residentKilobytes()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The game as start-up leaves it on the title menu, with a display so that pictures reach the renderer.
+// The game on its title menu; the offscreen display lets the pictures reach the renderer.
 bool bootGame()
 {
-    static const bool booted = [] {
-        char pattern[] = "/tmp/ovix-bench-XXXXXX";
-        savePath = std::string(mkdtemp(pattern)) + "/";
-        dataPath = OVIX_DATA_DIR;
-        PlatformOptions options;
-        options.headless = true;
-        initPlatform(options);
-        if (openDisplay(800, 600, 0, 60) == 0) {
-            return false;
-        }
-        openAudio();
-        soundMan = objSoundMan::init();
-        for (int i = 0; i < 13; ++i) {
-            soundMan->newChannel();
-        }
-        game = std::make_shared<objGame>();
-        if (!loadFonts() || !loadCatalogue()) {
-            return false;
-        }
-        setFont(fontMain);
-        ui = objUI::Create();
-        ui->switchScreen(0);
-        return true;
-    }();
-    return booted;
+    if (!bootBenchGame()) {
+        return false;
+    }
+    ui->switchScreen(0);
+    return true;
 }
 
 // One round of every screen that loads pictures (title, settings, load/save, help, briefing, win, lost,

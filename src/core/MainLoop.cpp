@@ -231,13 +231,8 @@ void drawGameFrame()
     }
 }
 
-void exitGame()
+void releaseGame()
 {
-    showPointer();
-    if (game) {
-        game->saveINIFile();
-    }
-    // Let go of every sprite and sound while the display and the audio device still exist.
     trafficController.reset();
     podStatus.reset();
     station.reset();
@@ -258,6 +253,15 @@ void exitGame()
     releaseAssets();
     soundMan.reset();
     objSoundMan::channels.clear();
+}
+
+void exitGame()
+{
+    showPointer();
+    if (game) {
+        game->saveINIFile();
+    }
+    releaseGame();
     shutdownPlatform();
     std::fflush(stdout);
     std::exit(0);

@@ -17,5 +17,7 @@ void handleFullscreenKey();
 void updateGameFrame();
 // The world as seen on the game screen.
 void drawGameFrame();
+// Lets go of every game object, sprite and sound while the display and the audio device still exist.
+void releaseGame();
 // Writes the settings file and ends the program with status 0.
 [[noreturn]] void exitGame();

@@ -1,0 +1,66 @@
+#include "BenchGame.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <string>
+
+#include "audio/objSoundMan.h"
+#include "base/objLandingPad.h"
+#include "base/objStation.h"
+#include "base/objStructure.h"
+#include "core/Assets.h"
+#include "core/MainLoop.h"
+#include "core/objGame.h"
+#include "flight/objGameElement.h"
+#include "flight/objPhysics.h"
+#include "platform/Display.h"
+#include "platform/Platform.h"
+#include "platform/Sprite.h"
+#include "supply/objMothership.h"
+#include "ui/objUI.h"
+
+bool bootBenchGame()
+{
+    static const bool booted = [] {
+        char pattern[] = "/tmp/ovix-bench-XXXXXX";
+        savePath = std::string(mkdtemp(pattern)) + "/";
+        dataPath = OVIX_DATA_DIR;
+        // Game objects go before the statics they live in, as they do when the game exits.
+        std::atexit([] {
+            releaseGame();
+            shutdownPlatform();
+        });
+        PlatformOptions options;
+        options.headless = true;
+        initPlatform(options);
+        if (openDisplay(800, 600, 0, 60) == 0) {
+            return false;
+        }
+        openAudio();
+        soundMan = objSoundMan::init();
+        for (int i = 0; i < 13; ++i) {
+            soundMan->newChannel();
+        }
+        game = std::make_shared<objGame>();
+        if (!loadFonts() || !loadCatalogue()) {
+            return false;
+        }
+        setFont(fontMain);
+        centreHandle(imgBeacon);
+        centreHandle(imgDust);
+        centreHandle(imgSmallRock);
+        mothership = std::make_shared<objMothership>();
+        landingPad = objLandingPad::init(50, 40);
+        landingPad->physics->isMovable = 0;
+        structureB = objStructure::newStructure(imgStation06, 339, 93);
+        structureB->id = objGameElement::kindStructureB;
+        structureB->physics->hasCollision = 0;
+        structureB->physics->isMovable = 0;
+        station = objStation::createNew(455, 180);
+        ui = objUI::Create();
+        return true;
+    }();
+    return booted;
+}
