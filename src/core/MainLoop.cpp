@@ -248,8 +248,8 @@ void releaseGame()
     pointsTextList.clear();
     surfaceImage.reset();
     imageList.clear();
+    // The screen manager takes its screens and their pictures with it.
     ui.reset();
-    screens = {};
     releaseAssets();
     soundMan.reset();
     objSoundMan::channels.clear();
