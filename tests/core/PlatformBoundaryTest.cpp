@@ -2,16 +2,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <array>
 #include <string>
+#include <string_view>
 
 // Only the platform layer may talk to SDL, OpenGL, OpenAL and the file-format libraries, so that every
 // rule of the game runs headless.
 TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
 {
     const std::filesystem::path source = std::filesystem::path(OVIX_SOURCE_DIR) / "src";
-    const std::regex platformInclude(
-        R"(^\s*#\s*include\s*[<"](SDL|GL/|epoxy/|AL/|png\.h|jpeglib\.h|ft2build\.h|freetype/|vorbis/|ogg/))");
+    const std::array<std::string_view, 10> platformHeaders = {"SDL", "GL/", "epoxy/", "AL/", "png.h", "jpeglib.h",
+                                                              "ft2build.h", "freetype/", "vorbis/", "ogg/"};
+    // The header named by an include line, or nothing.
+    auto includedHeader = [](const std::string& line) -> std::string_view {
+        const std::size_t hash = line.find_first_not_of(" \t");
+        if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) {
+            return {};
+        }
+        const std::size_t open = line.find_first_of("<\"", hash);
+        return open == std::string::npos ? std::string_view() : std::string_view(line).substr(open + 1);
+    };
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
         if (!entry.is_regular_file()) {
@@ -26,7 +36,11 @@ TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
         int number = 0;
         while (std::getline(file, line)) {
             ++number;
-            EXPECT_FALSE(std::regex_search(line, platformInclude)) << relative.string() << ":" << number << ": " << line;
+            const std::string_view header = includedHeader(line);
+            for (const std::string_view platformHeader : platformHeaders) {
+                EXPECT_FALSE(header.substr(0, platformHeader.size()) == platformHeader)
+                    << relative.string() << ":" << number << ": " << line;
+            }
         }
         ++checked;
     }
