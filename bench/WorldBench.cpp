@@ -5,6 +5,7 @@
 // in the environment the drawn frame is also written as a picture, to look at.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "BenchGame.h"
+#include "base/objStation.h"
 #include "core/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objMeteor.h"
@@ -38,6 +40,16 @@ long residentKilobytes()
         std::fclose(statm);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// CPU milliseconds used so far by every thread of the process: the renderer's threads do most of the
+// drawing, and on a busy machine this measures their work better than the wall clock.
+double processCpuMillis()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
 // Puts every moving thing back where the scene wants it, so that every measured frame sees the same load.
@@ -166,16 +178,25 @@ void BM_BusiestDrawnFrame(benchmark::State& state)
         state.SkipWithError("the game did not start");
         return;
     }
+    double drawingCpu = 0.0;
+    long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         holdScene();
         updateGameFrame();
+        finishDrawing();
+        const double cpuBefore = processCpuMillis();
         state.ResumeTiming();
         clearFrame();
         drawGameFrame();
         ui->render();
         finishDrawing();
+        state.PauseTiming();
+        drawingCpu += processCpuMillis() - cpuBefore;
+        ++frames;
+        state.ResumeTiming();
     }
+    state.counters["cpu_ms_all_threads"] = frames > 0 ? drawingCpu / static_cast<double>(frames) : 0.0;
     if (const char* shot = std::getenv("OVIX_SCENE_SHOT")) {
         saveScreenshot(shot);
     }
@@ -184,7 +205,8 @@ void BM_BusiestDrawnFrame(benchmark::State& state)
 BENCHMARK(BM_BusiestDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ten minutes of play (36,000 frames) in the storm and the shower, with rocks bursting and new ones
-// launched as the game does: the resident memory after the warm-up must not grow.
+// launched, packages and meteors coming and going, as the game does, drawn: the resident memory after the
+// warm-up must not grow.
 void BM_LongStormRun(benchmark::State& state)
 {
     if (!buildScene()) {
@@ -196,16 +218,19 @@ void BM_LongStormRun(benchmark::State& state)
             air = 300.0f;
             water = 300.0f;
             food = 300.0f;
-            // Pods the meteors destroy must not end the mission.
+            // Pods and hull the meteors destroy must not end the mission.
             podRemaining = 3;
+            station->health = 99;
             isPaused = 0;
             world->stormTime = static_cast<float>(world->stormBuildUp + 1);
             if (particles.size() > 600) {
                 particles.clear();
             }
             updateGameFrame();
-            objDust::renderAll();
-            meteorShower->render();
+            // Explosions and other one-shot animations leave the draw list as they are drawn.
+            clearFrame();
+            drawGameFrame();
+            finishDrawing();
         }
     };
     runFrames(3600);
