@@ -71,7 +71,7 @@ void holdScene()
     });
     if (world->meteor) {
         world->meteor->life = 0;
-        world->meteor->setPosition(300.0f, 650.0f);
+        world->meteor->setPosition(120.0f, 420.0f);
         world->meteor->physics->speed = objVector(0.0, 0.0);
     }
     int p = 0;
@@ -94,6 +94,10 @@ void holdScene()
     rockList.forEach([](const std::shared_ptr<objMRock>& rock) {
         if (rock->y > 400.0f) {
             rock->y = -100.0f;
+            // They fall to the left: start again further right.
+            if (rock->x < 100.0f) {
+                rock->x += 600.0f;
+            }
         }
         rock->life = 1000;
     });
@@ -121,8 +125,9 @@ bool buildScene()
     level = 10;
     world->relocatePlanets();
     world->reset();
-    while (powerupList.size() < 8) {
-        mothership->newPowerup();
+    // Two of every kind.
+    for (int i = 0; i < 8; ++i) {
+        objPowerup::createOfType(i % 4);
     }
     world->meteor = objMeteor::createNew();
     world->meteorTimer = 1000000;
