@@ -306,7 +306,8 @@ bool saveScreenshot(const std::string& path)
 
 std::string frameTimeReport()
 {
-    return display.pacer.report();
+    return display.pacer.report() + std::to_string(unchangedFrames()) + " of " + std::to_string(display.frame)
+           + " frames equalled the one on the screen and were not drawn\n";
 }
 
 void redrawNextFrame()
