@@ -238,6 +238,10 @@ void applyWindowEvent(const SDL_WindowEvent& window, long frame)
         apply(event, frame);
         return;
     }
+    if (window.event == SDL_WINDOWEVENT_EXPOSED || window.event == SDL_WINDOWEVENT_SIZE_CHANGED
+        || window.event == SDL_WINDOWEVENT_SHOWN || window.event == SDL_WINDOWEVENT_RESTORED) {
+        redrawNextFrame();
+    }
     // Headless and replayed runs take their window state from the script alone.
     if (replaying || platformOptions().headless) {
         return;
@@ -245,7 +249,9 @@ void applyWindowEvent(const SDL_WindowEvent& window, long frame)
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: state.windowFocused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: state.windowFocused = true; break;
-    case SDL_WINDOWEVENT_MINIMIZED: state.windowMinimised = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: state.windowMinimised = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: state.windowMinimised = false; break;
     default: return;
@@ -347,6 +353,20 @@ void pumpEvents(long frame)
 bool inputWindowActive()
 {
     return state.windowActive;
+}
+
+bool inputWindowMinimised()
+{
+    return state.windowMinimised;
+}
+
+void waitForWindowEvent(int ms)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_WaitEventTimeout(nullptr, ms);
+    } else {
+        SDL_Delay(static_cast<Uint32>(ms));
+    }
 }
 
 bool inputCloseRequested()
