@@ -42,6 +42,7 @@ bool initPlatform(const PlatformOptions& given)
 void shutdownPlatform()
 {
     finishRecording();
+    closeGamepads();
     closeAudio();
     closeDisplay(theDisplay);
 }
