@@ -24,6 +24,10 @@ public:
         index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                           SDL_CONTROLLER_BUTTON_MAX, 0);
         joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        if (joystick != nullptr) {
+            trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0);
+            trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0);
+        }
     }
     ~VirtualPad() { detach(); }
     VirtualPad(const VirtualPad&) = delete;
@@ -38,6 +42,8 @@ public:
     {
         SDL_JoystickSetVirtualAxis(joystick, which, static_cast<Sint16>(value * 32767.0));
     }
+    // A virtual pad's trigger travels the whole raw axis: -1 at rest, 1 pressed all the way.
+    void trigger(SDL_GameControllerAxis which, double pressed) { axis(which, pressed * 2.0 - 1.0); }
     void detach()
     {
         if (joystick != nullptr) {
@@ -183,14 +189,14 @@ TEST_F(Gamepad, TriggerPressedPastHalfWayHoldsIt)
     VirtualPad pad;
     ASSERT_TRUE(pad.ok()) << SDL_GetError();
     step();
-    pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.3);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.3);
     step();
     EXPECT_FALSE(isPadDown(Pad::RightTrigger));
-    pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.8);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.8);
     step();
     EXPECT_TRUE(isPadDown(Pad::RightTrigger));
     EXPECT_FALSE(isPadDown(Pad::LeftTrigger));
-    pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0);
     step();
     EXPECT_FALSE(isPadDown(Pad::RightTrigger));
 }
@@ -225,10 +231,36 @@ TEST_F(Gamepad, PadButtonsAreRecordedByName)
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     step();
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
-    pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0);
     step();
     const std::string text = recorded();
     EXPECT_NE(text.find(std::to_string(frame - 1) + " paddown DpadLeft\n"), std::string::npos) << text;
     EXPECT_NE(text.find(std::to_string(frame) + " padup DpadLeft\n"), std::string::npos) << text;
     EXPECT_NE(text.find(std::to_string(frame) + " paddown RightTrigger\n"), std::string::npos) << text;
+}
+
+TEST_F(Gamepad, RumbleReachesEveryPadThatHasAMotor)
+{
+    static int rumbles = 0;
+    static Uint16 strength = 0;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "rumbling pad";
+    desc.Rumble = [](void*, Uint16 low, Uint16) {
+        ++rumbles;
+        strength = low;
+        return 0;
+    };
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    VirtualPad withoutMotor;
+    step();
+    ASSERT_EQ(padCount(), 2);
+    rumblePads(0.5f, 300);
+    EXPECT_EQ(rumbles, 1);
+    EXPECT_NEAR(strength, 32767, 2);
+    SDL_JoystickDetachVirtual(index);
 }

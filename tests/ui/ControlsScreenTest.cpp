@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "ui/objControlsScreen.h"
 #include "ui/objSettingsScreen.h"
+#include "ui/objUI_Slider.h"
 
 namespace {
 
@@ -118,32 +119,47 @@ TEST_F(ControlsFlow, UnwritableFileIsSaidOnScreenAndTheKeysStillHold)
 TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
 {
     ui->switchScreen(0);
-    pad("DpadDown");
+    const char* presses[] = {"DpadDown", "DpadDown", "DpadDown", "DpadUp", "DpadDown", "A",
+                             "DpadDown", "DpadUp", "A", "DpadDown", "DpadUp", "A", "B", "B", "B"};
+    std::string events;
+    long at = 1;
+    for (const char* button : presses) {
+        events += std::to_string(at) + " paddown " + button + "\n" + std::to_string(at + 1) + " padup " + button + "\n";
+        at += 2;
+    }
+    input = std::make_unique<ScriptedInput>(test, events);
+    const auto next = [&] {
+        frame();
+        frame();
+    };
+    next();
     // The first press picks the first button, New Game; the pointer sits on it.
     EXPECT_EQ(cursorX, 250 + 51);
     EXPECT_EQ(cursorY, 375 + 20);
-    pad("DpadDown");
-    pad("DpadDown");
+    next();
+    next();
     EXPECT_EQ(cursorY, 475 + 20);
-    pad("DpadUp");
-    pad("DpadDown");
-    pad("A");
+    next();
+    EXPECT_EQ(cursorY, 425 + 20);
+    next();
+    next();
     ASSERT_EQ(currentScreen, objSettingsScreen::screenNumber);
     // On the settings the first press picks OK; up from it reaches Controls beside the sliders.
-    pad("DpadDown");
-    pad("DpadUp");
+    next();
+    next();
     EXPECT_EQ(cursorX, 660 + 51);
-    pad("A");
+    next();
     ASSERT_EQ(currentScreen, objControlsScreen::screenNumber);
-    // The table's rows take the focus too.
-    pad("DpadDown");
-    pad("DpadUp");
-    pad("A");
-    EXPECT_GE(controlsScreen()->waitingFor, 0);
-    pad("B");
+    // The table's rows take the focus too: up from OK is the last row.
+    next();
+    next();
+    next();
+    EXPECT_EQ(controlsScreen()->waitingFor, objControls::actionCount - 1);
+    next();
     EXPECT_EQ(controlsScreen()->waitingFor, -1);
-    pad("B");
+    EXPECT_EQ(currentScreen, objControlsScreen::screenNumber);
+    next();
     EXPECT_EQ(currentScreen, objSettingsScreen::screenNumber);
-    pad("B");
+    next();
     EXPECT_EQ(currentScreen, 0);
 }
