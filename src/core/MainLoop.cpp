@@ -13,6 +13,7 @@
 #include "core/Assets.h"
 #include "core/Invariants.h"
 #include "core/StateDump.h"
+#include "core/objControls.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
@@ -101,15 +102,18 @@ std::string withSlash(std::string path)
     return path;
 }
 
-// The data directory beside the executable, else data/ in the working directory.
+// The data directory beside the executable (a build), else share/ovix/ beside its bin/ directory (an
+// install, wherever its prefix was moved), else data/ in the working directory.
 std::string findDataPath(const LaunchOptions& options)
 {
     if (!options.dataDir.empty()) {
         return withSlash(options.dataDir);
     }
-    const std::string besideExecutable = executableDirectory() + "data/";
-    if (fileExists(besideExecutable + "fonts/GenBasB.ttf")) {
-        return besideExecutable;
+    for (const char* relative : {"data/", "../share/ovix/"}) {
+        const std::string candidate = executableDirectory() + relative;
+        if (fileExists(candidate + "fonts/GenBasB.ttf")) {
+            return candidate;
+        }
     }
     return "data/";
 }
@@ -159,6 +163,7 @@ int runGame(const LaunchOptions& options)
     dataPath = findDataPath(options);
     savePath = options.saveDir.empty() ? userDataDirectory() : withSlash(options.saveDir);
     setWindowTitle("OVIX");
+    controls.load();
 
     game = std::make_shared<objGame>();
     game->loadINIFile(false);
@@ -240,7 +245,8 @@ int runGame(const LaunchOptions& options)
 
 void handleFullscreenKey()
 {
-    if (currentScreen == 5 || keyPresses('F') == 0) {
+    // Letters are typed on the load/save screen and keys are chosen on the controls screen.
+    if (currentScreen == 5 || currentScreen == 9 || controls.presses(Action::Fullscreen) == 0) {
         return;
     }
     closeDisplay(display);
@@ -250,7 +256,7 @@ void handleFullscreenKey()
 
 void updateGameFrame()
 {
-    if (keyPresses('P') != 0) {
+    if (currentScreen != 9 && controls.presses(Action::Pause) != 0) {
         isPaused = isPaused != 0 ? 0 : 1;
     }
     if (isMuted != 0 && isPaused == 0) {

@@ -1,15 +1,18 @@
-// Polled keyboard and mouse: SDL events (or a replay file's events) become one snapshot of keys, buttons,
-// pointer, typed characters and window state per frame; a recording writes every transition applied.
+// Polled keyboard, mouse and gamepads: SDL events (or a replay file's events) become one snapshot of keys,
+// buttons, pad buttons, pointer, typed characters and window state per frame; a recording writes every
+// transition applied.
 #include "platform/Input.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Recorder.h"
+#include "platform/Renderer.h"
 #include "platform/Replay.h"
 
 namespace {
@@ -22,6 +25,12 @@ struct InputState {
     std::array<int, Key::Count> keyCount{};
     std::array<bool, buttonSlots> buttonHeld{};
     std::array<int, buttonSlots> buttonCount{};
+    int anyCount = 0;
+    // Pads holding each pad button now, and presses of it on any pad since its last query.
+    std::array<int, Pad::Count> padHeld{};
+    std::array<int, Pad::Count> padCount{};
+    // A pad button standing in for the left mouse button.
+    bool pointerButtonFromPad = false;
     int pointerX = 0;
     int pointerY = 0;
     std::deque<char> typed;
@@ -53,6 +62,11 @@ bool validButton(int button)
     return button >= 1 && button < buttonSlots;
 }
 
+bool validPadButton(int button)
+{
+    return button >= 0 && button < Pad::Count;
+}
+
 void pushTyped(char c)
 {
     // A full queue drops what is typed until the game reads it.
@@ -73,6 +87,7 @@ void apply(InputEvent event, long frame)
         }
         state.keyHeld[event.code] = true;
         ++state.keyCount[event.code];
+        ++state.anyCount;
         // A text box erases with the backspace character, so the key also types it.
         if (event.code == Key::Backspace) {
             pushTyped('\b');
@@ -94,6 +109,7 @@ void apply(InputEvent event, long frame)
         }
         state.buttonHeld[event.code] = true;
         ++state.buttonCount[event.code];
+        ++state.anyCount;
         break;
     case InputEvent::Kind::ButtonUp:
         if (!validButton(event.code)) {
@@ -117,6 +133,21 @@ void apply(InputEvent event, long frame)
             return;
         }
         state.closePending = true;
+        break;
+    case InputEvent::Kind::PadDown:
+        if (!validPadButton(event.code)) {
+            return;
+        }
+        ++state.padHeld[event.code];
+        ++state.padCount[event.code];
+        ++state.anyCount;
+        break;
+    case InputEvent::Kind::PadUp:
+        if (!validPadButton(event.code)) {
+            return;
+        }
+        // A button held across clearInput comes up from zero.
+        state.padHeld[event.code] = std::max(0, state.padHeld[event.code] - 1);
         break;
     }
     recorder.record(event);
@@ -271,8 +302,11 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
         applyWindowEvent(sdl.window, frame);
         return;
     }
-    // While replaying, the user's own keys and mouse do not take part.
+    // While replaying, the user's own keys, mouse and pads do not take part.
     if (replaying) {
+        return;
+    }
+    if (applyGamepadEvent(sdl, frame)) {
         return;
     }
     InputEvent event;
@@ -319,7 +353,31 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
     }
 }
 
+// The right stick moves the pointer, kept inside the picture.
+void applyPadPointer(long frame)
+{
+    int dx = 0;
+    int dy = 0;
+    gamepadPointerStep(dx, dy);
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    InputEvent move;
+    move.kind = InputEvent::Kind::Move;
+    move.code = std::clamp(state.pointerX + dx, 0, Renderer::logicalWidth - 1);
+    move.y = std::clamp(state.pointerY + dy, 0, Renderer::logicalHeight - 1);
+    apply(move, frame);
+}
+
 }  // namespace
+
+void padTransition(int button, bool down, long frame)
+{
+    InputEvent event;
+    event.kind = down ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp;
+    event.code = button;
+    apply(event, frame);
+}
 
 void pumpEvents(long frame)
 {
@@ -330,9 +388,13 @@ void pumpEvents(long frame)
     }
     state.lastPumped = frame;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        openGamepads();
         SDL_Event sdl;
         while (SDL_PollEvent(&sdl) != 0) {
             applySdlEvent(sdl, frame);
+        }
+        if (!replaying) {
+            applyPadPointer(frame);
         }
     }
     if (replaying) {
@@ -423,6 +485,13 @@ int buttonClicks(int button)
     return count;
 }
 
+int anyPresses()
+{
+    const int count = state.anyCount;
+    state.anyCount = 0;
+    return count;
+}
+
 bool isKeyDown(int key)
 {
     return validKey(key) && state.keyHeld[key];
@@ -430,7 +499,55 @@ bool isKeyDown(int key)
 
 bool isButtonDown(int button)
 {
-    return validButton(button) && state.buttonHeld[button];
+    return validButton(button) && (state.buttonHeld[button] || (button == 1 && state.pointerButtonFromPad));
+}
+
+int padPresses(int button)
+{
+    if (!validPadButton(button)) {
+        return 0;
+    }
+    const int count = state.padCount[button];
+    state.padCount[button] = 0;
+    return count;
+}
+
+bool isPadDown(int button)
+{
+    return validPadButton(button) && state.padHeld[button] > 0;
+}
+
+int padCount()
+{
+    return connectedPads();
+}
+
+void rumblePads(float strength, int millis)
+{
+    if (!replaying) {
+        rumbleGamepads(strength, millis);
+    }
+}
+
+void holdPointerButton(bool held)
+{
+    if (held && !state.pointerButtonFromPad) {
+        ++state.buttonCount[1];
+    }
+    state.pointerButtonFromPad = held;
+}
+
+void pressKeyFromPad(int key)
+{
+    if (validKey(key)) {
+        ++state.keyCount[key];
+    }
+}
+
+void movePointer(int x, int y)
+{
+    state.pointerX = x;
+    state.pointerY = y;
 }
 
 int pointerX()
@@ -459,5 +576,9 @@ void clearInput()
     state.keyCount.fill(0);
     state.buttonHeld.fill(false);
     state.buttonCount.fill(0);
+    state.anyCount = 0;
+    state.padHeld.fill(0);
+    state.padCount.fill(0);
+    state.pointerButtonFromPad = false;
     state.typed.clear();
 }

@@ -56,6 +56,7 @@ void shutdownPlatform()
         options.frameTimes = false;
     }
     finishRecording();
+    closeGamepads();
     closeAudio();
     closeDisplay(theDisplay);
 }

@@ -6,6 +6,8 @@
 
 #include "platform/Platform.h"
 
+union SDL_Event;
+
 // Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
 
@@ -44,3 +46,15 @@ void advanceVirtualClock();
 
 // Sprite.cpp: records why the last load of a sprite, font or sound failed; lastLoadError() returns it.
 void setLastLoadError(const std::string& message);
+
+// Gamepads.cpp: the game controller subsystem, opened with the first pumped events and closed at shut-down;
+// the pads' events (true when the event was a pad's); the pointer motion the right sticks ask for this
+// frame; pads connected; rumble.
+void openGamepads();
+void closeGamepads();
+bool applyGamepadEvent(const SDL_Event& sdl, long frame);
+void gamepadPointerStep(int& dx, int& dy);
+int connectedPads();
+void rumbleGamepads(float strength, int millis);
+// Input.cpp: one pad's button went down or up (Gamepads.cpp reports each transition of each pad).
+void padTransition(int button, bool down, long frame);

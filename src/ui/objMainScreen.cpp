@@ -1,6 +1,7 @@
 #include "ui/objMainScreen.h"
 
 #include "audio/objTrafficController.h"
+#include "core/objControls.h"
 #include "core/objGame.h"
 #include "supply/objMothership.h"
 #include "ui/objLandingRadar.h"
@@ -60,6 +61,10 @@ void objMainScreen::update()
         return;
     }
     updateElements(elementList);
+    // The launch key and pad button stand for a click on the ticker's middle number.
+    if (controls.presses(Action::Launch) != 0) {
+        event(launchId);
+    }
     if (trafficController) {
         trafficController->update();
     }
