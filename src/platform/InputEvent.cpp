@@ -237,7 +237,7 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
         event.kind = word == "keydown" ? InputEvent::Kind::KeyDown
                      : word == "keyup" ? InputEvent::Kind::KeyUp
                                        : InputEvent::Kind::Repeat;
-        if (!expectArguments(1, "keydown|keyup|repeat KEYNAME")) {
+        if (!expectArguments(1, word == "repeat" ? "repeat KEYNAME" : "keydown|keyup KEYNAME")) {
             return false;
         }
         event.code = keyFromName(std::string(words[2]));
