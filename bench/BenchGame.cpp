@@ -14,12 +14,14 @@
 #include "core/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objGameElement.h"
+#include "flight/objMeteorShower.h"
 #include "flight/objPhysics.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
 #include "platform/Sprite.h"
 #include "supply/objMothership.h"
 #include "ui/objUI.h"
+#include "world/objWorld.h"
 
 bool bootBenchGame()
 {
@@ -59,7 +61,9 @@ bool bootBenchGame()
         structureB->physics->hasCollision = 0;
         structureB->physics->isMovable = 0;
         station = objStation::createNew(455, 180);
+        meteorShower = objMeteorShower::newShower();
         ui = objUI::Create();
+        world = std::make_shared<objWorld>();
         return true;
     }();
     return booted;

@@ -8,9 +8,12 @@
 #include "core/Assets.h"
 #include "core/objGame.h"
 #include "flight/objPhysics.h"
+#include "flight/objMeteor.h"
 #include "flight/objPod.h"
+#include "flight/objPowerup.h"
 #include "flight/stampImage.h"
 #include "supply/objMothership.h"
+#include "world/objWorld.h"
 
 std::shared_ptr<objStation> station;
 
@@ -114,6 +117,11 @@ void objStation::update()
 {
     aimRadar();
     strikePackages();
+    // A meteor that reaches the powered dome is stopped there.
+    if (world && world->meteor && shieldStopsMeteor(world->meteor->screenX, world->meteor->screenY)) {
+        const std::shared_ptr<objMeteor> meteor = world->meteor;
+        meteor->explode();
+    }
     shield->update();
     manageLights();
 }
@@ -161,6 +169,10 @@ void objStation::strikePackages()
             return;
         }
         package->collision(*this);
+        // Three strikes and the package bursts on its next update.
+        if (auto* powerup = dynamic_cast<objPowerup*>(package.get())) {
+            ++powerup->shieldHitCount;
+        }
         shield->protect(packageCost);
     });
 }

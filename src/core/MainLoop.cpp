@@ -12,6 +12,7 @@
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
+#include "flight/objMeteorShower.h"
 #include "flight/objParticle.h"
 #include "flight/objPhysics.h"
 #include "flight/objPod.h"
@@ -26,6 +27,8 @@
 #include "ui/objPodStatus.h"
 #include "ui/objTextManager.h"
 #include "ui/objUI.h"
+#include "world/objDust.h"
+#include "world/objWorld.h"
 
 const int screenWidth = 800;
 const int screenHeight = 600;
@@ -150,12 +153,14 @@ int runGame(const LaunchOptions& options)
     structureB->physics->hasCollision = 0;
     structureB->physics->isMovable = 0;
     station = objStation::createNew(455, 180);
+    meteorShower = objMeteorShower::newShower();
 
     centreHandle(imgBeacon);
     centreHandle(imgDust);
     centreHandle(imgSmallRock);
 
     ui = objUI::Create();
+    world = std::make_shared<objWorld>();
 
     game->setMusicVolume(0.5f);
     game->setSfxVolume(0.5f);
@@ -197,6 +202,7 @@ void updateGameFrame()
         game->unMuteSound();
     }
     if (isPaused == 0 && currentScreen == 1) {
+        world->update();
         mothership->update();
         game->update();
         // Elements may take themselves or others out of the list during their turn.
@@ -213,7 +219,8 @@ void drawGameFrame()
     if (currentScreen != 1) {
         return;
     }
-    setDrawOrigin(0.0f, 0.0f);
+    setDrawOrigin(static_cast<float>(jitterX), static_cast<float>(jitterY));
+    world->render();
     imageList.forEach([](const std::shared_ptr<objImage>& image) {
         if (image->visibility != 0) {
             image->render();
@@ -226,6 +233,8 @@ void drawGameFrame()
         particle->render();
         setBlendMode(3);
     });
+    objDust::renderAll();
+    meteorShower->render();
     if (activePod && podStatus) {
         podStatus->render();
     }
@@ -243,6 +252,11 @@ void releaseGame()
     mothership.reset();
     podList.clear();
     powerupList.clear();
+    world.reset();
+    meteorShower.reset();
+    rockList.clear();
+    rockParticleList.clear();
+    objDust::dustList.clear();
     gameElementList.clear();
     particles.clear();
     pointsTextList.clear();

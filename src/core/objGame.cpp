@@ -27,6 +27,7 @@
 #include "ui/objUI.h"
 #include "ui/objUI_Slider.h"
 #include "ui/objUI_button.h"
+#include "world/objWorld.h"
 
 std::shared_ptr<objGame> game;
 
@@ -124,6 +125,9 @@ void objGame::reset()
     if (landingPad) {
         landingPad->reset();
     }
+    if (world) {
+        world->reset();
+    }
     if (station) {
         station->reset();
     }
@@ -152,6 +156,9 @@ void objGame::reset()
 void objGame::startGame()
 {
     reset();
+    if (world) {
+        world->relocatePlanets();
+    }
     isPaused = 0;
     gameState = normal;
     switchToLevel(1);
@@ -259,6 +266,10 @@ void objGame::switchToLevel(int n)
     }
     if (landingPad) {
         landingPad->reset();
+    }
+    if (world) {
+        world->relocatePlanets();
+        world->reset();
     }
     if (ui) {
         ui->switchScreen(2);

@@ -1,6 +1,7 @@
 #include "flight/objPod.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio/objSoundMan.h"
@@ -11,6 +12,7 @@
 #include "core/objExplosion.h"
 #include "core/objGame.h"
 #include "flight/objParticle.h"
+#include "flight/objPowerup.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
@@ -143,7 +145,16 @@ void objPod::collision(objGameElement& other)
         return;
     }
     if (other.id == kindPackage) {
-        // Catching a package belongs to the package itself; a pod never explodes on one.
+        // Only a package drifting gently sideways can be caught, and only air or fuel, by a pod with no
+        // cargo yet; a pod never explodes on a package.
+        auto* package = dynamic_cast<objPowerup*>(&other);
+        if (package != nullptr && std::fabs(package->physics->speed.x) < 0.1 && payload == 0 &&
+            (package->pType == objPowerup::type_air || package->pType == objPowerup::type_fuel)) {
+            package->captured(*this);
+            if (landingPad) {
+                landingPad->scoreEffect(screenX, screenY, 1);
+            }
+        }
         if (soundDelay < 0) {
             soundDelay = 30;
         }

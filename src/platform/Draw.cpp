@@ -16,9 +16,11 @@ constexpr double pi = 3.14159265358979323846;
 Renderer* shapeRenderer()
 {
     Renderer* renderer = Renderer::active();
-    if (renderer != nullptr) {
-        renderer->use(renderer->whiteTexture(), state.blendMode);
+    // A fill that changes no pixel costs llvmpipe as much as a visible one: leave it out.
+    if (renderer == nullptr || state.drawsNothing()) {
+        return nullptr;
     }
+    renderer->use(renderer->whiteTexture(), state.blendMode);
     return renderer;
 }
 

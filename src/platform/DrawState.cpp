@@ -18,6 +18,11 @@ uint32_t DrawState::vertexColour() const
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
+bool DrawState::drawsNothing() const
+{
+    return (blendMode == 3 || blendMode == 4) && std::lround(alpha * 255.0f) == 0;
+}
+
 bool DrawState::isPlain() const
 {
     return scaleX == 1.0f && scaleY == 1.0f && std::fmod(rotation, 360.0f) == 0.0f;

@@ -20,6 +20,8 @@ struct DrawState {
     uint32_t vertexColour() const;
     // No scale and no rotation: pixels map one to one.
     bool isPlain() const;
+    // Whether drawing now changes no pixel: blended or added at an opacity that rounds to nothing.
+    bool drawsNothing() const;
 };
 
 // The one drawing state of the program.

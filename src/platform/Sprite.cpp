@@ -178,10 +178,10 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
               float localY)
 {
     Renderer* renderer = Renderer::active();
-    if (renderer == nullptr || srcW <= 0 || srcH <= 0) {
+    const DrawState& state = drawState();
+    if (renderer == nullptr || srcW <= 0 || srcH <= 0 || state.drawsNothing()) {
         return;
     }
-    const DrawState& state = drawState();
     // An opaque picture drawn at full alpha looks the same unblended, and llvmpipe fills it faster.
     int blendMode = state.blendMode;
     if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {

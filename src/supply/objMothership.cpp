@@ -7,6 +7,7 @@
 #include "core/Assets.h"
 #include "core/objGame.h"
 #include "flight/objPod.h"
+#include "flight/objPowerup.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "ui/objCutSceneScreen.h"
@@ -54,11 +55,11 @@ void objMothership::reset()
     }
     while (const GameElementLink first = powerupList.first()) {
         const std::shared_ptr<objGameElement> package = first->value;
-        // A package leaves the draw list, gameElementList and powerupList.
-        if (package->imgChasis) {
-            package->imgChasis->remove();
+        // A package leaves the draw list, gameElementList and powerupList by itself.
+        if (auto* powerup = dynamic_cast<objPowerup*>(package.get())) {
+            powerup->remove();
         }
-        package->leaveElements();
+        // Whatever else is in the list must not hold the loop.
         powerupList.remove(first);
     }
     launchTimer = 0;
@@ -151,8 +152,25 @@ void objMothership::newPowerup()
     if (n >= maxPackages) {
         return;
     }
-    // The package kinds place and register themselves; they are not part of the game yet.
-    (void)kind;
+    // The package kinds place and register themselves.
+    switch (kind) {
+    case 0:
+        objPwr_O2::createNew();
+        ++powerupAir;
+        break;
+    case 1:
+        objPwr_fuel::createNew();
+        ++powerupFuel;
+        break;
+    case 2:
+        objPwr_water::createNew();
+        ++powerupWater;
+        break;
+    default:
+        objPwr_food::createNew();
+        ++powerupFood;
+        break;
+    }
 }
 
 void objMothership::update()

@@ -22,10 +22,13 @@
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
+#include "flight/objMeteor.h"
+#include "flight/objMeteorShower.h"
 #include "flight/objParticle.h"
 #include "flight/objPhysics.h"
 #include "flight/objPod.h"
 #include "flight/objPointsText.h"
+#include "flight/objPowerup.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
@@ -33,6 +36,8 @@
 #include "supply/objMothership.h"
 #include "ui/objMainScreen.h"
 #include "ui/objUI.h"
+#include "world/objDust.h"
+#include "world/objWorld.h"
 
 inline Sprite dataSprite(const std::string& name)
 {
@@ -51,6 +56,18 @@ inline Sprite dataStrip(const std::string& name, int w, int h, int frames)
 // Forgets every world object and the mothership's class-wide state.
 inline void clearFlightState()
 {
+    world.reset();
+    rockList.clear();
+    rockParticleList.clear();
+    objDust::dustList.clear();
+    meteorShower.reset();
+    stormActive = 0;
+    jitterX = 0;
+    jitterY = 0;
+    objMothership::powerupAir = 0;
+    objMothership::powerupWater = 0;
+    objMothership::powerupFood = 0;
+    objMothership::powerupFuel = 0;
     activePod = nullptr;
     activePodLink = nullptr;
     podList.clear();
@@ -84,7 +101,8 @@ public:
         clearFlightState();
         loadSprites();
         for (Sound* sound : {&sndRetroRocket, &sndThrusters, &sndEngineWindingDown, &sndElevator, &sndExplosion,
-                             &sndBeep, &sndFreePod}) {
+                             &sndBeep, &sndFreePod, &sndExplosion2, &sndExplosion3, &sndCaptured,
+                             &sndPackageLanding, &sndSwoosh, &sndWind, &sndShield}) {
             *sound = createSilentSound(2.0, true);
         }
         level = 1;
@@ -110,6 +128,13 @@ public:
 
     ~FlightWorld() { clearFlightState(); }
 
+    // The sky, its storms and meteors, and the shower, as start-up makes them.
+    static void addWorld()
+    {
+        meteorShower = objMeteorShower::newShower();
+        world = std::make_shared<objWorld>();
+    }
+
     // The world's sprites, decoded once per test process (nothing in play changes their pixels).
     static void loadSprites()
     {
@@ -132,6 +157,17 @@ public:
             {&imgFloodLight, "floodlight.png", 0, 0, 1},
             {&stripRadar, "radar.png", 55, 62, 30},
             {&stripExplosion, "explosion.png", 200, 200, 53},
+            {&stripPowerupO2, "powerup_o2.png", 50, 38, 50},
+            {&stripPowerupFuel, "powerup_fuel.png", 50, 38, 50},
+            {&stripPowerupFood, "powerup_food.png", 50, 38, 50},
+            {&stripPowerupWater, "powerup_water.png", 50, 38, 50},
+            {&stripMeteor, "meteor.png", 60, 46, 50},
+            {&imgDust, "dust.png", 0, 0, 1},
+            {&imgSmallRock, "smallRock.png", 0, 0, 1},
+            {&imgSky, "space2.jpg", 0, 0, 1},
+            {&imgBrightStar, "brightstar.png", 0, 0, 1},
+            {&imgNebula, "nebula_1.png", 0, 0, 1},
+            {&imgDamage, "damage.png", 0, 0, 1},
         };
         static std::vector<Sprite> cache;
         if (cache.empty()) {
@@ -141,6 +177,8 @@ public:
                                                                  entry.frames));
             }
             centreHandle(cache[5]);
+            centreHandle(cache[16]);
+            centreHandle(cache[17]);
         }
         for (std::size_t i = 0; i < cache.size(); ++i) {
             *entries[i].global = cache[i];
@@ -153,6 +191,9 @@ public:
     // One frame of play: the mothership (keys, launches), every element, the physics step.
     static void frame()
     {
+        if (world) {
+            world->update();
+        }
         mothership->update();
         gameElementList.forEach([](const std::shared_ptr<objGameElement>& element) { element->update(); });
         objPhysics::updateWorld();
