@@ -200,3 +200,35 @@ void objLandingPad::rechargeShield()
     }
     gamePoints = 0;
 }
+
+void objLandingPad::saveData(SaveGame::LandingPad& saved) const
+{
+    saved.objID = objID;
+    saved.updateTimer = updateTimer;
+    saved.pod = pod ? pod->objID : 0;
+    saved.podClipBottom = pod ? pod->imgChasis->clipBottom : 0;
+    saved.state = state;
+    saved.timer = timer;
+}
+
+void objLandingPad::loadData(const SaveGame::LandingPad& saved)
+{
+    updateTimer = saved.updateTimer;
+    pod = nullptr;
+    if (saved.pod != 0) {
+        // Looked up among the pods just loaded, not among every element: numbers in a file may repeat one
+        // that a structure of this run was given.
+        podList.forEach([this, &saved](const std::shared_ptr<objPod>& candidate) {
+            if (!pod && candidate->objID == saved.pod) {
+                pod = candidate;
+            }
+        });
+    }
+    if (pod) {
+        podList.removeValue(pod.get());
+        pod->imgChasis->clip = 1;
+        pod->imgChasis->clipBottom = saved.podClipBottom;
+    }
+    state = saved.state;
+    timer = saved.timer;
+}

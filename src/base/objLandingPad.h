@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/objStructure.h"
+#include "core/SaveGame.h"
 
 class objPod;
 class objLandingPad;
@@ -46,6 +47,11 @@ public:
     virtual void scoreEffect(int x, int y, int kind);
     // Turns the collected bonus points into station power at the end of a parking.
     virtual void rechargeShield();
+
+    virtual void saveData(SaveGame::LandingPad& saved) const;
+    // Takes the parked pod, which the mothership has just loaded, back out of podList and lowers it to
+    // where it was.
+    virtual void loadData(const SaveGame::LandingPad& saved);
 
 private:
     void approachWarning();

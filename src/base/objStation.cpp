@@ -186,3 +186,21 @@ void objStation::manageLights()
         lamp->update();
     }
 }
+
+void objStation::saveData(SaveGame::Station& saved) const
+{
+    saved.health = health;
+    saved.marks.clear();
+    // The last pair is the free one the next impact fills.
+    for (std::size_t i = 0; i + 2 < damageArray.size(); i += 2) {
+        saved.marks.push_back({damageArray[i], damageArray[i + 1]});
+    }
+}
+
+void objStation::loadData(const SaveGame::Station& saved)
+{
+    for (const SaveGame::DamageMark& mark : saved.marks) {
+        damage(mark.x, mark.y, 0);
+    }
+    health = saved.health;
+}

@@ -12,6 +12,7 @@
 #include "base/objIntLight.h"
 #include "base/objShield.h"
 #include "base/objStructure.h"
+#include "core/SaveGame.h"
 #include "core/objAnimation.h"
 
 class objStation;
@@ -53,6 +54,10 @@ public:
     void update() override;
     // Lets the windows flicker and the flood lights sweep.
     virtual void manageLights();
+
+    // Health and the impact points; loading burns the marks into the freshly reset picture again.
+    virtual void saveData(SaveGame::Station& saved) const;
+    virtual void loadData(const SaveGame::Station& saved);
 
     // Whether screen point (px, py) lies within the dome's reach.
     bool insideShield(double px, double py) const;

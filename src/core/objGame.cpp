@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
+#include "core/MainLoop.h"
+#include "core/SaveGame.h"
+#include "core/SettingsFile.h"
 #include "flight/objPod.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -102,25 +107,6 @@ void showMessage(const std::string& text, int buttonId)
         mainScreen->messagePanel->msgText = text;
         mainScreen->messagePanel->visibility = 1;
     }
-}
-
-// The value of a "label:value" line; the label is never looked at.
-std::string valueOf(const std::string& line)
-{
-    const std::size_t colon = line.find(':');
-    return colon == std::string::npos ? std::string() : line.substr(colon + 1);
-}
-
-// A stored volume kept within 0..1, or `fallback` when the line holds no number.
-float readVolume(const std::string& line, float fallback)
-{
-    const std::string text = valueOf(line);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || !std::isfinite(value)) {
-        return fallback;
-    }
-    return static_cast<float>(std::clamp(value, 0.0, 1.0));
 }
 
 }  // namespace
@@ -429,16 +415,119 @@ void objGame::checkLevelState()
     }
 }
 
+bool objGame::saveGame(const std::string& fileName)
+{
+    SaveGame save;
+    save.main.version = appVersion;
+    save.main.level = level;
+    save.main.musicVolume = musicVolume;
+    save.main.sfxVolume = sfxVolume;
+    save.main.voiceVolume = voiceVolume;
+    save.main.manCount = manCount;
+    save.main.womanCount = womanCount;
+    save.main.childCount = childCount;
+    save.main.air = air;
+    save.main.food = food;
+    save.main.water = water;
+    save.main.power = power;
+    save.main.state = gameState;
+    save.main.gamePoints = gamePoints;
+    save.main.podRemaining = podRemaining;
+    save.main.nextfreePod = nextfreePod;
+    if (mothership) {
+        mothership->saveData(save.mothership);
+    }
+    if (landingPad) {
+        landingPad->saveData(save.pad);
+    }
+    if (station) {
+        station->saveData(save.station);
+    }
+    if (ui) {
+        ui->saveData(save);
+    }
+
+    const TextFile file = openForWriting(fileName);
+    if (!file) {
+        std::fprintf(stderr, "ovix: cannot write the save game \"%s\"\n", fileName.c_str());
+        return false;
+    }
+    for (const std::string& line : save.lines()) {
+        writeTextLine(file, line);
+    }
+    if (!closeFile(file)) {
+        std::fprintf(stderr, "ovix: cannot write the save game \"%s\"\n", fileName.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool objGame::loadGame(const std::string& fileName)
+{
+    reset();
+    std::string text;
+    bool whole = false;
+    if (!readFileStart(fileName, SaveGame::maxFileBytes, text, whole)) {
+        return false;
+    }
+    SaveGame save;
+    std::string why = "the file is larger than a save game can be";
+    if (!whole || !save.parse(text, appVersion, why)) {
+        std::fprintf(stderr, "ovix: the save game \"%s\" cannot be loaded: %s\n", fileName.c_str(), why.c_str());
+        return false;
+    }
+
+    level = static_cast<uint8_t>(save.main.level);
+    musicVolume = save.main.musicVolume;
+    sfxVolume = save.main.sfxVolume;
+    voiceVolume = save.main.voiceVolume;
+    manCount = save.main.manCount;
+    womanCount = save.main.womanCount;
+    childCount = save.main.childCount;
+    air = save.main.air;
+    food = save.main.food;
+    water = save.main.water;
+    power = save.main.power;
+    gameState = save.main.state;
+    gamePoints = save.main.gamePoints;
+    podRemaining = save.main.podRemaining;
+    nextfreePod = save.main.nextfreePod;
+    if (mothership) {
+        mothership->loadData(save.mothership);
+    }
+    if (landingPad) {
+        landingPad->loadData(save.pad);
+    }
+    if (station) {
+        station->loadData(save.station);
+    }
+    if (ui) {
+        ui->loadData(save);
+    }
+    // Elements built from now on must not take a number a loaded pod or package already has.
+    for (const SaveGame::Pod& pod : save.mothership.pods) {
+        nextElementId = std::max(nextElementId, pod.objID);
+    }
+    for (const SaveGame::Package& package : save.mothership.packages) {
+        nextElementId = std::max(nextElementId, package.objID);
+    }
+    return true;
+}
+
 void objGame::saveINIFile()
 {
     const TextFile file = openForWriting(getSavePath() + settingsFileName);
     if (!file) {
         return;
     }
-    writeTextLine(file, "fullscreen:" + std::to_string(isFullscreen));
-    writeTextLine(file, "musicVolume:" + formatFloat(musicVolume));
-    writeTextLine(file, "sfxVolume:" + formatFloat(sfxVolume));
-    writeTextLine(file, "voiceVolume:" + formatFloat(voiceVolume));
+    SettingsFile settings;
+    settings.fullscreen = isFullscreen;
+    settings.musicVolume = musicVolume;
+    settings.sfxVolume = sfxVolume;
+    settings.voiceVolume = voiceVolume;
+    for (const std::string& line : settings.lines()) {
+        writeTextLine(file, line);
+    }
     closeFile(file);
 }
 
@@ -449,18 +538,23 @@ bool objGame::loadINIFile(bool applyVolumes)
         saveINIFile();
         return false;
     }
-    // A damaged line keeps the value in force rather than taking garbage.
-    const std::string modeText = valueOf(readTextLine(file));
-    char* end = nullptr;
-    const long mode = std::strtol(modeText.c_str(), &end, 10);
-    if (!modeText.empty() && end != modeText.c_str()) {
-        isFullscreen = static_cast<uint8_t>(mode & 0xFF) != 0 ? 1 : 0;
-    }
-    if (applyVolumes) {
-        setMusicVolume(readVolume(readTextLine(file), musicVolume));
-        setSfxVolume(readVolume(readTextLine(file), sfxVolume));
-        setVoiceVolume(readVolume(readTextLine(file), voiceVolume));
+    std::vector<std::string> lines;
+    while (lines.size() < 4 && !atEnd(file)) {
+        lines.push_back(readTextLine(file));
     }
     closeFile(file);
+    // A damaged line keeps the value in force rather than taking garbage.
+    SettingsFile settings;
+    settings.fullscreen = isFullscreen;
+    settings.musicVolume = musicVolume;
+    settings.sfxVolume = sfxVolume;
+    settings.voiceVolume = voiceVolume;
+    settings.parse(lines);
+    isFullscreen = settings.fullscreen;
+    if (applyVolumes) {
+        setMusicVolume(settings.musicVolume);
+        setSfxVolume(settings.sfxVolume);
+        setVoiceVolume(settings.voiceVolume);
+    }
     return false;
 }

@@ -98,6 +98,13 @@ public:
     // The last pod of a group has gone: the ticker offers the next group.
     void checkLevelState();
 
+    // Writes the running game to `fileName`, through a temporary file that replaces the old one only once
+    // all of it is on the disk. False when it could not be written; the old file is then untouched.
+    bool saveGame(const std::string& fileName);
+    // Resets the game, then reads `fileName`. The whole file is read and checked before any of it is
+    // applied: a missing, damaged or newer file leaves the game just reset and returns false.
+    bool loadGame(const std::string& fileName);
+
     // The settings file: display mode and the three volumes.
     void saveINIFile();
     bool loadINIFile(bool applyVolumes);

@@ -113,3 +113,39 @@ double pointDistance(float x1, float y1, float x2, float y2)
     const double dy = static_cast<double>(y1) - y2;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+void objPhysics::saveData(SaveGame::Physics& saved) const
+{
+    saved.posX = posX;
+    saved.posY = posY;
+    saved.mass = mass;
+    saved.oldX = oldX;
+    saved.oldY = oldY;
+    saved.speedX = speed.x;
+    saved.speedY = speed.y;
+    saved.accX = accX;
+    saved.accY = accY;
+    saved.forceX = forceX;
+    saved.forceY = forceY;
+    saved.hasCollision = hasCollision;
+    saved.isMovable = isMovable;
+    saved.hasGravity = hasGravity;
+}
+
+void objPhysics::loadData(const SaveGame::Physics& saved)
+{
+    posX = saved.posX;
+    posY = saved.posY;
+    mass = saved.mass;
+    oldX = saved.oldX;
+    oldY = saved.oldY;
+    speed.x = saved.speedX;
+    speed.y = saved.speedY;
+    accX = saved.accX;
+    accY = saved.accY;
+    forceX = saved.forceX;
+    forceY = saved.forceY;
+    hasCollision = saved.hasCollision;
+    isMovable = saved.isMovable;
+    hasGravity = saved.hasGravity;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/SaveGame.h"
 #include "flight/objVector.h"
 
 // The horizontal wind of the moment (0, or the storm's force); positive pushes toward larger x.
@@ -43,6 +44,10 @@ public:
 
     // The acceleration follows from the mass of the moment the force is set.
     void setForce(float fx, float fy);
+
+    // The body's record in a save game: position, mass, speed, forces and flags.
+    void saveData(SaveGame::Physics& saved) const;
+    void loadData(const SaveGame::Physics& saved);
 };
 
 // Pushes every package and every flying pod within `radius` of (x, y) away from it, full `strength` at the

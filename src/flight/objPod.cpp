@@ -314,3 +314,34 @@ void objPod::allEnginesOff()
     stopRetro();
     stopACT();
 }
+
+void objPod::saveData(SaveGame::Pod& saved) const
+{
+    saved.objID = objID;
+    saved.payload = payload;
+    saved.fuel = fuel;
+    saved.air = air;
+    saved.manCount = manCount;
+    saved.womanCount = womanCount;
+    saved.childCount = childCount;
+    saved.isAborting = isAborting;
+    saved.landed = landed;
+    saved.soundDelay = soundDelay;
+    physics->saveData(saved.physics);
+}
+
+void objPod::loadData(const SaveGame::Pod& saved)
+{
+    objID = saved.objID;
+    payload = saved.payload;
+    fuel = saved.fuel;
+    air = saved.air;
+    manCount = saved.manCount;
+    womanCount = saved.womanCount;
+    childCount = saved.childCount;
+    isAborting = saved.isAborting;
+    landed = saved.landed;
+    soundDelay = saved.soundDelay;
+    physics->loadData(saved.physics);
+    setPosition(physics->posX, physics->posY);
+}

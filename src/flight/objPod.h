@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/SaveGame.h"
 #include "flight/objACTEngine.h"
 #include "flight/objGameElement.h"
 #include "flight/objRetroEngine.h"
@@ -67,6 +68,10 @@ public:
     virtual void allEnginesOff();
 
     std::shared_ptr<objPod> self();
+
+    // The pod's record in a save game. Loading takes the saved objID and moves the pod to its saved place.
+    virtual void saveData(SaveGame::Pod& saved) const;
+    virtual void loadData(const SaveGame::Pod& saved);
 
 private:
     // The pad accepted the pod: crew credited, engines down, parked by the pad.

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +137,28 @@ bool atEnd(const TextFile& file)
     }
     std::ungetc(c, file->stream);
     return false;
+}
+
+bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& text, bool& whole)
+{
+    text.clear();
+    whole = false;
+    const TextFile file = openForReading(path);
+    if (!file) {
+        return false;
+    }
+    // One byte more than asked for tells whether anything follows.
+    text.resize(maxBytes + 1);
+    const std::size_t got = std::fread(text.data(), 1, text.size(), file->stream);
+    const bool failed = std::ferror(file->stream) != 0;
+    closeFile(file);
+    if (failed) {
+        text.clear();
+        return false;
+    }
+    whole = got <= maxBytes;
+    text.resize(std::min(got, maxBytes));
+    return true;
 }
 
 bool closeFile(const TextFile& file)

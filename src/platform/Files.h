@@ -16,6 +16,9 @@ std::string readTextLine(const TextFile& file);
 // One byte per character, then CR LF.
 void writeTextLine(const TextFile& file, const std::string& line);
 bool atEnd(const TextFile& file);
+// Reads at most `maxBytes` bytes of the file at `path` into `text`, at once; `whole` tells whether that was
+// all of it. False when the file cannot be opened or read. A file of any size costs no more than maxBytes.
+bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& text, bool& whole);
 // Returns false when the data could not be written and moved into place.
 bool closeFile(const TextFile& file);
 

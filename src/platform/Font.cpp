@@ -48,6 +48,8 @@ void forEachCode(const std::string& text, Visit visit)
 }
 
 constexpr int atlasWidth = 512;
+constexpr unsigned int enDashCode = 150;
+constexpr unsigned int enDashCharacter = 0x2013;
 
 }  // namespace
 
@@ -85,10 +87,13 @@ std::shared_ptr<FontData> FontData::load(const std::string& path, int pixelSize,
         }
     };
     for (unsigned int code = 32; code < 256; ++code) {
-        if (code >= 127 && code < 160) {
+        // Code 150 is the en dash a save name may hold, as in the Windows code page; the other codes
+        // from 127 to 159 are control characters.
+        if (code >= 127 && code < 160 && code != enDashCode) {
             continue;
         }
-        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) {
+        const unsigned int character = code == enDashCode ? enDashCharacter : code;
+        if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) {
             continue;
         }
         const FT_GlyphSlot slot = face->glyph;

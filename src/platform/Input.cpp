@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <string_view>
 
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
@@ -98,6 +99,13 @@ void apply(InputEvent event, long frame)
             return;
         }
         state.keyHeld[event.code] = false;
+        break;
+    case InputEvent::Kind::Repeat:
+        // Held Backspace goes on erasing as a held letter goes on typing; other repeats change nothing.
+        if (event.code != Key::Backspace) {
+            return;
+        }
+        pushTyped('\b');
         break;
     case InputEvent::Kind::Move:
         state.pointerX = event.code;
@@ -313,10 +321,10 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
     switch (sdl.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (sdl.key.repeat != 0) {
-            return;
-        }
         event.kind = sdl.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        if (sdl.key.repeat != 0) {
+            event.kind = InputEvent::Kind::Repeat;
+        }
         event.code = virtualKey(sdl.key.keysym.sym);
         if (event.code < 0) {
             return;
@@ -338,9 +346,12 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
         break;
     case SDL_TEXTINPUT:
         event.kind = InputEvent::Kind::Text;
-        // Only printable ASCII can be typed into the game's text boxes.
+        // Only printable ASCII and the en dash can be typed into the game's text boxes.
         for (const char* c = sdl.text.text; *c != '\0'; ++c) {
-            if (*c >= 32 && *c <= 126) {
+            if (std::string_view(c).substr(0, 3) == enDashUtf8) {
+                event.text.push_back(enDashCode);
+                c += 2;
+            } else if (*c >= 32 && *c <= 126) {
                 event.text.push_back(*c);
             }
         }

@@ -120,9 +120,10 @@ struct EventWord {
     InputEvent::Kind kind;
 };
 
-constexpr std::array<EventWord, 9> eventWords{{
+constexpr std::array<EventWord, 10> eventWords{{
     {"keydown", InputEvent::Kind::KeyDown},
     {"keyup", InputEvent::Kind::KeyUp},
+    {"repeat", InputEvent::Kind::Repeat},
     {"move", InputEvent::Kind::Move},
     {"buttondown", InputEvent::Kind::ButtonDown},
     {"buttonup", InputEvent::Kind::ButtonUp},
@@ -208,6 +209,7 @@ std::string formatInputEvent(const InputEvent& event)
     switch (event.kind) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
+    case InputEvent::Kind::Repeat:
         line += std::string(wordOf(event.kind)) + " " + keyName(event.code);
         break;
     case InputEvent::Kind::Move:
@@ -218,7 +220,10 @@ std::string formatInputEvent(const InputEvent& event)
         line += std::string(wordOf(event.kind)) + " " + std::to_string(event.code);
         break;
     case InputEvent::Kind::Text:
-        line += "text " + event.text;
+        line += "text ";
+        for (const char c : event.text) {
+            line += c == enDashCode ? std::string(enDashUtf8) : std::string(1, c);
+        }
         break;
     case InputEvent::Kind::FocusLost:
         line += "focus lost";
@@ -259,9 +264,11 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
         return true;
     };
 
-    if (word == "keydown" || word == "keyup") {
-        event.kind = word == "keydown" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-        if (!expectArguments(1, "keydown|keyup KEYNAME")) {
+    if (word == "keydown" || word == "keyup" || word == "repeat") {
+        event.kind = word == "keydown" ? InputEvent::Kind::KeyDown
+                     : word == "keyup" ? InputEvent::Kind::KeyUp
+                                       : InputEvent::Kind::Repeat;
+        if (!expectArguments(1, word == "repeat" ? "repeat KEYNAME" : "keydown|keyup KEYNAME")) {
             return false;
         }
         event.code = keyFromName(std::string(words[2]));
@@ -309,14 +316,20 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
         event.kind = InputEvent::Kind::Text;
         // The characters are the rest of the line after the single blank that follows "text".
         const std::size_t at = line.find("text", line.find_first_not_of(" \t") + words[0].size());
-        event.text = at + 5 <= line.size() ? line.substr(at + 5) : std::string();
-        if (event.text.empty()) {
+        const std::string written = at + 5 <= line.size() ? line.substr(at + 5) : std::string();
+        if (written.empty()) {
             why = "text needs the typed characters after it";
             return false;
         }
-        for (const char c : event.text) {
-            if (c < 32 || c > 126) {
-                why = "text may hold printable ASCII characters only";
+        const std::string_view dash(enDashUtf8);
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            if (std::string_view(written).substr(i, dash.size()) == dash) {
+                event.text.push_back(enDashCode);
+                i += dash.size() - 1;
+            } else if (written[i] >= 32 && written[i] <= 126) {
+                event.text.push_back(written[i]);
+            } else {
+                why = "text may hold printable ASCII characters and the en dash only";
                 return false;
             }
         }

@@ -1,3 +1,8 @@
+// The one typed character beyond printable ASCII: the en dash, code 150 as in the Windows code page. Files
+// and the desktop's text input carry it as UTF-8.
+constexpr char enDashCode = static_cast<char>(150);
+constexpr const char* enDashUtf8 = "\xE2\x80\x93";
+
 // One input transition as the input layer applies it, and its line in a recording or replay file:
 // "FRAME EVENT ARGS", for example "120 keydown Left" or "7 move 400 300".
 #pragma once
@@ -5,7 +10,10 @@
 #include <string>
 
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close, PadDown, PadUp };
+    // Repeat: a held key repeats; only Backspace types anything when it does.
+    enum class Kind {
+        KeyDown, KeyUp, Repeat, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close, PadDown, PadUp
+    };
 
     // The frame whose input this is.
     long frame = 0;
@@ -14,7 +22,7 @@ struct InputEvent {
     int code = 0;
     // Logical y (move).
     int y = 0;
-    // Printable ASCII characters (text).
+    // Printable ASCII characters and the en dash, code 150 (text).
     std::string text;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/objSoundMan.h"
+#include "base/objLandingPad.h"
 #include "core/Assets.h"
 #include "core/objControls.h"
 #include "core/objGame.h"
@@ -234,5 +235,57 @@ void objMothership::flightControls()
         pod.fireTopACT();
     } else {
         pod.ACTEngineT->off();
+    }
+}
+
+void objMothership::saveData(SaveGame::Mothership& saved) const
+{
+    saved.launchTimer = launchTimer;
+    saved.podIndex = podIndex;
+    saved.maxPod = maxPod;
+    saved.groupCount = groupCount;
+    saved.groupIsActive = groupIsActive;
+    saved.isActive = isActive;
+    saved.powerupAir = powerupAir;
+    saved.powerupWater = powerupWater;
+    saved.powerupFood = powerupFood;
+    saved.powerupFuel = powerupFuel;
+    saved.crashedPod = crashedPod;
+    saved.rescuedPod = rescuedPod;
+    saved.pods.clear();
+    podList.forEach([&saved](const std::shared_ptr<objPod>& pod) {
+        saved.pods.emplace_back();
+        pod->saveData(saved.pods.back());
+    });
+    // The parked pod has left podList but still counts among the group's pods.
+    if (landingPad && landingPad->pod) {
+        saved.pods.emplace_back();
+        landingPad->pod->saveData(saved.pods.back());
+    }
+    saved.packages.clear();
+}
+
+void objMothership::loadData(const SaveGame::Mothership& saved)
+{
+    launchTimer = saved.launchTimer;
+    // Every saved pod is one launched and not yet removed, whatever the counter said when it was saved.
+    podCount = static_cast<int>(saved.pods.size());
+    podIndex = saved.podIndex;
+    maxPod = saved.maxPod;
+    groupCount = saved.groupCount;
+    groupIsActive = saved.groupIsActive;
+    isActive = saved.isActive;
+    powerupAir = saved.powerupAir;
+    powerupWater = saved.powerupWater;
+    powerupFood = saved.powerupFood;
+    powerupFuel = saved.powerupFuel;
+    crashedPod = saved.crashedPod;
+    rescuedPod = saved.rescuedPod;
+    activePod = nullptr;
+    activePodLink = nullptr;
+    for (const SaveGame::Pod& record : saved.pods) {
+        const std::shared_ptr<objPod> pod = objPod::createNew();
+        podList.append(pod);
+        pod->loadData(record);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/SaveGame.h"
 #include "core/objList.h"
 #include "flight/objGameElement.h"
 
@@ -64,6 +65,12 @@ public:
     virtual void newPowerup();
     // Package drops, launches, the screen keys and the flight keys; once per frame of play.
     virtual void update();
+
+    // The launch state, the pods in flight followed by the one parked on the pad, and the packages.
+    virtual void saveData(SaveGame::Mothership& saved) const;
+    // Puts the saved pods into podList (the pad takes its parked one back out) and the packages into
+    // powerupList. Expects a game just reset.
+    virtual void loadData(const SaveGame::Mothership& saved);
 
 private:
     void screenKeys();

@@ -33,3 +33,29 @@ std::string readTextFile(const std::string& path)
     closeFile(file);
     return text;
 }
+
+std::vector<std::string> parseNameList(std::string_view text, std::size_t count, std::size_t maxLength)
+{
+    std::vector<std::string> names(count);
+    std::size_t start = 0;
+    for (std::string& name : names) {
+        if (start >= text.size()) {
+            break;
+        }
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        for (std::size_t i = 0; i < line.size() && name.size() < maxLength; ++i) {
+            if (line.substr(i, 3) == "\xE2\x80\x93") {
+                name.push_back(static_cast<char>(150));
+                i += 2;
+            } else if (isAllowedChar(std::string(1, line[i]))) {
+                name.push_back(line[i]);
+            }
+        }
+    }
+    return names;
+}

@@ -103,12 +103,12 @@ void objCutSceneScreen::switchOut()
     cutSceneImage.reset();
 }
 
-void objCutSceneScreen::saveData(const TextFile& stream)
+void objCutSceneScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objCutSceneScreen::loadData(const TextFile& stream)
+void objCutSceneScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

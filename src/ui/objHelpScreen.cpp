@@ -58,12 +58,12 @@ void objHelpScreen::switchOut()
     helpImage.reset();
 }
 
-void objHelpScreen::saveData(const TextFile& stream)
+void objHelpScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objHelpScreen::loadData(const TextFile& stream)
+void objHelpScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

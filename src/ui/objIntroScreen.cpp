@@ -138,12 +138,12 @@ void objIntroScreen::switchOut()
     creditsImage.reset();
 }
 
-void objIntroScreen::saveData(const TextFile& stream)
+void objIntroScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objIntroScreen::loadData(const TextFile& stream)
+void objIntroScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

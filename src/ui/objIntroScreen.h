@@ -37,8 +37,8 @@ public:
     void event2(int id, uint8_t flag) override;
     void switchIn() override;
     void switchOut() override;
-    void saveData(const TextFile& stream) override;
-    void loadData(const TextFile& stream) override;
+    void saveData(SaveGame& save) override;
+    void loadData(const SaveGame& save) override;
 
     void showCredits();
     void hideCredits();

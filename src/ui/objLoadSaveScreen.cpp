@@ -1,10 +1,17 @@
 #include "ui/objLoadSaveScreen.h"
 
+#include <string_view>
+#include <vector>
+
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/SaveGame.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
+#include "supply/objMothership.h"
+#include "ui/TextUtils.h"
 #include "ui/objUI.h"
 #include "ui/objUI_ListBox.h"
 #include "ui/objUI_TextBox.h"
@@ -14,7 +21,24 @@ Sprite loadSaveBackground;
 
 namespace {
 
+constexpr int musicChannel = 0;
 constexpr int beepChannel = 9;
+constexpr int gameScreen = 1;
+const char* const listFileName = "gamelist.txt";
+const char* const emptySlotName = "Empty SaveGame Slot";
+// The slot list only needs its first twelve short lines; whatever follows is never read.
+constexpr std::size_t maxListBytes = 64 * 1024;
+// About four seconds.
+constexpr int messageFrames = 240;
+
+std::string trimSpaces(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 }  // namespace
 
@@ -42,6 +66,9 @@ void objLoadSaveScreen::update()
     if (isActive != 0) {
         updateElements(elementList);
     }
+    if (messageTimer > 0) {
+        --messageTimer;
+    }
     if (keyPresses(Key::Escape) > 0) {
         ui->switchScreen(previousScreen);
     }
@@ -60,6 +87,11 @@ void objLoadSaveScreen::render()
     if (visibility != 0) {
         renderElements(elementList);
     }
+    if (messageTimer > 0) {
+        setDrawColor(255, 120, 90);
+        drawString(message, 230.0f, 80.0f);
+        setDrawColor(255, 255, 255);
+    }
 }
 
 void objLoadSaveScreen::event(int id)
@@ -73,8 +105,10 @@ void objLoadSaveScreen::event(int id)
         }
         break;
     case saveId:
+        saveToSlot();
+        break;
     case loadId:
-        soundMan->playAudio(beepChannel, sndBuzz);
+        loadFromSlot();
         break;
     case cancelId:
         ui->switchScreen(previousScreen);
@@ -101,7 +135,11 @@ void objLoadSaveScreen::event2(int id, uint8_t flag)
 
 void objLoadSaveScreen::switchIn()
 {
+    if (fileListLoaded == 0 && !loadListFile()) {
+        newListFile();
+    }
     textBox->visibility = 0;
+    messageTimer = 0;
     loadSaveBackground = loadLaterSprite("space2.jpg");
 }
 
@@ -110,12 +148,100 @@ void objLoadSaveScreen::switchOut()
     loadSaveBackground.reset();
 }
 
-void objLoadSaveScreen::saveData(const TextFile& stream)
+void objLoadSaveScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    save.volumes.music = musicVolume;
+    save.volumes.sfx = sfxVolume;
+    save.volumes.voice = voiceVolume;
 }
 
-void objLoadSaveScreen::loadData(const TextFile& stream)
+void objLoadSaveScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    game->setMusicVolume(save.volumes.music);
+    game->setSfxVolume(save.volumes.sfx);
+    game->setVoiceVolume(save.volumes.voice);
+}
+
+std::string objLoadSaveScreen::slotFile(int index)
+{
+    return getSavePath() + "safeGame_" + std::to_string(index) + ".rgf";
+}
+
+void objLoadSaveScreen::newListFile()
+{
+    listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, emptySlotName));
+    saveListFile();
+}
+
+bool objLoadSaveScreen::saveListFile()
+{
+    const TextFile file = openForWriting(getSavePath() + listFileName);
+    if (!file) {
+        return false;
+    }
+    for (const std::string& name : listBox->dataArray) {
+        writeTextLine(file, name);
+    }
+    return closeFile(file);
+}
+
+bool objLoadSaveScreen::loadListFile()
+{
+    std::string text;
+    bool whole = false;
+    if (!readFileStart(getSavePath() + listFileName, maxListBytes, text, whole)) {
+        return false;
+    }
+    // Names as the text box would take them, so an edited or damaged list still shows twelve plain rows.
+    listBox->setList(parseNameList(text, objUI_ListBox::entryCount, textBox->maxLength));
+    fileListLoaded = 1;
+    return true;
+}
+
+void objLoadSaveScreen::saveToSlot()
+{
+    if (textBox->visibility == 0 || gameState != objGame::normal) {
+        soundMan->playAudio(beepChannel, sndBuzz);
+        return;
+    }
+    const int slot = listBox->index;
+    // A slot that cannot be written keeps its old game and its old name; the game goes on untouched.
+    if (!game->saveGame(slotFile(slot))) {
+        soundMan->playAudio(beepChannel, sndBuzz);
+        tell("Not saved: the save folder cannot be written");
+        return;
+    }
+    listBox->dataArray[static_cast<std::size_t>(slot)] = trimSpaces(textBox->value);
+    if (!saveListFile()) {
+        soundMan->playAudio(beepChannel, sndBuzz);
+        tell("Saved, but the slot names cannot be written");
+        return;
+    }
+    ui->switchScreen(gameScreen);
+}
+
+void objLoadSaveScreen::loadFromSlot()
+{
+    if (textBox->visibility == 0) {
+        soundMan->playAudio(beepChannel, sndBuzz);
+        return;
+    }
+    if (!game->loadGame(slotFile(listBox->index))) {
+        soundMan->playAudio(beepChannel, sndBuzz);
+        tell("This slot holds no game that can be loaded");
+        return;
+    }
+    menGoalMet = 0;
+    womenGoalMet = 0;
+    soundMan->playAudio(musicChannel, sndMusic);
+    ui->switchScreen(gameScreen);
+    mothership->nextPod();
+    gameState = objGame::normal;
+    isPaused = 0;
+}
+
+void objLoadSaveScreen::tell(const std::string& text)
+{
+    message = text;
+    messageTimer = messageFrames;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Sprite.h"
 #include "ui/objScreens.h"
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<objUI_ListBox> listBox;
     // The slot names have been read during this run.
     uint8_t fileListLoaded = 0;
+    // A short word to the player when a slot could not be written or read, and the frames it stays.
+    std::string message;
+    int messageTimer = 0;
 
     static std::shared_ptr<objLoadSaveScreen> newScreen();
 
@@ -38,6 +42,20 @@ public:
     void event2(int id, uint8_t flag) override;
     void switchIn() override;
     void switchOut() override;
-    void saveData(const TextFile& stream) override;
-    void loadData(const TextFile& stream) override;
+    void saveData(SaveGame& save) override;
+    void loadData(const SaveGame& save) override;
+
+    // Twelve empty slots, shown and written to the list file.
+    virtual void newListFile();
+    // Writes the twelve names of the list box; false when the file could not be written.
+    virtual bool saveListFile();
+    // Shows the names of the list file; false when there is none.
+    virtual bool loadListFile();
+    // The save file of slot `index` (0 to 11).
+    static std::string slotFile(int index);
+
+private:
+    void saveToSlot();
+    void loadFromSlot();
+    void tell(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "ui/objMainScreen.h"
 
 #include "audio/objTrafficController.h"
+#include "core/SaveGame.h"
 #include "core/objControls.h"
 #include "core/objGame.h"
 #include "supply/objMothership.h"
@@ -124,12 +125,12 @@ void objMainScreen::switchOut()
 {
 }
 
-void objMainScreen::saveData(const TextFile& stream)
+void objMainScreen::saveData(SaveGame& save)
 {
-    countTicker->saveData(stream);
+    countTicker->saveData(save.ticker);
 }
 
-void objMainScreen::loadData(const TextFile& stream)
+void objMainScreen::loadData(const SaveGame& save)
 {
-    countTicker->loadData(stream);
+    countTicker->loadData(save.ticker);
 }

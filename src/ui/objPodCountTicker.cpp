@@ -1,7 +1,6 @@
 #include "ui/objPodCountTicker.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "base/objStation.h"
@@ -15,23 +14,6 @@
 namespace {
 
 constexpr float greyedAlpha = 0.25f;
-
-std::string valueOf(const std::string& line)
-{
-    const std::size_t colon = line.find(':');
-    return colon == std::string::npos ? std::string() : line.substr(colon + 1);
-}
-
-// A number read as the save files write it; truncated toward zero, `fallback` when there is none.
-int readNumber(const std::string& text, int fallback)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) {
-        return fallback;
-    }
-    return static_cast<int>(std::clamp(value, -2.0e9, 2.0e9));
-}
 
 }  // namespace
 
@@ -98,34 +80,23 @@ void objPodCountTicker::render()
     drawString(std::to_string(station ? station->health : 0), 745.0f, 4.0f);
 }
 
-void objPodCountTicker::saveData(const TextFile& stream)
+void objPodCountTicker::saveData(SaveGame::Ticker& saved) const
 {
-    writeTextLine(stream, "******Screen=" + std::to_string(id));
-    writeTextLine(stream, "isActive:" + std::to_string(isActive));
-    writeTextLine(stream, "isPlaying:" + std::to_string(isPlaying));
-    writeTextLine(stream, "dCount:" + std::to_string(dCount));
-    writeTextLine(stream, "dTimer:" + std::to_string(dTimer));
-    std::string values;
-    for (const int value : countArray) {
-        values += std::to_string(value) + ",";
-    }
-    writeTextLine(stream, "countArray:" + values);
+    saved.id = id;
+    saved.isActive = isActive;
+    saved.isPlaying = isPlaying;
+    saved.dCount = dCount;
+    saved.dTimer = dTimer;
+    saved.countArray = countArray;
 }
 
-void objPodCountTicker::loadData(const TextFile& stream)
+void objPodCountTicker::loadData(const SaveGame::Ticker& saved)
 {
-    readTextLine(stream);
-    isActive = readNumber(valueOf(readTextLine(stream)), isActive) != 0 ? 1 : 0;
-    isPlaying = readNumber(valueOf(readTextLine(stream)), isPlaying);
-    dCount = readNumber(valueOf(readTextLine(stream)), dCount);
-    dTimer = readNumber(valueOf(readTextLine(stream)), dTimer);
-    // A damaged list keeps the entries it cannot read.
-    std::string values = valueOf(readTextLine(stream));
-    for (int& value : countArray) {
-        const std::size_t comma = values.find(',');
-        value = readNumber(values.substr(0, comma), value);
-        values = comma == std::string::npos ? std::string() : values.substr(comma + 1);
-    }
+    isActive = saved.isActive;
+    isPlaying = saved.isPlaying;
+    dCount = saved.dCount;
+    dTimer = saved.dTimer;
+    countArray = saved.countArray;
 }
 
 void objPodCountTicker::play()

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Files.h"
+#include "core/SaveGame.h"
 #include "ui/objUIbase.h"
 
 class objPodCountTicker : public objUIbase {
@@ -28,8 +28,8 @@ public:
     void render() override;
     // Steps the reel while the game is not paused, enabled or not.
     void update() override;
-    virtual void saveData(const TextFile& stream);
-    virtual void loadData(const TextFile& stream);
+    virtual void saveData(SaveGame::Ticker& saved) const;
+    virtual void loadData(const SaveGame::Ticker& saved);
     virtual void play();
     virtual void pause();
     virtual void enable();

@@ -58,12 +58,12 @@ void objResultScreen::event2(int id, uint8_t flag)
     (void)flag;
 }
 
-void objResultScreen::saveData(const TextFile& stream)
+void objResultScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objResultScreen::loadData(const TextFile& stream)
+void objResultScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

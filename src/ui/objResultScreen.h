@@ -17,8 +17,8 @@ public:
 
     void update() override;
     void event2(int id, uint8_t flag) override;
-    void saveData(const TextFile& stream) override;
-    void loadData(const TextFile& stream) override;
+    void saveData(SaveGame& save) override;
+    void loadData(const SaveGame& save) override;
 
 protected:
     // Builds the two buttons at their places.

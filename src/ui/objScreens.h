@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/Files.h"
+class SaveGame;
 
 class objScreens {
 public:
@@ -22,6 +22,7 @@ public:
     virtual void event2(int id, uint8_t flag) = 0;
     virtual void switchIn() = 0;
     virtual void switchOut() = 0;
-    virtual void saveData(const TextFile& stream) = 0;
-    virtual void loadData(const TextFile& stream) = 0;
+    // The screen's part of a save game.
+    virtual void saveData(SaveGame& save) = 0;
+    virtual void loadData(const SaveGame& save) = 0;
 };

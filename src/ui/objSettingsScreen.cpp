@@ -127,12 +127,12 @@ void objSettingsScreen::switchOut()
     soundMan->stopAudio(voiceChannel);
 }
 
-void objSettingsScreen::saveData(const TextFile& stream)
+void objSettingsScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objSettingsScreen::loadData(const TextFile& stream)
+void objSettingsScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

@@ -86,12 +86,12 @@ void objSplashScreen::switchOut()
     logoImage.reset();
 }
 
-void objSplashScreen::saveData(const TextFile& stream)
+void objSplashScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objSplashScreen::loadData(const TextFile& stream)
+void objSplashScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

@@ -135,22 +135,22 @@ void objUI::reset()
     }
 }
 
-void objUI::saveData(const TextFile& stream)
+void objUI::saveData(SaveGame& save)
 {
     if (screens[1]) {
-        screens[1]->saveData(stream);
+        screens[1]->saveData(save);
     }
     if (screens[5]) {
-        screens[5]->saveData(stream);
+        screens[5]->saveData(save);
     }
 }
 
-void objUI::loadData(const TextFile& stream)
+void objUI::loadData(const SaveGame& save)
 {
     if (screens[1]) {
-        screens[1]->loadData(stream);
+        screens[1]->loadData(save);
     }
     if (screens[5]) {
-        screens[5]->loadData(stream);
+        screens[5]->loadData(save);
     }
 }

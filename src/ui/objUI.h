@@ -5,8 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/Files.h"
 #include "ui/objScreens.h"
+
+class SaveGame;
 
 class objUI;
 
@@ -34,6 +35,7 @@ public:
     void update();
     void render();
     void reset();
-    void saveData(const TextFile& stream);
-    void loadData(const TextFile& stream);
+    // The screens' part of a save game: the main screen's ticker, then the load/save screen's volumes.
+    void saveData(SaveGame& save);
+    void loadData(const SaveGame& save);
 };

@@ -101,6 +101,22 @@ TEST_F(InputTest, TypedCharactersQueueWithBackspaceAndDropWhenFull)
     EXPECT_EQ(typed(), std::string(256, 'z'));
 }
 
+// A held Backspace erases again with every repeat of the key, without counting as another press; a held
+// letter's repeats type nothing here (they arrive as text). The en dash types as code 150.
+TEST_F(InputTest, HeldBackspaceRepeatsAndTheEnDashTypesCode150)
+{
+    replay("1 keydown Backspace\n2 repeat Backspace\n2 repeat Backspace\n2 repeat A\n3 keyup Backspace\n"
+           "3 text x\xE2\x80\x93y\n");
+    pumpEvents(1);
+    pumpEvents(2);
+    EXPECT_TRUE(isKeyDown(Key::Backspace));
+    EXPECT_FALSE(isKeyDown('A'));
+    EXPECT_EQ(keyPresses(Key::Backspace), 1);
+    EXPECT_EQ(keyPresses('A'), 0);
+    pumpEvents(3);
+    EXPECT_EQ(typed(), "\b\b\bx\x96y");
+}
+
 TEST_F(InputTest, ClearInputForgetsKeysButtonsCountsAndTypingButNotThePointer)
 {
     replay("1 keydown Left\n1 buttondown 1\n1 move 50 60\n1 text abc\n");

@@ -126,6 +126,8 @@ TEST(ReplayParse, AMalformedLineIsNamedByFileAndLineNumber)
         {"OVIX replay 1\n1 jump\n", 2, "unknown event \"jump\""},
         {"OVIX replay 1\n1 keydown\n", 2, "keydown|keyup KEYNAME"},
         {"OVIX replay 1\n1 keydown A B\n", 2, "keydown|keyup KEYNAME"},
+        {"OVIX replay 1\n1 repeat\n", 2, "repeat KEYNAME"},
+        {"OVIX replay 1\n1 text \xE2\x80\x94\n", 2, "printable ASCII characters and the en dash"},
         {"OVIX replay 1\n1 keyup Hyper\n", 2, "unknown key name \"Hyper\""},
         {"OVIX replay 1\n1 move 10\n", 2, "move X Y"},
         {"OVIX replay 1\n1 move 10 up\n", 2, "two whole numbers"},
@@ -163,6 +165,9 @@ TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)
             InputEvent up = down;
             up.kind = InputEvent::Kind::KeyUp;
             events.push_back(up);
+            InputEvent held = down;
+            held.kind = InputEvent::Kind::Repeat;
+            events.push_back(held);
         }
     }
     using Kind = InputEvent::Kind;
@@ -170,6 +175,7 @@ TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)
     events.push_back({300, Kind::ButtonDown, 2, 0, ""});
     events.push_back({301, Kind::ButtonUp, 2, 0, ""});
     events.push_back({302, Kind::Text, 0, 0, " a~Z 9 "});
+    events.push_back({302, Kind::Text, 0, 0, "A \x96 B\x96"});
     events.push_back({303, Kind::FocusLost, 0, 0, ""});
     events.push_back({304, Kind::FocusGained, 0, 0, ""});
     events.push_back({305, Kind::Close, 0, 0, ""});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../flight/FlightWorld.h"
+#include "core/SaveGame.h"
 #include "supply/objMothership.h"
 #include "ui/objMainScreen.h"
 
@@ -212,16 +214,15 @@ TEST(Ticker, SavesAndLoadsItsSection)
     ticker->dTimer = 17;
     ticker->disable();
     ticker->play();
-    const TextFile out = openForWriting(world.test.saveDir() + "ticker.txt");
-    ticker->saveData(out);
-    closeFile(out);
-    EXPECT_EQ(world.test.readFile("ticker.txt"),
-              "******Screen=0\r\nisActive:0\r\nisPlaying:1\r\ndCount:50\r\ndTimer:17\r\n"
-              "countArray:1,2,3,4,1,2,3,4,4,\r\n");
+    SaveGame save;
+    ticker->saveData(save.ticker);
+    // The screens' section starts after the main, mothership, pad and station sections of an empty game.
+    const std::vector<std::string> lines = save.lines();
+    const std::vector<std::string> section(lines.begin() + 40, lines.begin() + 46);
+    EXPECT_EQ(section, (std::vector<std::string>{"******Screen=0", "isActive:0", "isPlaying:1", "dCount:50",
+                                                 "dTimer:17", "countArray:1,2,3,4,1,2,3,4,4,"}));
     const auto copy = objPodCountTicker::init(0, 0);
-    const TextFile in = openForReading(world.test.saveDir() + "ticker.txt");
-    copy->loadData(in);
-    closeFile(in);
+    copy->loadData(save.ticker);
     EXPECT_EQ(copy->countArray, ticker->countArray);
     EXPECT_EQ(copy->dTimer, 17);
     EXPECT_EQ(copy->isActive, 0);

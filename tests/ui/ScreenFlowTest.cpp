@@ -245,7 +245,7 @@ TEST_F(ScreenFlow, LoadSaveRowPickOpensTheNameBox)
     EXPECT_EQ(loadSave->textBox->visibility, 0);
     clickAt(400, 300);
     EXPECT_EQ(loadSave->textBox->visibility, 1);
-    EXPECT_EQ(loadSave->textBox->value, "Empty Save Slot");
+    EXPECT_EQ(loadSave->textBox->value, "Empty SaveGame Slot");
     ui->switchScreen(0);
     ui->switchScreen(5);
     EXPECT_EQ(loadSave->textBox->visibility, 0);

@@ -56,8 +56,8 @@ public:
     void event2(int id, uint8_t flag) override { reports.emplace_back(id, flag); }
     void switchIn() override {}
     void switchOut() override {}
-    void saveData(const TextFile&) override {}
-    void loadData(const TextFile&) override {}
+    void saveData(SaveGame&) override {}
+    void loadData(const SaveGame&) override {}
 };
 
 // The headless test game with the fonts, the asset catalogue and the nine screens.

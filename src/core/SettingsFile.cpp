@@ -1,0 +1,65 @@
+#include "core/SettingsFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The value of a "label:value" line; the label is never looked at.
+std::string valueOf(const std::string& line)
+{
+    const std::size_t colon = line.find(':');
+    return colon == std::string::npos ? std::string() : line.substr(colon + 1);
+}
+
+std::string floatText(float value)
+{
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> SettingsFile::lines() const
+{
+    return {"fullscreen:" + std::to_string(fullscreen), "musicVolume:" + floatText(musicVolume),
+            "sfxVolume:" + floatText(sfxVolume), "voiceVolume:" + floatText(voiceVolume)};
+}
+
+void SettingsFile::parse(const std::vector<std::string>& lines)
+{
+    float* const volumes[] = {&musicVolume, &sfxVolume, &voiceVolume};
+    if (!lines.empty()) {
+        readMode(lines[0], fullscreen);
+    }
+    for (std::size_t i = 1; i < lines.size() && i <= 3; ++i) {
+        readVolume(lines[i], *volumes[i - 1]);
+    }
+}
+
+bool SettingsFile::readMode(const std::string& line, uint8_t& mode)
+{
+    const std::string text = valueOf(line);
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str()) {
+        return false;
+    }
+    mode = static_cast<uint8_t>(value & 0xFF) != 0 ? 1 : 0;
+    return true;
+}
+
+bool SettingsFile::readVolume(const std::string& line, float& volume)
+{
+    const std::string text = valueOf(line);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == text.c_str() || !std::isfinite(value)) {
+        return false;
+    }
+    volume = static_cast<float>(std::clamp(value, 0.0, 1.0));
+    return true;
+}

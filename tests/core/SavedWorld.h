@@ -1,0 +1,102 @@
+// A headless game that can be saved and loaded whole: the assets, the nine screens, the mothership, the
+// landing pad, the station, and a game being played. Input comes as replay lines, frame by frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../flight/FlightWorld.h"
+#include "../ui/UiTestSupport.h"
+#include "core/objGame.h"
+#include "ui/objLoadSaveScreen.h"
+
+class SavedWorld : public ::testing::Test {
+protected:
+    SavedWorld()
+    {
+        mothership = std::make_shared<objMothership>();
+        landingPad = objLandingPad::init(50, 40);
+        landingPad->physics->isMovable = 0;
+        structureB = objStructure::newStructure(imgStation06, 339, 93);
+        structureB->id = objGameElement::kindStructureB;
+        structureB->physics->hasCollision = 0;
+        structureB->physics->isMovable = 0;
+        station = objStation::createNew(455, 180);
+        gameState = objGame::normal;
+        isPaused = 0;
+        ui->switchScreen(1);
+    }
+
+    ~SavedWorld() override { clearFlightState(); }
+
+    static std::shared_ptr<objLoadSaveScreen> loadSave()
+    {
+        return std::dynamic_pointer_cast<objLoadSaveScreen>(screens[5]);
+    }
+
+    // A pod launched as the mothership launches it, then placed.
+    static std::shared_ptr<objPod> launch(float x, float y, double vx, double vy)
+    {
+        mothership->luanchPod();
+        const std::shared_ptr<objPod> pod = podList.last()->value;
+        pod->setPosition(x, y);
+        pod->physics->speed = objVector(vx, vy);
+        return pod;
+    }
+
+    std::string path(const std::string& name) const { return test.saveDir() + name; }
+
+    std::vector<std::string> fileLines(const std::string& name) const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(test.readFile(name));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Input for the frames that follow, numbered from 1.
+    void script(const std::string& events) { input = std::make_unique<ScriptedInput>(test, events); }
+
+    // One frame as the main loop runs the interface.
+    void frame()
+    {
+        if (!input) {
+            script("");
+        }
+        input->next();
+        ui->update();
+        ui->render();
+        soundMan->update();
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+
+    void clickAt(int x, int y)
+    {
+        script("1 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 buttondown 1\n2 buttonup 1\n");
+        frame();
+        frame();
+    }
+
+    // The cleared state first: the screens of an earlier test must not see this one's world.
+    struct Cleared {
+        Cleared() { clearFlightState(); }
+    } cleared;
+    UiGame test;
+    std::unique_ptr<ScriptedInput> input;
+};

@@ -1,0 +1,173 @@
+// The load/save screen with a game running: picking a slot, naming it, saving and loading through the
+// buttons, and every way a save or a load is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../core/SavedWorld.h"
+#include "audio/objSoundMan.h"
+#include "ui/objUI_ListBox.h"
+#include "ui/objUI_TextBox.h"
+
+namespace {
+
+constexpr int buzzChannel = 9;
+
+class LoadSaveScreen : public SavedWorld {
+protected:
+    void pickRow() { clickAt(400, 300); }
+    void save() { clickAt(262, 170); }
+    void load() { clickAt(462, 170); }
+
+    // Held Backspace erases the whole name, then `name` is typed.
+    void retype(const std::string& name)
+    {
+        std::string events = "1 keydown Backspace\n";
+        for (int frame = 2; frame < 45; ++frame) {
+            events += std::to_string(frame) + " repeat Backspace\n";
+        }
+        events += "45 keyup Backspace\n46 text " + name + "\n";
+        script(events);
+        frames(46 + static_cast<int>(name.size()) + 2);
+    }
+
+    bool buzzed()
+    {
+        const bool playing = soundMan->isPlaying(buzzChannel);
+        soundMan->stopAudio(buzzChannel);
+        return playing;
+    }
+};
+
+}  // namespace
+
+TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
+{
+    launch(300.0f, 400.0f, 0.0, -0.5);
+    level = 4;
+    ui->switchScreen(5);
+    pickRow();
+    const int slot = loadSave()->listBox->index;
+    ASSERT_EQ(loadSave()->textBox->visibility, 1);
+    retype("  Colony \xE2\x80\x93 1  ");
+    EXPECT_EQ(loadSave()->textBox->value, "  Colony \x96 1  ");
+    save();
+    EXPECT_EQ(currentScreen, 1);
+    EXPECT_FALSE(buzzed());
+    const std::string file = "safeGame_" + std::to_string(slot) + ".rgf";
+    EXPECT_EQ(fileLines(file).size(), 56u + 25u);
+    const std::vector<std::string> names = fileLines("gamelist.txt");
+    ASSERT_EQ(names.size(), 12u);
+    EXPECT_EQ(names[static_cast<std::size_t>(slot)], "Colony \x96 1");
+    EXPECT_EQ(names[(static_cast<std::size_t>(slot) + 1) % 12], "Empty SaveGame Slot");
+
+    // Another game meanwhile; the load brings the saved one back, running and with its music.
+    level = 9;
+    game->endGame();
+    ui->switchScreen(5);
+    pickRow();
+    EXPECT_EQ(loadSave()->textBox->value, "Colony \x96 1");
+    load();
+    EXPECT_EQ(currentScreen, 1);
+    EXPECT_EQ(level, 4);
+    EXPECT_EQ(gameState, objGame::normal);
+    EXPECT_EQ(isPaused, 0);
+    EXPECT_TRUE(soundMan->isPlaying(0));
+    ASSERT_TRUE(activePod);
+    EXPECT_EQ(activePod, podList.first()->value);
+
+    // The names are read back from the list file by a screen that has not read it yet.
+    loadSave()->fileListLoaded = 0;
+    loadSave()->listBox->dataArray.assign(12, "");
+    ui->switchScreen(5);
+    EXPECT_EQ(loadSave()->listBox->dataArray[static_cast<std::size_t>(slot)], "Colony \x96 1");
+}
+
+TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)
+{
+    level = 3;
+    ui->switchScreen(5);
+    save();
+    EXPECT_TRUE(buzzed()) << "save with no row picked";
+    load();
+    EXPECT_TRUE(buzzed()) << "load with no row picked";
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(currentScreen, 5);
+
+    pickRow();
+    const int slot = loadSave()->listBox->index;
+    game->endGame();
+    save();
+    EXPECT_TRUE(buzzed()) << "save with no game running";
+    EXPECT_FALSE(std::filesystem::exists(path("safeGame_" + std::to_string(slot) + ".rgf")));
+
+    // An empty slot: the game is reset as the load began, and the screen stays with a word of why.
+    level = 3;
+    load();
+    EXPECT_TRUE(buzzed()) << "load of an empty slot";
+    EXPECT_EQ(currentScreen, 5);
+    EXPECT_EQ(level, 1);
+    EXPECT_GT(loadSave()->messageTimer, 0);
+    EXPECT_EQ(gameState, objGame::notPlaying);
+}
+
+TEST_F(LoadSaveScreen, AnUnwritableSlotKeepsItsGameAndItsName)
+{
+    level = 2;
+    ui->switchScreen(5);
+    pickRow();
+    const int slot = loadSave()->listBox->index;
+    const std::string file = "safeGame_" + std::to_string(slot) + ".rgf";
+    retype("First");
+    save();
+    ASSERT_EQ(currentScreen, 1);
+    const std::string before = test.readFile(file);
+
+    level = 5;
+    std::filesystem::create_directory(path(file + ".tmp"));
+    ui->switchScreen(5);
+    pickRow();
+    retype("Second");
+    save();
+    EXPECT_TRUE(buzzed());
+    EXPECT_EQ(currentScreen, 5);
+    EXPECT_GT(loadSave()->messageTimer, 0);
+    EXPECT_EQ(test.readFile(file), before);
+    EXPECT_EQ(fileLines("gamelist.txt")[static_cast<std::size_t>(slot)], "First");
+    EXPECT_EQ(loadSave()->listBox->dataArray[static_cast<std::size_t>(slot)], "First");
+    // Play goes on where it was.
+    EXPECT_EQ(level, 5);
+    EXPECT_EQ(gameState, objGame::normal);
+    clickAt(62, 480);
+    EXPECT_EQ(currentScreen, 1);
+}
+
+// An edited or damaged list file still gives twelve plain names; nothing else of it is trusted.
+TEST_F(LoadSaveScreen, AnyListFileShowsTwelvePlainNames)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> first;
+    };
+    const Case cases[] = {
+        {"short", "Alpha\r\nBeta\r\n", {"Alpha", "Beta", ""}},
+        {"binary", std::string("Al\0pha\x01\xff!\nB<e>ta\n", 17), {"Alpha", "Beta", ""}},
+        {"long line", std::string(10000, 'x') + "\nBeta\n", {std::string(40, 'x'), "Beta", ""}},
+        {"en dash in UTF-8", "A \xE2\x80\x93 B\n", {"A \x96 B", "", ""}},
+        {"many lines", std::string(5000000, '\n'), {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        test.writeFile("gamelist.txt", c.text);
+        loadSave()->fileListLoaded = 0;
+        ui->switchScreen(5);
+        const std::vector<std::string>& names = loadSave()->listBox->dataArray;
+        ASSERT_EQ(names.size(), 12u) << c.name;
+        for (std::size_t i = 0; i < c.first.size(); ++i) {
+            EXPECT_EQ(names[i], c.first[i]) << c.name << " row " << i;
+        }
+        ui->switchScreen(1);
+    }
+}
