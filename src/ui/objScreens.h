@@ -1,4 +1,4 @@
-// Base of the nine full-window screens. The screen manager calls switchIn when a screen becomes current,
+// Base of the full-window screens. The screen manager calls switchIn when a screen becomes current,
 // switchOut when it stops being current, and update and render once per frame while it is current.
 #pragma once
 
