@@ -1,7 +1,7 @@
 // Frames per second without video: the whole frame of the main loop (input, rules, every element, physics
 // and collision, particles, interface, sound bookkeeping, presenting) with the display closed, so every
 // drawing call finds no renderer and does nothing, as in a run with --video=null. The play is kept busy:
-// four pods in flight with every engine firing, so that exhaust particles and collision tests keep coming.
+// storm, shower, packages, a meteor and four pods with every engine firing.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "core/Assets.h"
 #include "core/MainLoop.h"
 #include "core/objGame.h"
+#include "flight/objMeteor.h"
+#include "flight/objMeteorShower.h"
 #include "flight/objParticle.h"
 #include "flight/objPhysics.h"
 #include "flight/objPod.h"
@@ -18,32 +20,65 @@
 #include "platform/Sprite.h"
 #include "supply/objMothership.h"
 #include "ui/objUI.h"
+#include "world/objDust.h"
+#include "world/objWorld.h"
 
 namespace {
 
-// Four pods in the air, engines on, never allowed to land or leave; the base never runs short.
+// Level 10 at its busiest: a storm at full strength blowing dust, ten shower rocks in the air, eight
+// packages, a meteor and four pods with their engines firing. Each frame puts back what would end the
+// scene (landed or lost pods and packages, rocks reaching the ground, supplies running out).
 void keepBusy(long frame)
 {
+    air = 300.0f;
+    water = 300.0f;
+    food = 300.0f;
+    power = 1.0e6f;
+    podRemaining = 10;
+    isPaused = 0;
     while (podList.size() < 4) {
         mothership->luanchPod();
     }
-    podList.forEach([frame](const std::shared_ptr<objPod>& pod) {
+    while (powerupList.size() < 8) {
+        mothership->newPowerup();
+    }
+    int i = 0;
+    podList.forEach([&](const std::shared_ptr<objPod>& pod) {
         pod->fuel = 1.0e9f;
         pod->air = 1.0e9f;
         pod->retro->isOn = 1;
         pod->ACTEngineL->isOn = (frame / 60) % 2 == 0 ? 1 : 0;
         pod->ACTEngineR->isOn = (frame / 60) % 2 == 0 ? 0 : 1;
-        if (pod->physics->posY < 250.0f || pod->physics->posY > 580.0f || pod->physics->posX < 20.0f
+        if (pod->physics->posY < 300.0f || pod->physics->posY > 580.0f || pod->physics->posX < 20.0f
             || pod->physics->posX > 700.0f) {
-            pod->setPosition(100.0f + static_cast<float>(pod->objID % 5) * 120.0f, 500.0f);
+            pod->setPosition(250.0f + 80.0f * static_cast<float>(i), 450.0f);
             pod->physics->speed = objVector(0.0, 0.0);
         }
+        ++i;
     });
-    air = 300.0f;
-    water = 300.0f;
-    food = 300.0f;
-    podRemaining = 10;
-    isPaused = 0;
+    if (!world->meteor) {
+        world->meteor = objMeteor::createNew();
+    }
+    world->meteorTimer = 1000000;
+    world->stormTime = static_cast<float>(world->stormBuildUp + 1);
+    world->setStormSeverity(1.0f);
+    while (rockList.size() < 10) {
+        meteorShower->launchrock();
+    }
+}
+
+void buildScene()
+{
+    game->startGame();
+    ui->switchScreen(1);
+    level = 10;
+    world->relocatePlanets();
+    world->reset();
+    objMothership::groupIsActive = 1;
+    objMothership::maxPod = 4;
+    objMothership::groupCount = 4;
+    world->startStorm();
+    world->stormDuration = 100000000;
 }
 
 // One frame as the main loop runs it.
@@ -66,9 +101,7 @@ void BM_NullVideoBusyFrame(benchmark::State& state)
         state.SkipWithError("the data directory did not load");
         return;
     }
-    ui->switchScreen(1);
-    objMothership::groupIsActive = 1;
-    objMothership::maxPod = 4;
+    buildScene();
     closeDisplay(1);
     long frame = 0;
     for (auto _ : state) {
@@ -77,6 +110,9 @@ void BM_NullVideoBusyFrame(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["pods"] = static_cast<double>(podList.size());
+    state.counters["packages"] = static_cast<double>(powerupList.size());
+    state.counters["rocks"] = static_cast<double>(rockList.size());
+    state.counters["dust"] = static_cast<double>(objDust::dustList.size());
     state.counters["particles"] = static_cast<double>(particles.size());
     openDisplay(800, 600, 0, 60);
 }

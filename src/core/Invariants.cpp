@@ -7,12 +7,14 @@
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
+#include "flight/objMeteorShower.h"
 #include "flight/objParticle.h"
 #include "flight/objPhysics.h"
 #include "flight/objPod.h"
 #include "flight/objPointsText.h"
 #include "platform/Platform.h"
 #include "supply/objMothership.h"
+#include "world/objDust.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr std::size_t maxElements = 200;
 constexpr std::size_t maxPods = 4;
 constexpr std::size_t maxParticleCount = 20000;
 constexpr std::size_t maxPointsTexts = 200;
+constexpr std::size_t maxDustPuffs = 2000;
+constexpr std::size_t maxRockPuffs = 20000;
 // Memory in use may wander (pictures and speech clips come and go) but not climb: after warm-up it stays
 // under the warm figure plus a quarter plus this much.
 constexpr std::size_t memorySlack = 16u << 20;
@@ -96,7 +100,10 @@ std::string Invariants::check()
                  {"game elements", gameElementList.size(), maxElements},
                  {"sprite objects", imageList.size(), maxImages},
                  {"particles", particles.size(), maxParticleCount},
-                 {"score texts", pointsTextList.size(), maxPointsTexts}};
+                 {"score texts", pointsTextList.size(), maxPointsTexts},
+                 {"dust puffs", objDust::dustList.size(), maxDustPuffs},
+                 {"shower rocks", rockList.size(), static_cast<std::size_t>(objMeteorShower::maxRocks)},
+                 {"rock puffs", rockParticleList.size(), maxRockPuffs}};
     for (const auto& list : lists) {
         if (list.size > list.most) {
             return describe((std::string("too many ") + list.what).c_str(), static_cast<double>(list.size));
@@ -104,6 +111,7 @@ std::string Invariants::check()
     }
     maxParticles = std::max(maxParticles, particles.size());
     maxPackages = std::max(maxPackages, powerupList.size());
+    maxDust = std::max(maxDust, objDust::dustList.size());
 
     lastMemory = heapBytesInUse();
     peakMemory = std::max(peakMemory, lastMemory);
@@ -119,9 +127,9 @@ std::string Invariants::summary() const
 {
     char text[256] = {};
     std::snprintf(text, sizeof(text),
-                  "%d checks held; at most %zu particles and %zu packages; memory in use %.1f MB after warm-up, "
+                  "%d checks held; at most %zu particles, %zu packages and %zu dust puffs; memory in use %.1f MB after warm-up, "
                   "%.1f MB at the end, %.1f MB at most",
-                  checks, maxParticles, maxPackages, static_cast<double>(warmMemory) / 1048576.0,
+                  checks, maxParticles, maxPackages, maxDust, static_cast<double>(warmMemory) / 1048576.0,
                   static_cast<double>(lastMemory) / 1048576.0, static_cast<double>(peakMemory) / 1048576.0);
     return text;
 }

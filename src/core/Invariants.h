@@ -21,6 +21,7 @@ private:
     int checks = 0;
     std::size_t maxParticles = 0;
     std::size_t maxPackages = 0;
+    std::size_t maxDust = 0;
     std::size_t warmMemory = 0;
     std::size_t lastMemory = 0;
     std::size_t peakMemory = 0;

@@ -7,6 +7,7 @@
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
+#include "flight/objMeteorShower.h"
 #include "flight/objParticle.h"
 #include "flight/objPhysics.h"
 #include "flight/objPod.h"
@@ -16,6 +17,8 @@
 #include "platform/Files.h"
 #include "supply/objMothership.h"
 #include "ui/objUI.h"
+#include "world/objDust.h"
+#include "world/objWorld.h"
 
 namespace {
 
@@ -65,6 +68,14 @@ std::string gameStateText()
                        static_cast<double>(nextfreePod)});
     out.line("volumes", {musicVolume, sfxVolume, voiceVolume});
     out.line("wind", {windForce});
+    out.line("shake", {static_cast<double>(jitterX), static_cast<double>(jitterY)});
+    if (world) {
+        out.line("world", {world->skyOffset, world->skyOffset2, static_cast<double>(world->planet),
+                           static_cast<double>(world->planet2), world->planet1Y, world->planet2Y,
+                           static_cast<double>(world->meteorTimer), static_cast<double>(stormActive),
+                           world->stormSeverity, world->stormTime, static_cast<double>(world->stormDelayTimer),
+                           static_cast<double>(world->jitterLife)});
+    }
     out.line("group", {static_cast<double>(objMothership::launchTimer), static_cast<double>(objMothership::podCount),
                        static_cast<double>(objMothership::podIndex), static_cast<double>(objMothership::maxPod),
                        static_cast<double>(objMothership::groupCount),
@@ -72,7 +83,9 @@ std::string gameStateText()
                        static_cast<double>(objMothership::isActive)});
     out.line("lists", {static_cast<double>(imageList.size()), static_cast<double>(gameElementList.size()),
                        static_cast<double>(podList.size()), static_cast<double>(powerupList.size()),
-                       static_cast<double>(particles.size()), static_cast<double>(pointsTextList.size())});
+                       static_cast<double>(particles.size()), static_cast<double>(pointsTextList.size()),
+                       static_cast<double>(objDust::dustList.size()), static_cast<double>(rockList.size()),
+                       static_cast<double>(rockParticleList.size())});
     gameElementList.forEach([&](const std::shared_ptr<objGameElement>& e) {
         const objPhysics& p = *e->physics;
         out.line("element", {static_cast<double>(e->id), static_cast<double>(e->objID), e->x, e->y, p.posX, p.posY,
@@ -93,6 +106,17 @@ std::string gameStateText()
     particles.forEach([&](const std::shared_ptr<objParticle>& particle) {
         out.line("particle", {particle->x, particle->y, particle->speedX, particle->speedY,
                               static_cast<double>(particle->life)});
+    });
+    objDust::dustList.forEach([&](const std::shared_ptr<objDust>& dust) {
+        out.line("dust", {dust->x, dust->y, dust->speedX, dust->speedY, dust->scale, static_cast<double>(dust->life),
+                          dust->r_x, dust->r_y});
+    });
+    rockList.forEach([&](const std::shared_ptr<objMRock>& rock) {
+        out.line("rock", {rock->x, rock->y, rock->vSpeed, static_cast<double>(rock->angle),
+                          static_cast<double>(rock->life)});
+    });
+    rockParticleList.forEach([&](const std::shared_ptr<objMParticle>& puff) {
+        out.line("puff", {puff->x, puff->y, puff->scale, puff->alpha, static_cast<double>(puff->life)});
     });
     pointsTextList.forEach([&](const std::shared_ptr<objPointsText>& points) {
         out.line("points", {points->x, points->y, points->size, points->alpha, static_cast<double>(points->life)});

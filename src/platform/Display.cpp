@@ -207,7 +207,7 @@ void presentFrame()
 {
     Renderer* renderer = Renderer::active();
     if (renderer != nullptr) {
-        renderer->flush();
+        // Nothing is sent to GL here: a screenshot draws what it needs, and an unchanged frame is not drawn.
         for (const Screenshot& shot : platformOptions().screenshots) {
             if (shot.frame == display.frame && !saveScreenshot(shot.path)) {
                 std::fprintf(stderr, "OVIX: cannot write the screenshot %s\n", shot.path.c_str());
@@ -273,6 +273,11 @@ long unchangedFrames()
     return display.renderer ? display.renderer->framesSkipped() : 0;
 }
 
+long partlyDrawnFrames()
+{
+    return display.renderer ? display.renderer->framesPartlyDrawn() : 0;
+}
+
 long frameNumber()
 {
     return display.frame;
@@ -307,7 +312,8 @@ bool saveScreenshot(const std::string& path)
 std::string frameTimeReport()
 {
     return display.pacer.report() + std::to_string(unchangedFrames()) + " of " + std::to_string(display.frame)
-           + " frames equalled the one on the screen and were not drawn\n";
+           + " frames equalled the one on the screen and were not drawn, " + std::to_string(partlyDrawnFrames())
+           + " were drawn only where they changed\n";
 }
 
 void redrawNextFrame()

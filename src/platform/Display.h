@@ -31,6 +31,8 @@ void setDisplayLostHandler(void (*handler)());
 
 // Frames not drawn nor shown because they equalled the frame on the screen, since start.
 long unchangedFrames();
+// Frames drawn again only in the area where they differed from the frame on the screen, since start.
+long partlyDrawnFrames();
 
 // Number of frames presented so far; the loading frame is frame 0, the first frame of the main loop frame 1.
 long frameNumber();

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -339,6 +340,41 @@ void Renderer::readPixels(std::vector<uint8_t>& rgb)
     glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
+bool Renderer::changedArea(int& left, int& top, int& right, int& bottom) const
+{
+    if (batches_ != shownBatches_) {
+        return false;
+    }
+    float minX = static_cast<float>(logicalWidth);
+    float minY = static_cast<float>(logicalHeight);
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+    bool any = false;
+    for (size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
+        if (std::memcmp(&vertices_[i], &shownVertices_[i], 3 * sizeof(Vertex)) == 0) {
+            continue;
+        }
+        any = true;
+        for (size_t k = i; k < i + 3; ++k) {
+            for (const Vertex* v : {&vertices_[k], &shownVertices_[k]}) {
+                minX = std::min(minX, v->x);
+                minY = std::min(minY, v->y);
+                maxX = std::max(maxX, v->x);
+                maxY = std::max(maxY, v->y);
+            }
+        }
+    }
+    if (!any || !(minX <= maxX && minY <= maxY)) {
+        return false;
+    }
+    // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
+    left = std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth);
+    top = std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight);
+    right = std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth);
+    bottom = std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight);
+    return true;
+}
+
 bool Renderer::present(int drawableWidth, int drawableHeight)
 {
     if (drawableWidth != shownWidth_ || drawableHeight != shownHeight_) {
@@ -348,7 +384,23 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
         ++skipped_;
         return false;
     }
-    flush();
+    // The same drawing with a few triangles changed (an animation frame, a needle): only the area they
+    // cover, before and after, is drawn again; the rest of the picture is what the same triangles made.
+    int areaLeft = 0;
+    int areaTop = 0;
+    int areaRight = 0;
+    int areaBottom = 0;
+    const bool untouched = !forced_ && !texturesChanged_ && issuedBatches_ == 0 && !cleared_;
+    if (untouched && changedArea(areaLeft, areaTop, areaRight, areaBottom)
+        && (areaRight - areaLeft) * (areaBottom - areaTop) <= logicalWidth * logicalHeight / 2) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
+        flush();
+        glDisable(GL_SCISSOR_TEST);
+        ++partlyDrawn_;
+    } else {
+        flush();
+    }
     // What is on the screen now is this frame; the recording is kept to compare the next one with.
     shownVertices_.swap(vertices_);
     shownBatches_.swap(batches_);

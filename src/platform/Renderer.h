@@ -65,6 +65,8 @@ public:
     // Frames presented and frames found equal to the last one shown, since start.
     long framesShown() const { return shown_; }
     long framesSkipped() const { return skipped_; }
+    // Frames drawn again only where they differ from the one shown before.
+    long framesPartlyDrawn() const { return partlyDrawn_; }
 
 private:
     struct Batch {
@@ -77,6 +79,9 @@ private:
 
     void applyBlend(int blendMode);
     bool sameAsShown() const;
+    // With the same batches as the frame shown, the logical area the changed triangles cover (old and new
+    // places); false when the batches differ.
+    bool changedArea(int& left, int& top, int& right, int& bottom) const;
 
 
     long generation_ = 0;
@@ -106,4 +111,5 @@ private:
     int shownHeight_ = 0;
     long shown_ = 0;
     long skipped_ = 0;
+    long partlyDrawn_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawTestSupport.h"
+#include "platform/PlatformInternal.h"
 
 using FrameSkip = HeadlessDisplayTest;
 
@@ -111,4 +112,52 @@ TEST_F(FrameSkip, ADrawnSpriteStillAnswersForItsPixels)
     presentFrame();
     EXPECT_EQ(readPixel(pod, 0, 0, 0), 0xFF123456u);
     EXPECT_EQ(readPixel(pod, 0, w - 1, h - 1), before.back());
+}
+
+TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
+{
+    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    ASSERT_TRUE(strip) << lastLoadError();
+    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    ASSERT_TRUE(sky) << lastLoadError();
+    // A still picture with an animation over part of it, and a translucent glow across the animation.
+    auto scene = [&](int frame, float x) {
+        drawSprite(sky, 0, 0, 0);
+        drawSprite(strip, x, 200, frame);
+        setBlendMode(4);
+        setDrawAlpha(0.5f);
+        fillEllipse(180, 180, 120, 100);
+        setDrawAlpha(1.0f);
+        setBlendMode(3);
+    };
+    scene(0, 200);
+    presentFrame();
+    struct Case {
+        const char* name;
+        int frame;
+        float x;
+    };
+    const Case cases[] = {{"the next animation frame", 1, 200}, {"moved a little", 1, 207}, {"moved back", 5, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long partly = partlyDrawnFrames();
+        clearFrame();
+        scene(c.frame, c.x);
+        presentFrame();
+        EXPECT_EQ(partlyDrawnFrames(), partly + 1);
+        const Sprite part = capture();
+        // The same frame drawn whole.
+        redrawNextFrame();
+        clearFrame();
+        scene(c.frame, c.x);
+        presentFrame();
+        const Sprite whole = capture();
+        int differing = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                differing += readPixel(part, 0, x, y) != readPixel(whole, 0, x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
