@@ -390,8 +390,15 @@ bool readLandingPad(LineReader& in, SaveGame::LandingPad& pad)
     if (!trimBlanks(podText).empty() && !in.checkedInt(podText, pad.pod, 0, anyCount, "pod")) {
         return false;
     }
-    return in.integer(pad.podClipBottom, 0, maxClipRows, "podClipBottom") &&
-           in.integer(pad.state, 0, padStates - 1, "state") && in.integer(pad.timer, -anyCount, anyCount, "timer");
+    if (!(in.integer(pad.podClipBottom, 0, maxClipRows, "podClipBottom") &&
+          in.integer(pad.state, 0, padStates - 1, "state") && in.integer(pad.timer, -anyCount, anyCount, "timer"))) {
+        return false;
+    }
+    // The depth of no pod means nothing.
+    if (pad.pod == 0) {
+        pad.podClipBottom = 0;
+    }
+    return true;
 }
 
 bool readStation(LineReader& in, SaveGame::Station& station)

@@ -272,3 +272,19 @@ TEST(SaveGameFile, OversizedTextIsRefusedBeforeItIsRead)
     std::string why;
     EXPECT_FALSE(read.parse(text, version, why));
 }
+
+// An empty pad's depth line is read and ignored, so such a file is written back as the game writes it.
+TEST(SaveGameFile, AnEmptyPadIgnoresItsDepthLine)
+{
+    SaveGame save;
+    save.main.version = version;
+    save.ticker.dCount = 50;
+    save.ticker.countArray.fill(2);
+    std::vector<std::string> lines = save.lines();
+    lines[34] = "podClipBottom:5";
+    SaveGame read;
+    std::string why;
+    ASSERT_TRUE(read.parse(join(lines), version, why)) << why;
+    EXPECT_EQ(read.pad.podClipBottom, 0);
+    EXPECT_EQ(read, save);
+}
