@@ -103,6 +103,7 @@ TEST(SaveGameFile, AnEmptyGameIsFiftySixLinesWithTheLabelRule)
     EXPECT_EQ(lines[50], "******World Global");
     EXPECT_EQ(lines[51], "skyOffset:0.00000000");
     EXPECT_EQ(lines[55], ":0.00000000");
+    EXPECT_EQ(saveLabel("level:"), ":");
 }
 
 TEST(SaveGameFile, RecordsCarryTheirLabelsAndNumbersTheirDigits)
