@@ -22,10 +22,15 @@ int main(int argc, char** argv)
                     "  --data-dir DIR      read the game data from DIR\n"
                     "  --save-dir DIR      keep settings and saved games in DIR\n"
                     "  --headless          run offscreen, as fast as possible, with a virtual clock\n"
+                    "  --video=null        run headless with no window and no drawing at all\n"
+                    "  --video=gl          draw with OpenGL (the default)\n"
                     "  --frames N          stop after frame N, as if the window were closed\n"
                     "  --screenshot N:FILE write frame N to FILE as PNG (may be repeated)\n"
                     "  --record FILE       record the input of this run to FILE\n"
-                    "  --replay FILE       play back the input recorded in FILE\n");
+                    "  --replay FILE       play back the input recorded in FILE\n"
+                    "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
+                    "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"
+                    "  --frame-times       print the histogram of the intervals between frames at the end\n");
         return 0;
     }
     if (options.showVersion) {

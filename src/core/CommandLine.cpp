@@ -17,7 +17,8 @@ bool parseCount(std::string_view text, long& value)
 std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
-           "            [--headless] [--frames N] [--screenshot N:FILE]... [--record FILE] [--replay FILE]\n";
+           "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
+           "            [--replay FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -37,6 +38,19 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.displayMode = 1;
         } else if (arg == "--headless") {
             options.platform.headless = true;
+        } else if (arg.starts_with("--video=")) {
+            const std::string_view kind = arg.substr(8);
+            if (kind != "gl" && kind != "null") {
+                error = "--video must be gl or null, not '" + std::string(kind) + "'";
+                return false;
+            }
+            options.platform.nullVideo = kind == "null";
+        } else if (arg == "--frame-times") {
+            options.platform.frameTimes = true;
+        } else if (arg == "--check-invariants") {
+            options.checkInvariants = true;
+        } else if (arg == "--dump-state" && hasValue) {
+            options.dumpStateFile = value();
         } else if (arg == "--data-dir" && hasValue) {
             options.dataDir = value();
         } else if (arg == "--save-dir" && hasValue) {
@@ -64,10 +78,15 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.replayFile = value();
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay";
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
+                                        arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (options.platform.nullVideo && !options.platform.screenshots.empty()) {
+        error = "--screenshot needs a picture, and --video=null draws none";
+        return false;
     }
     return true;
 }

@@ -9,6 +9,10 @@ struct LaunchOptions {
     PlatformOptions platform;
     std::string dataDir;
     std::string saveDir;
+    // Where to write the game's state when the run ends (compared between runs); empty for none.
+    std::string dumpStateFile;
+    // Check the game's invariants every simulated minute and stop with status 3 when one breaks.
+    bool checkInvariants = false;
     // -1 keeps the stored display mode, 0 forces a window, 1 full screen.
     int displayMode = -1;
     bool showHelp = false;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
@@ -9,6 +11,9 @@
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
+#include "core/Invariants.h"
+#include "core/StateDump.h"
+#include "core/objControls.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
@@ -40,6 +45,49 @@ constexpr int channelCount = 13;
 
 DisplayHandle display = 0;
 std::shared_ptr<objImage> surfaceImage;
+bool released = false;
+// Set once the stored volumes are in force: before that, writing the settings would replace them.
+bool settingsApplied = false;
+// Where the state of the game goes when the run ends, if anywhere.
+std::string stateDumpFile;
+// Soak runs check the game once a simulated minute.
+std::unique_ptr<Invariants> invariants;
+long nextInvariantCheck = Invariants::checkInterval;
+
+void checkInvariants()
+{
+    if (!invariants || frameNumber() < nextInvariantCheck) {
+        return;
+    }
+    nextInvariantCheck += Invariants::checkInterval;
+    const std::string broken = invariants->check();
+    if (!broken.empty()) {
+        std::fprintf(stderr, "OVIX: broken at frame %ld: %s\n", frameNumber(), broken.c_str());
+        std::fflush(stderr);
+        std::exit(3);
+    }
+}
+
+// However the program ends (the loop, a quit button, or a library calling exit() in the middle of a frame),
+// the game's objects go first, in order, while the display and the audio device still exist; only then are
+// the statics that hold them destroyed.
+void releaseAtExit()
+{
+    if (released) {
+        return;
+    }
+    released = true;
+    releaseGame();
+    shutdownPlatform();
+}
+
+// A display lost under the game leaves no way to ask the player anything: keep what they chose.
+void keepSettings()
+{
+    if (game && settingsApplied) {
+        game->saveINIFile();
+    }
+}
 
 DisplayHandle openGameDisplay()
 {
@@ -54,15 +102,18 @@ std::string withSlash(std::string path)
     return path;
 }
 
-// The data directory beside the executable, else data/ in the working directory.
+// The data directory beside the executable (a build), else share/ovix/ beside its bin/ directory (an
+// install, wherever its prefix was moved), else data/ in the working directory.
 std::string findDataPath(const LaunchOptions& options)
 {
     if (!options.dataDir.empty()) {
         return withSlash(options.dataDir);
     }
-    const std::string besideExecutable = executableDirectory() + "data/";
-    if (fileExists(besideExecutable + "fonts/GenBasB.ttf")) {
-        return besideExecutable;
+    for (const char* relative : {"data/", "../share/ovix/"}) {
+        const std::string candidate = executableDirectory() + relative;
+        if (fileExists(candidate + "fonts/GenBasB.ttf")) {
+            return candidate;
+        }
     }
     return "data/";
 }
@@ -100,12 +151,19 @@ int runGame(const LaunchOptions& options)
 {
     // Parked off screen until a pod is under control.
     podStatus = objPodStatus::createNew(-100, -100);
+    std::atexit(releaseAtExit);
+    stateDumpFile = options.dumpStateFile;
+    if (options.checkInvariants) {
+        invariants = std::make_unique<Invariants>();
+    }
+    setDisplayLostHandler(keepSettings);
     if (!initPlatform(options.platform)) {
         return 1;
     }
     dataPath = findDataPath(options);
     savePath = options.saveDir.empty() ? userDataDirectory() : withSlash(options.saveDir);
     setWindowTitle("OVIX");
+    controls.load();
 
     game = std::make_shared<objGame>();
     game->loadINIFile(false);
@@ -166,10 +224,12 @@ int runGame(const LaunchOptions& options)
     game->setSfxVolume(0.5f);
     game->setVoiceVolume(0.5f);
     game->loadINIFile(true);
+    settingsApplied = true;
 
     ui->switchScreen(8);
 
     while (!closeRequested()) {
+        checkInvariants();
         if (isSuspended == 0) {
             runFrame();
         }
@@ -185,7 +245,8 @@ int runGame(const LaunchOptions& options)
 
 void handleFullscreenKey()
 {
-    if (currentScreen == 5 || keyPresses('F') == 0) {
+    // Letters are typed on the load/save screen and keys are chosen on the controls screen.
+    if (currentScreen == 5 || currentScreen == 9 || controls.presses(Action::Fullscreen) == 0) {
         return;
     }
     closeDisplay(display);
@@ -195,7 +256,7 @@ void handleFullscreenKey()
 
 void updateGameFrame()
 {
-    if (keyPresses('P') != 0) {
+    if (currentScreen != 9 && controls.presses(Action::Pause) != 0) {
         isPaused = isPaused != 0 ? 0 : 1;
     }
     if (isMuted != 0 && isPaused == 0) {
@@ -275,8 +336,13 @@ void exitGame()
     if (game) {
         game->saveINIFile();
     }
-    releaseGame();
-    shutdownPlatform();
+    if (invariants) {
+        std::printf("OVIX: %s\n", invariants->summary().c_str());
+    }
+    if (!stateDumpFile.empty() && !writeStateDump(stateDumpFile)) {
+        std::fprintf(stderr, "OVIX: cannot write the state of the game to %s\n", stateDumpFile.c_str());
+    }
+    releaseAtExit();
     std::fflush(stdout);
     std::exit(0);
 }

@@ -15,6 +15,7 @@
 #include "flight/objPowerup.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
+#include "platform/Input.h"
 #include "platform/Sprite.h"
 #include "supply/objMothership.h"
 
@@ -215,6 +216,8 @@ void objPod::explode()
     soundMan->setBalance(6, 0.0f);
     soundMan->setVolume(6, sfxVolume);
     objExplosion::newExplosion(imgChasis->x - 50, imgChasis->y - 50, nullptr, 1.0f, sndExplosion);
+    // The player feels the crash in the hands too, on a pad that can rumble.
+    rumblePads(0.8f, 400);
     --podRemaining;
     mothership->removePod(me);
     // The first level is spared the blast.

@@ -83,6 +83,12 @@ void advanceVirtualClock()
     }
 }
 
+namespace {
+
+constexpr int minimisedSleepMillis = 1000;
+
+}  // namespace
+
 uint32_t nowMillis()
 {
     if (clockIsVirtual()) {
@@ -98,6 +104,11 @@ void sleepMillis(int ms)
     if (ms <= 0 || platformOptions().headless) {
         return;
     }
+    // Nobody sees a minimised window: sleep longer, but wake as soon as the desktop has news for it.
+    if (inputWindowMinimised()) {
+        waitForWindowEvent(std::max(ms, minimisedSleepMillis));
+        return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
@@ -111,6 +122,11 @@ void seedRandom(int64_t seed)
 float randomFloat()
 {
     return static_cast<float>(stepRandom() & 0x0FFFFFF0) / 268435456.0f;
+}
+
+int32_t randomGeneratorState()
+{
+    return randomState;
 }
 
 int randomInt(int lo, int hi)

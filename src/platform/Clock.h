@@ -13,6 +13,8 @@ void seedRandom(int64_t seed);
 float randomFloat();
 // Uniform whole number from lo to hi inclusive.
 int randomInt(int lo, int hi);
+// The generator's state as it stands (a dump of the game's state shows it; reading it draws nothing).
+int32_t randomGeneratorState();
 
 double sinDeg(double degrees);
 double cosDeg(double degrees);

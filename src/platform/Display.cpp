@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/DisplayLoss.h"
+#include "platform/FramePacer.h"
 #include "platform/ImageLoader.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
@@ -24,19 +26,14 @@ struct DisplayState {
     SDL_GLContext context = nullptr;
     std::unique_ptr<Renderer> renderer;
     bool open = false;
+    // Opened once: with a window, or with none at all in a run without video.
+    bool created = false;
     std::string title = "OVIX";
     long frame = 0;
-    // Frame pacing: the time the next frame is due and the share of a millisecond carried over.
-    uint32_t target = 0;
-    int remainder = 0;
+    FramePacer pacer;
 };
 
 DisplayState display;
-
-constexpr uint32_t frameMillis = 16;
-// 1000 / 60 = 16 + 40 / 60.
-constexpr int remainderPerFrame = 40;
-constexpr int remainderPerMillisecond = 60;
 
 void reportFailure(const std::string& reason)
 {
@@ -45,6 +42,9 @@ void reportFailure(const std::string& reason)
 
 void applyFullscreen(bool fullscreen)
 {
+    if (display.renderer) {
+        display.renderer->forceDraw();
+    }
     SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) {
         SDL_SetWindowSize(display.window, Renderer::logicalWidth, Renderer::logicalHeight);
@@ -84,8 +84,16 @@ bool createWindow(bool fullscreen)
         return false;
     }
     SDL_GL_MakeCurrent(display.window, display.context);
-    // The loop is paced by the clock, never by the vertical retrace.
-    SDL_GL_SetSwapInterval(0);
+    // A screen refreshing at 60 Hz paces the loop by its retrace, without tearing; any other screen, and a
+    // headless run, leaves the swap free (the pacer sleeps, or nothing waits at all).
+    SDL_DisplayMode mode{};
+    const bool sixtyHertz = SDL_GetWindowDisplayMode(display.window, &mode) == 0 && mode.refresh_rate >= 59
+                            && mode.refresh_rate <= 61;
+    const bool vsync = !platformOptions().headless && sixtyHertz && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    display.pacer.useVsync(vsync);
     auto renderer = std::make_unique<Renderer>();
     std::string error;
     if (!renderer->init(error)) {
@@ -97,26 +105,9 @@ bool createWindow(bool fullscreen)
         return false;
     }
     display.renderer = std::move(renderer);
+    watchDisplayConnection(display.window);
     SDL_SetWindowMinimumSize(display.window, Renderer::logicalWidth / 4, Renderer::logicalHeight / 4);
     return true;
-}
-
-void paceFrame()
-{
-    display.target += frameMillis;
-    display.remainder += remainderPerFrame;
-    if (display.remainder >= remainderPerMillisecond) {
-        display.remainder -= remainderPerMillisecond;
-        display.target += 1;
-    }
-    const uint32_t now = realMillis();
-    const auto ahead = static_cast<int32_t>(display.target - now);
-    if (ahead > 0) {
-        SDL_Delay(static_cast<Uint32>(ahead));
-    } else {
-        // A late frame is not caught up: the next one is due a whole interval from now.
-        display.target = now;
-    }
 }
 
 }  // namespace
@@ -124,20 +115,25 @@ void paceFrame()
 DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*/)
 {
     const bool fullscreen = depth == 32;
-    const bool firstOpen = display.window == nullptr;
-    if (firstOpen) {
+    const bool firstOpen = !display.created;
+    const bool nullVideo = platformOptions().nullVideo;
+    if (nullVideo) {
+        // No window and no renderer: every drawing call finds no active renderer and does nothing.
+    } else if (firstOpen) {
         if (!createWindow(fullscreen)) {
             return 0;
         }
     } else {
         applyFullscreen(fullscreen);
     }
+    display.created = true;
     display.open = true;
     Renderer::setActive(display.renderer.get());
-    display.target = realMillis();
-    display.remainder = 0;
+    display.pacer.restart();
     if (firstOpen) {
-        display.renderer->clear();
+        if (display.renderer) {
+            display.renderer->clear();
+        }
         pumpEvents(0);
     }
     return 1;
@@ -217,14 +213,27 @@ void presentFrame()
                 std::fprintf(stderr, "OVIX: cannot write the screenshot %s\n", shot.path.c_str());
             }
         }
-        if (!platformOptions().headless) {
-            paceFrame();
+        const bool paced = !platformOptions().headless;
+        const bool vsync = paced && display.pacer.vsync();
+        if (paced && !vsync) {
+            display.pacer.sleepUntilDue();
         }
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(display.window, &width, &height);
-        renderer->present(width, height);
-        SDL_GL_SwapWindow(display.window);
+        // A frame equal to the one on the screen is not shown again: the window keeps its picture.
+        if (renderer->present(width, height)) {
+            SDL_GL_SwapWindow(display.window);
+            if (vsync && !display.pacer.swapped()) {
+                // The swap did not wait for the retrace after all: the pacer sleeps from now on.
+                SDL_GL_SetSwapInterval(0);
+            }
+        } else if (vsync) {
+            display.pacer.sleepUntilDue();
+        }
+        if (paced) {
+            display.pacer.countFrame();
+        }
     }
     ++display.frame;
     if (clockIsVirtual()) {
@@ -259,6 +268,11 @@ void showPointer()
     }
 }
 
+long unchangedFrames()
+{
+    return display.renderer ? display.renderer->framesSkipped() : 0;
+}
+
 long frameNumber()
 {
     return display.frame;
@@ -275,6 +289,7 @@ bool saveScreenshot(const std::string& path)
 {
     Renderer* renderer = display.renderer.get();
     if (renderer == nullptr) {
+        std::fprintf(stderr, "OVIX: no screenshot without video (%s)\n", path.c_str());
         return false;
     }
     std::vector<uint8_t> rgb;
@@ -287,6 +302,19 @@ bool saveScreenshot(const std::string& path)
         return false;
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+std::string frameTimeReport()
+{
+    return display.pacer.report() + std::to_string(unchangedFrames()) + " of " + std::to_string(display.frame)
+           + " frames equalled the one on the screen and were not drawn\n";
+}
+
+void redrawNextFrame()
+{
+    if (display.renderer) {
+        display.renderer->forceDraw();
+    }
 }
 
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)

@@ -24,6 +24,13 @@ bool windowInactive();
 bool closeRequested();
 void hidePointer();
 void showPointer();
+// Called once if the display goes away under the running game (the X server closed the connection, or the
+// window was destroyed from outside). The handler may only write files; the program then ends with one line
+// on standard error and exit status 1.
+void setDisplayLostHandler(void (*handler)());
+
+// Frames not drawn nor shown because they equalled the frame on the screen, since start.
+long unchangedFrames();
 
 // Number of frames presented so far; the loading frame is frame 0, the first frame of the main loop frame 1.
 long frameNumber();

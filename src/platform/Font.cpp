@@ -167,10 +167,10 @@ Font currentFont()
 void drawString(const std::string& text, float x, float y)
 {
     Renderer* renderer = Renderer::active();
-    if (renderer == nullptr || !current || text.empty()) {
+    const DrawState& state = drawState();
+    if (renderer == nullptr || !current || text.empty() || state.drawsNothing()) {
         return;
     }
-    const DrawState& state = drawState();
     SpriteData& atlas = current->atlas();
     renderer->use(renderer->spriteTexture(atlas), state.blendMode);
     const uint32_t colour = state.vertexColour();

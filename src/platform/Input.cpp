@@ -1,9 +1,11 @@
-// Polled keyboard and mouse: SDL events (or a replay file's events) become one snapshot of keys, buttons,
-// pointer, typed characters and window state per frame; a recording writes every transition applied.
+// Polled keyboard, mouse and gamepads: SDL events (or a replay file's events) become one snapshot of keys,
+// buttons, pad buttons, pointer, typed characters and window state per frame; a recording writes every
+// transition applied.
 #include "platform/Input.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Recorder.h"
+#include "platform/Renderer.h"
 #include "platform/Replay.h"
 
 namespace {
@@ -23,6 +26,12 @@ struct InputState {
     std::array<int, Key::Count> keyCount{};
     std::array<bool, buttonSlots> buttonHeld{};
     std::array<int, buttonSlots> buttonCount{};
+    int anyCount = 0;
+    // Pads holding each pad button now, and presses of it on any pad since its last query.
+    std::array<int, Pad::Count> padHeld{};
+    std::array<int, Pad::Count> padCount{};
+    // A pad button standing in for the left mouse button.
+    bool pointerButtonFromPad = false;
     int pointerX = 0;
     int pointerY = 0;
     std::deque<char> typed;
@@ -54,6 +63,11 @@ bool validButton(int button)
     return button >= 1 && button < buttonSlots;
 }
 
+bool validPadButton(int button)
+{
+    return button >= 0 && button < Pad::Count;
+}
+
 void pushTyped(char c)
 {
     // A full queue drops what is typed until the game reads it.
@@ -74,6 +88,7 @@ void apply(InputEvent event, long frame)
         }
         state.keyHeld[event.code] = true;
         ++state.keyCount[event.code];
+        ++state.anyCount;
         // A text box erases with the backspace character, so the key also types it.
         if (event.code == Key::Backspace) {
             pushTyped('\b');
@@ -102,6 +117,7 @@ void apply(InputEvent event, long frame)
         }
         state.buttonHeld[event.code] = true;
         ++state.buttonCount[event.code];
+        ++state.anyCount;
         break;
     case InputEvent::Kind::ButtonUp:
         if (!validButton(event.code)) {
@@ -125,6 +141,21 @@ void apply(InputEvent event, long frame)
             return;
         }
         state.closePending = true;
+        break;
+    case InputEvent::Kind::PadDown:
+        if (!validPadButton(event.code)) {
+            return;
+        }
+        ++state.padHeld[event.code];
+        ++state.padCount[event.code];
+        ++state.anyCount;
+        break;
+    case InputEvent::Kind::PadUp:
+        if (!validPadButton(event.code)) {
+            return;
+        }
+        // A button held across clearInput comes up from zero.
+        state.padHeld[event.code] = std::max(0, state.padHeld[event.code] - 1);
         break;
     }
     recorder.record(event);
@@ -246,6 +277,10 @@ void applyWindowEvent(const SDL_WindowEvent& window, long frame)
         apply(event, frame);
         return;
     }
+    if (window.event == SDL_WINDOWEVENT_EXPOSED || window.event == SDL_WINDOWEVENT_SIZE_CHANGED
+        || window.event == SDL_WINDOWEVENT_SHOWN || window.event == SDL_WINDOWEVENT_RESTORED) {
+        redrawNextFrame();
+    }
     // Headless and replayed runs take their window state from the script alone.
     if (replaying || platformOptions().headless) {
         return;
@@ -253,7 +288,9 @@ void applyWindowEvent(const SDL_WindowEvent& window, long frame)
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: state.windowFocused = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: state.windowFocused = true; break;
-    case SDL_WINDOWEVENT_MINIMIZED: state.windowMinimised = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: state.windowMinimised = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: state.windowMinimised = false; break;
     default: return;
@@ -273,8 +310,11 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
         applyWindowEvent(sdl.window, frame);
         return;
     }
-    // While replaying, the user's own keys and mouse do not take part.
+    // While replaying, the user's own keys, mouse and pads do not take part.
     if (replaying) {
+        return;
+    }
+    if (applyGamepadEvent(sdl, frame)) {
         return;
     }
     InputEvent event;
@@ -324,7 +364,31 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
     }
 }
 
+// The right stick moves the pointer, kept inside the picture.
+void applyPadPointer(long frame)
+{
+    int dx = 0;
+    int dy = 0;
+    gamepadPointerStep(dx, dy);
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    InputEvent move;
+    move.kind = InputEvent::Kind::Move;
+    move.code = std::clamp(state.pointerX + dx, 0, Renderer::logicalWidth - 1);
+    move.y = std::clamp(state.pointerY + dy, 0, Renderer::logicalHeight - 1);
+    apply(move, frame);
+}
+
 }  // namespace
+
+void padTransition(int button, bool down, long frame)
+{
+    InputEvent event;
+    event.kind = down ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp;
+    event.code = button;
+    apply(event, frame);
+}
 
 void pumpEvents(long frame)
 {
@@ -335,9 +399,13 @@ void pumpEvents(long frame)
     }
     state.lastPumped = frame;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        openGamepads();
         SDL_Event sdl;
         while (SDL_PollEvent(&sdl) != 0) {
             applySdlEvent(sdl, frame);
+        }
+        if (!replaying) {
+            applyPadPointer(frame);
         }
     }
     if (replaying) {
@@ -358,6 +426,20 @@ void pumpEvents(long frame)
 bool inputWindowActive()
 {
     return state.windowActive;
+}
+
+bool inputWindowMinimised()
+{
+    return state.windowMinimised;
+}
+
+void waitForWindowEvent(int ms)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_WaitEventTimeout(nullptr, ms);
+    } else {
+        SDL_Delay(static_cast<Uint32>(ms));
+    }
 }
 
 bool inputCloseRequested()
@@ -414,6 +496,13 @@ int buttonClicks(int button)
     return count;
 }
 
+int anyPresses()
+{
+    const int count = state.anyCount;
+    state.anyCount = 0;
+    return count;
+}
+
 bool isKeyDown(int key)
 {
     return validKey(key) && state.keyHeld[key];
@@ -421,7 +510,55 @@ bool isKeyDown(int key)
 
 bool isButtonDown(int button)
 {
-    return validButton(button) && state.buttonHeld[button];
+    return validButton(button) && (state.buttonHeld[button] || (button == 1 && state.pointerButtonFromPad));
+}
+
+int padPresses(int button)
+{
+    if (!validPadButton(button)) {
+        return 0;
+    }
+    const int count = state.padCount[button];
+    state.padCount[button] = 0;
+    return count;
+}
+
+bool isPadDown(int button)
+{
+    return validPadButton(button) && state.padHeld[button] > 0;
+}
+
+int padCount()
+{
+    return connectedPads();
+}
+
+void rumblePads(float strength, int millis)
+{
+    if (!replaying) {
+        rumbleGamepads(strength, millis);
+    }
+}
+
+void holdPointerButton(bool held)
+{
+    if (held && !state.pointerButtonFromPad) {
+        ++state.buttonCount[1];
+    }
+    state.pointerButtonFromPad = held;
+}
+
+void pressKeyFromPad(int key)
+{
+    if (validKey(key)) {
+        ++state.keyCount[key];
+    }
+}
+
+void movePointer(int x, int y)
+{
+    state.pointerX = x;
+    state.pointerY = y;
 }
 
 int pointerX()
@@ -450,5 +587,9 @@ void clearInput()
     state.keyCount.fill(0);
     state.buttonHeld.fill(false);
     state.buttonCount.fill(0);
+    state.anyCount = 0;
+    state.padHeld.fill(0);
+    state.padCount.fill(0);
+    state.pointerButtonFromPad = false;
     state.typed.clear();
 }

@@ -1,4 +1,4 @@
-// Polled keyboard and mouse. Key codes are the desktop's virtual-key codes.
+// Polled keyboard, mouse and gamepads. Key codes are the desktop's virtual-key codes.
 #pragma once
 
 namespace Key {
@@ -16,9 +16,39 @@ constexpr int F1 = 112;
 constexpr int Count = 256;
 }  // namespace Key
 
+// Gamepad buttons, the same on every pad (the layout of an Xbox pad: A at the bottom, B right, X left, Y
+// top). The sticks and triggers are read as buttons too: a stick pushed past its dead zone holds its
+// direction, a trigger pressed past half way holds it. The right stick is not a button: it moves the pointer.
+namespace Pad {
+constexpr int A = 0;
+constexpr int B = 1;
+constexpr int X = 2;
+constexpr int Y = 3;
+constexpr int Back = 4;
+constexpr int Guide = 5;
+constexpr int Start = 6;
+constexpr int LeftStickClick = 7;
+constexpr int RightStickClick = 8;
+constexpr int LeftShoulder = 9;
+constexpr int RightShoulder = 10;
+constexpr int DpadUp = 11;
+constexpr int DpadDown = 12;
+constexpr int DpadLeft = 13;
+constexpr int DpadRight = 14;
+constexpr int LeftTrigger = 15;
+constexpr int RightTrigger = 16;
+constexpr int StickLeft = 17;
+constexpr int StickRight = 18;
+constexpr int StickUp = 19;
+constexpr int StickDown = 20;
+constexpr int Count = 21;
+}  // namespace Pad
+
 // Presses since the previous query of that key or button; the query resets the count to 0.
 int keyPresses(int key);
 int buttonClicks(int button);
+// Presses of any key, mouse button or gamepad button since the previous query; the query resets it to 0.
+int anyPresses();
 bool isKeyDown(int key);
 bool isButtonDown(int button);
 // Pointer position in the logical 800 x 600 picture.
@@ -28,3 +58,20 @@ int pointerY();
 int nextTypedChar();
 // Resets every key and button state, press count and the typed-character queue.
 void clearInput();
+
+// Gamepads: any pad counts, several may be connected and they come and go while the game runs. Presses
+// since the previous query of that button (the query resets the count to 0), and held on any pad now.
+int padPresses(int button);
+bool isPadDown(int button);
+// Pads connected now.
+int padCount();
+// A short rumble on every pad that has one; strength 0..1. Does nothing while replaying.
+void rumblePads(float strength, int millis);
+// The pad's stand-in for the left mouse button on menu screens: holding it holds button 1, and each new
+// hold counts as a click. Derived by the game from recorded pad input, so it is not recorded itself.
+void holdPointerButton(bool held);
+// Counts one press of a key without holding it (a pad button standing in for a key on menu screens).
+// Not recorded, for the same reason.
+void pressKeyFromPad(int key);
+// Puts the pointer at (x, y) in the logical picture, as a mouse move would.
+void movePointer(int x, int y);

@@ -58,6 +58,13 @@ constexpr std::array<NamedKey, 39> namedKeys{{
     {12, "Clear"},
 }};
 
+// Pad buttons by number.
+constexpr std::array<std::string_view, Pad::Count> padNames{
+    "A",           "B",        "X",          "Y",         "Back",         "Guide",       "Start",
+    "LeftStick",   "RightStick", "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown",    "DpadLeft",
+    "DpadRight",   "LeftTrigger", "RightTrigger", "StickLeft", "StickRight", "StickUp",   "StickDown",
+};
+
 constexpr int numpadFirst = 96;
 constexpr int functionKeyCount = 12;
 
@@ -113,7 +120,7 @@ struct EventWord {
     InputEvent::Kind kind;
 };
 
-constexpr std::array<EventWord, 8> eventWords{{
+constexpr std::array<EventWord, 10> eventWords{{
     {"keydown", InputEvent::Kind::KeyDown},
     {"keyup", InputEvent::Kind::KeyUp},
     {"repeat", InputEvent::Kind::Repeat},
@@ -122,6 +129,8 @@ constexpr std::array<EventWord, 8> eventWords{{
     {"buttonup", InputEvent::Kind::ButtonUp},
     {"text", InputEvent::Kind::Text},
     {"close", InputEvent::Kind::Close},
+    {"paddown", InputEvent::Kind::PadDown},
+    {"padup", InputEvent::Kind::PadUp},
 }};
 
 std::string_view wordOf(InputEvent::Kind kind)
@@ -176,6 +185,24 @@ int keyFromName(const std::string& name)
     return -1;
 }
 
+std::string padButtonName(int button)
+{
+    if (button < 0 || button >= Pad::Count) {
+        return "";
+    }
+    return std::string(padNames[static_cast<std::size_t>(button)]);
+}
+
+int padButtonFromName(const std::string& name)
+{
+    for (int button = 0; button < Pad::Count; ++button) {
+        if (sameIgnoringCase(padNames[static_cast<std::size_t>(button)], name)) {
+            return button;
+        }
+    }
+    return -1;
+}
+
 std::string formatInputEvent(const InputEvent& event)
 {
     std::string line = std::to_string(event.frame) + " ";
@@ -206,6 +233,10 @@ std::string formatInputEvent(const InputEvent& event)
         break;
     case InputEvent::Kind::Close:
         line += "close";
+        break;
+    case InputEvent::Kind::PadDown:
+    case InputEvent::Kind::PadUp:
+        line += std::string(wordOf(event.kind)) + " " + padButtonName(event.code);
         break;
     }
     return line;
@@ -243,6 +274,18 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
         event.code = keyFromName(std::string(words[2]));
         if (event.code < 0) {
             why = "unknown key name \"" + std::string(words[2]) + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (word == "paddown" || word == "padup") {
+        event.kind = word == "paddown" ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp;
+        if (!expectArguments(1, "paddown|padup BUTTON")) {
+            return false;
+        }
+        event.code = padButtonFromName(std::string(words[2]));
+        if (event.code < 0) {
+            why = "unknown pad button \"" + std::string(words[2]) + "\"";
             return false;
         }
         return true;

@@ -11,12 +11,14 @@ constexpr const char* enDashUtf8 = "\xE2\x80\x93";
 
 struct InputEvent {
     // Repeat: a held key repeats; only Backspace types anything when it does.
-    enum class Kind { KeyDown, KeyUp, Repeat, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close };
+    enum class Kind {
+        KeyDown, KeyUp, Repeat, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close, PadDown, PadUp
+    };
 
     // The frame whose input this is.
     long frame = 0;
     Kind kind = Kind::KeyDown;
-    // Virtual-key code (keys), button number (buttons) or logical x (move).
+    // Virtual-key code (keys), button number (buttons and pad buttons) or logical x (move).
     int code = 0;
     // Logical y (move).
     int y = 0;
@@ -33,3 +35,8 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
 std::string keyName(int key);
 // The virtual-key code of a name, case ignored; -1 when unknown.
 int keyFromName(const std::string& name);
+
+// File names of the pad buttons ("A", "Start", "DpadLeft", "RightTrigger", ...); empty for a number without one.
+std::string padButtonName(int button);
+// The pad button of a name, case ignored; -1 when unknown.
+int padButtonFromName(const std::string& name);

@@ -4,6 +4,12 @@
 // input from the file.
 #include "platform/Platform.h"
 
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count of the bytes allocated and not freed (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include <cstdio>
 
 #include "platform/Audio.h"
@@ -23,6 +29,10 @@ constexpr DisplayHandle theDisplay = 1;
 bool initPlatform(const PlatformOptions& given)
 {
     options = given;
+    // Without video nothing is shown and nothing waits for a screen: the run is a headless one.
+    if (options.nullVideo) {
+        options.headless = true;
+    }
     resetInput();
     uint32_t clockStart = options.headless ? Replay::defaultClockStart : realMillis();
     std::string error;
@@ -41,9 +51,24 @@ bool initPlatform(const PlatformOptions& given)
 
 void shutdownPlatform()
 {
+    if (options.frameTimes) {
+        std::printf("%s", frameTimeReport().c_str());
+        options.frameTimes = false;
+    }
     finishRecording();
+    closeGamepads();
     closeAudio();
     closeDisplay(theDisplay);
+}
+
+std::size_t heapBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 const PlatformOptions& platformOptions()

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the platform services and the run modes of the command line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,15 @@ struct Screenshot {
 struct PlatformOptions {
     // Offscreen drawing, no pacing, virtual clock.
     bool headless = false;
+    // No window and no GL context: drawing does nothing, screenshots are refused; otherwise a headless run.
+    bool nullVideo = false;
     // Stop (as a closed window does) after this frame; 0 means run until closed.
     long frames = 0;
     std::vector<Screenshot> screenshots;
     std::string recordFile;
     std::string replayFile;
+    // Print the histogram of the intervals between frames when the run ends.
+    bool frameTimes = false;
 };
 
 // Applies the run options; call before anything else of the platform. Returns false with a message on
@@ -25,3 +30,5 @@ bool initPlatform(const PlatformOptions& options);
 // Flushes a recording, closes audio and the display.
 void shutdownPlatform();
 const PlatformOptions& platformOptions();
+// Bytes the program has allocated and not freed (the sanitizer's count in a sanitizer build).
+std::size_t heapBytesInUse();

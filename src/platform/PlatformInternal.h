@@ -6,8 +6,16 @@
 
 #include "platform/Platform.h"
 
+union SDL_Event;
+
 // Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+
+// Display.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
+// exposed or resized and its picture may be gone).
+void redrawNextFrame();
+// Display.cpp: the histogram of the intervals between frames of a paced run.
+std::string frameTimeReport();
 
 // Input.cpp: collects the input of the frame about to be built: SDL events, or the replay file's events
 // for that frame; writes them to the recording. Called by presentFrame after showing a frame and once by
@@ -15,6 +23,10 @@ void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
 void pumpEvents(long frame);
 // Input.cpp: window state as last pumped (always active in a headless run).
 bool inputWindowActive();
+// Input.cpp: the real window is minimised (never in a headless or replayed run).
+bool inputWindowMinimised();
+// Input.cpp: sleeps until the window system has an event for the game, or for at most ms.
+void waitForWindowEvent(int ms);
 bool inputCloseRequested();
 // Input.cpp, for initPlatform and shutdownPlatform: forgets all input state and closes the run's files;
 // reads a replay file whole (false with a message naming the file and line when it is malformed); starts
@@ -34,3 +46,15 @@ void advanceVirtualClock();
 
 // Sprite.cpp: records why the last load of a sprite, font or sound failed; lastLoadError() returns it.
 void setLastLoadError(const std::string& message);
+
+// Gamepads.cpp: the game controller subsystem, opened with the first pumped events and closed at shut-down;
+// the pads' events (true when the event was a pad's); the pointer motion the right sticks ask for this
+// frame; pads connected; rumble.
+void openGamepads();
+void closeGamepads();
+bool applyGamepadEvent(const SDL_Event& sdl, long frame);
+void gamepadPointerStep(int& dx, int& dy);
+int connectedPads();
+void rumbleGamepads(float strength, int millis);
+// Input.cpp: one pad's button went down or up (Gamepads.cpp reports each transition of each pad).
+void padTransition(int button, bool down, long frame);

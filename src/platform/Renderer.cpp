@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/SpriteData.h"
 
@@ -72,7 +73,8 @@ bool compileShader(GLuint shader, const std::vector<const char*>& sources, std::
     return true;
 }
 
-constexpr int maxBatchVertices = 6 * 8192;
+// Room kept for a busy frame's vertices from the start.
+constexpr int expectedFrameVertices = 6 * 8192;
 
 }  // namespace
 
@@ -93,12 +95,14 @@ void Renderer::releaseTexture(unsigned int texture, long generation)
         || SDL_GL_GetCurrentContext() == nullptr) {
         return;
     }
-    // A sprite may go while quads of it still wait in the batch: draw them first.
-    if (liveRenderer != nullptr && liveRenderer->batchTexture_ == texture) {
+    if (liveRenderer != nullptr) {
+        // A sprite may go while quads of it are still recorded: draw them first. A later texture may get
+        // the same name, so the next frame cannot be taken for the last one shown.
         liveRenderer->flush();
-    }
-    if (liveRenderer != nullptr && liveRenderer->boundTexture_ == texture) {
-        liveRenderer->boundTexture_ = 0;
+        liveRenderer->texturesChanged_ = true;
+        if (liveRenderer->boundTexture_ == texture) {
+            liveRenderer->boundTexture_ = 0;
+        }
     }
     const GLuint name = texture;
     glDeleteTextures(1, &name);
@@ -189,7 +193,8 @@ bool Renderer::init(std::string& error)
     glDisable(GL_CULL_FACE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    vertices_.reserve(maxBatchVertices);
+    vertices_.reserve(expectedFrameVertices);
+    shownVertices_.reserve(expectedFrameVertices);
     liveGeneration = generation_;
     liveRenderer = this;
     clear();
@@ -199,25 +204,24 @@ bool Renderer::init(std::string& error)
 void Renderer::clear()
 {
     vertices_.clear();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    batches_.clear();
+    issuedBatches_ = 0;
+    cleared_ = false;
 }
 
 void Renderer::use(unsigned int texture, int blendMode)
 {
-    if (texture != batchTexture_ || blendMode != batchBlend_) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = blendMode;
-    }
+    batchTexture_ = texture;
+    batchBlend_ = blendMode;
 }
 
 unsigned int Renderer::spriteTexture(SpriteData& sprite)
 {
     if (sprite.texture != 0 && sprite.textureGeneration == generation_) {
         if (sprite.dirtyX0 < sprite.dirtyX1) {
-            // Pending quads may still use the old pixels of this texture.
+            // Recorded quads may still use the old pixels of this texture.
             flush();
+            texturesChanged_ = true;
             glBindTexture(GL_TEXTURE_2D, sprite.texture);
             boundTexture_ = sprite.texture;
             glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite.imageWidth());
@@ -235,21 +239,26 @@ unsigned int Renderer::spriteTexture(SpriteData& sprite)
     boundTexture_ = name;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.imageWidth(), sprite.imageHeight(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, sprite.pixels());
+    sprite.uploaded();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     sprite.texture = name;
     sprite.textureGeneration = generation_;
+    texturesChanged_ = true;
     sprite.dirtyX0 = sprite.dirtyX1 = 0;
     return name;
 }
 
 Vertex* Renderer::reserve(int count)
 {
-    if (static_cast<int>(vertices_.size()) + count > maxBatchVertices) {
-        flush();
+    // A batch already given to GL is closed; so is one of another texture or blend mode.
+    if (batches_.size() == issuedBatches_ || batches_.back().texture != batchTexture_
+        || batches_.back().blend != batchBlend_) {
+        batches_.push_back(Batch{batchTexture_, batchBlend_, static_cast<int>(vertices_.size()), 0});
     }
+    batches_.back().count += count;
     const size_t start = vertices_.size();
     vertices_.resize(start + static_cast<size_t>(count));
     return vertices_.data() + start;
@@ -290,19 +299,36 @@ void Renderer::applyBlend(int blendMode)
 
 void Renderer::flush()
 {
-    if (vertices_.empty()) {
+    if (!cleared_) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        cleared_ = true;
+    }
+    if (issuedBatches_ == batches_.size()) {
         return;
     }
-    applyBlend(batchBlend_);
-    if (boundTexture_ != batchTexture_) {
-        glBindTexture(GL_TEXTURE_2D, batchTexture_);
-        boundTexture_ = batchTexture_;
+    // The vertices not yet given to GL go in one upload; a fresh store each time lets the driver keep
+    // drawing from the previous one.
+    const int base = batches_[issuedBatches_].first;
+    const auto bytes = static_cast<GLsizeiptr>((vertices_.size() - static_cast<size_t>(base)) * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data() + base, GL_STREAM_DRAW);
+    for (size_t i = issuedBatches_; i < batches_.size(); ++i) {
+        const Batch& batch = batches_[i];
+        applyBlend(batch.blend);
+        if (boundTexture_ != batch.texture) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            boundTexture_ = batch.texture;
+        }
+        glDrawArrays(GL_TRIANGLES, batch.first - base, batch.count);
     }
-    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
-    // A fresh store each time lets the driver keep drawing from the previous one.
-    glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
+    issuedBatches_ = batches_.size();
+}
+
+bool Renderer::sameAsShown() const
+{
+    return batches_ == shownBatches_ && vertices_.size() == shownVertices_.size()
+           && (vertices_.empty()
+               || std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 void Renderer::readPixels(std::vector<uint8_t>& rgb)
@@ -313,11 +339,29 @@ void Renderer::readPixels(std::vector<uint8_t>& rgb)
     glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
-void Renderer::present(int drawableWidth, int drawableHeight)
+bool Renderer::present(int drawableWidth, int drawableHeight)
 {
+    if (drawableWidth != shownWidth_ || drawableHeight != shownHeight_) {
+        forced_ = true;
+    }
+    if (!forced_ && !texturesChanged_ && sameAsShown()) {
+        ++skipped_;
+        return false;
+    }
     flush();
+    // What is on the screen now is this frame; the recording is kept to compare the next one with.
+    shownVertices_.swap(vertices_);
+    shownBatches_.swap(batches_);
+    vertices_.clear();
+    batches_.clear();
+    issuedBatches_ = 0;
+    forced_ = false;
+    texturesChanged_ = false;
+    shownWidth_ = drawableWidth;
+    shownHeight_ = drawableHeight;
+    ++shown_;
     if (drawableWidth <= 0 || drawableHeight <= 0) {
-        return;
+        return true;
     }
     // Largest picture of the right shape that fits; the rest stays black.
     const double scale = std::min(static_cast<double>(drawableWidth) / logicalWidth,
@@ -336,6 +380,7 @@ void Renderer::present(int drawableWidth, int drawableHeight)
                       GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, logicalWidth, logicalHeight);
+    return true;
 }
 
 void Renderer::finish()

@@ -1,5 +1,7 @@
 // The batched OpenGL renderer: textured triangles into the logical 800 x 600 framebuffer, grouped by
-// texture and blend mode, and the copy of that picture into the window.
+// texture and blend mode, and the copy of that picture into the window. A frame's drawing is recorded
+// first and sent to GL only when it is needed: a frame whose recording equals the last one shown (same
+// batches, same vertices, no texture made, changed or deleted since) is neither drawn nor presented.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,9 @@ struct Vertex {
     // R, G, B, A bytes in memory order.
     uint32_t colour = 0xFFFFFFFFu;
 };
+
+// Frames are compared byte for byte, so a vertex has no padding.
+static_assert(sizeof(Vertex) == 20);
 
 class Renderer {
 public:
@@ -35,26 +40,44 @@ public:
     // Builds the shader, buffers and the framebuffer in the current GL context.
     bool init(std::string& error);
 
-    // Drops pending drawing and clears the picture to black.
+    // Starts a new frame: drops what was recorded and clears the picture to black.
     void clear();
     // Starts or continues a batch for this texture and blend mode (1 mask, 2 solid, 3 alpha, 4 light,
-    // 5 shade); a change draws what is pending first.
+    // 5 shade).
     void use(unsigned int texture, int blendMode);
     unsigned int spriteTexture(SpriteData& sprite);
     unsigned int whiteTexture() const { return white_; }
     // Room for count more vertices in the current batch; the caller fills them all.
     Vertex* reserve(int count);
+    // Sends what is recorded so far to GL.
     void flush();
+    // The next present draws and shows its frame even if it equals the last one (the window was exposed
+    // or resized, or the display reopened).
+    void forceDraw() { forced_ = true; }
 
     // The logical picture as rows top-down of R, G, B bytes.
     void readPixels(std::vector<uint8_t>& rgb);
-    // Scales the picture into a drawable of that size, aspect kept, black bars around it.
-    void present(int drawableWidth, int drawableHeight);
+    // Scales the picture into a drawable of that size, aspect kept, black bars around it. Returns false,
+    // having done nothing, when the frame equals the one shown last: the window needs no new picture.
+    bool present(int drawableWidth, int drawableHeight);
     // Waits until every GL command has run (benchmarks).
     void finish();
+    // Frames presented and frames found equal to the last one shown, since start.
+    long framesShown() const { return shown_; }
+    long framesSkipped() const { return skipped_; }
 
 private:
+    struct Batch {
+        unsigned int texture = 0;
+        int blend = 3;
+        int first = 0;
+        int count = 0;
+        bool operator==(const Batch&) const = default;
+    };
+
     void applyBlend(int blendMode);
+    bool sameAsShown() const;
+
 
     long generation_ = 0;
     // Shader programs: plain, mask, premultiplied.
@@ -68,5 +91,19 @@ private:
     int batchBlend_ = 3;
     int appliedBlend_ = -1;
     unsigned int boundTexture_ = 0;
+    // The frame being recorded, and how much of it GL has been given.
     std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::size_t issuedBatches_ = 0;
+    bool cleared_ = false;
+    // The frame last shown, to compare with.
+    std::vector<Vertex> shownVertices_;
+    std::vector<Batch> shownBatches_;
+    // A texture was made, changed or deleted since the last shown frame, or a draw is asked for.
+    bool texturesChanged_ = true;
+    bool forced_ = true;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    long shown_ = 0;
+    long skipped_ = 0;
 };

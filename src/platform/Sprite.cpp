@@ -36,7 +36,8 @@ Placement place(const Sprite& sprite, float x, float y, int frame)
 
 bool opaqueAt(const Placement& p, int localX, int localY)
 {
-    return p.sprite->pixelAt(p.cellX + localX, p.cellY + localY)[3] != 0;
+    int step = 1;
+    return *p.sprite->alphaAt(p.cellX + localX, p.cellY + localY, step) != 0;
 }
 
 // One-to-one pixels: the sprite's first column lands on the screen column whose centre it covers.
@@ -55,10 +56,12 @@ bool overlapPlain(const Placement& a, const Placement& b)
     }
     const int width = right - left;
     for (int row = top; row < bottom; ++row) {
-        const uint8_t* pa = a.sprite->pixelAt(a.cellX + left - aLeft, a.cellY + row - aTop) + 3;
-        const uint8_t* pb = b.sprite->pixelAt(b.cellX + left - bLeft, b.cellY + row - bTop) + 3;
+        int stepA = 1;
+        int stepB = 1;
+        const uint8_t* pa = a.sprite->alphaAt(a.cellX + left - aLeft, a.cellY + row - aTop, stepA);
+        const uint8_t* pb = b.sprite->alphaAt(b.cellX + left - bLeft, b.cellY + row - bTop, stepB);
         for (int i = 0; i < width; ++i) {
-            if ((pa[4 * i] != 0) && (pb[4 * i] != 0)) {
+            if ((pa[stepA * i] != 0) && (pb[stepB * i] != 0)) {
                 return true;
             }
         }
@@ -252,8 +255,10 @@ Sprite fromImage(const std::string& path, int cellWidth, int cellHeight, int fir
                     + std::to_string(cellHeight) + ", " + std::to_string(firstCell + cellCount) + " are needed";
         return nullptr;
     }
-    return std::make_shared<SpriteData>(image.width, image.height, std::move(image.rgba), cellWidth, cellHeight,
-                                        firstCell, cellCount);
+    auto sprite = std::make_shared<SpriteData>(image.width, image.height, std::move(image.rgba), cellWidth, cellHeight,
+                                               firstCell, cellCount);
+    sprite->setSource(path);
+    return sprite;
 }
 
 }  // namespace

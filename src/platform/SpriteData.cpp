@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ImageLoader.h"
 #include "platform/Renderer.h"
 
 SpriteData::SpriteData(int imageWidth, int imageHeight, std::vector<uint8_t> rgba, int cellWidth, int cellHeight,
@@ -44,8 +45,11 @@ bool SpriteData::isOpaque() const
 {
     if (!opaqueKnown_) {
         opaque_ = true;
-        for (size_t i = 3; i < rgba_.size(); i += 4) {
-            if (rgba_[i] != 255) {
+        const size_t count = static_cast<size_t>(imageWidth_) * static_cast<size_t>(imageHeight_);
+        int step = 1;
+        const uint8_t* alpha = alphaAt(0, 0, step);
+        for (size_t i = 0; i < count; ++i) {
+            if (alpha[i * static_cast<size_t>(step)] != 255) {
                 opaque_ = false;
                 break;
             }
@@ -55,9 +59,43 @@ bool SpriteData::isOpaque() const
     return opaque_;
 }
 
+void SpriteData::uploaded()
+{
+    if (source_.empty() || written_ || rgba_.empty()) {
+        return;
+    }
+    const size_t count = rgba_.size() / 4;
+    alpha_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        alpha_[i] = rgba_[i * 4 + 3];
+    }
+    std::vector<uint8_t>().swap(rgba_);
+}
+
+const uint8_t* SpriteData::pixels()
+{
+    if (rgba_.empty() && !alpha_.empty()) {
+        DecodedImage image;
+        std::string error;
+        const size_t count = alpha_.size();
+        if (ImageLoader::load(source_, image, error) && image.width == imageWidth_ && image.height == imageHeight_) {
+            rgba_ = std::move(image.rgba);
+        } else {
+            // The file is gone or changed since: white under the alpha that is known.
+            rgba_.assign(count * 4, 255);
+            for (size_t i = 0; i < count; ++i) {
+                rgba_[i * 4 + 3] = alpha_[i];
+            }
+        }
+        std::vector<uint8_t>().swap(alpha_);
+    }
+    return rgba_.data();
+}
+
 void SpriteData::setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
-    uint8_t* p = rgba_.data() + (static_cast<size_t>(imageY) * static_cast<size_t>(imageWidth_) + imageX) * 4;
+    written_ = true;
+    uint8_t* p = const_cast<uint8_t*>(pixelAt(imageX, imageY));
     p[0] = r;
     p[1] = g;
     p[2] = b;

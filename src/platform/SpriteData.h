@@ -1,8 +1,12 @@
-// The decoded pixels of a sprite and the texture that shows them.
+// The decoded pixels of a sprite and the texture that shows them. A sprite loaded from a file lets go of
+// its colour pixels once its texture holds them and keeps only their alpha, which is all the collision
+// test reads; the colours come back from the file if they are asked for again. A sprite written to keeps
+// its pixels.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class SpriteData {
@@ -27,14 +31,34 @@ public:
     // Top-left corner of a frame's cell in the image.
     void cellOrigin(int frame, int& x, int& y) const;
 
-    // Pixel bytes (R, G, B, A) of the whole image, rows top-down.
-    const uint8_t* pixels() const { return rgba_.data(); }
-    const uint8_t* pixelAt(int imageX, int imageY) const
+    // Pixel bytes (R, G, B, A) of the whole image, rows top-down; brought back from the file if they were
+    // let go.
+    const uint8_t* pixels();
+    const uint8_t* pixelAt(int imageX, int imageY)
     {
-        return rgba_.data() + (static_cast<size_t>(imageY) * static_cast<size_t>(imageWidth_) + imageX) * 4;
+        return pixels() + (static_cast<size_t>(imageY) * static_cast<size_t>(imageWidth_) + imageX) * 4;
+    }
+    // The alpha of a pixel and the distance to the next pixel's alpha along the row, whether the colours
+    // are held or only the alpha.
+    const uint8_t* alphaAt(int imageX, int imageY, int& step) const
+    {
+        const size_t index = static_cast<size_t>(imageY) * static_cast<size_t>(imageWidth_) + imageX;
+        if (!rgba_.empty()) {
+            step = 4;
+            return rgba_.data() + index * 4 + 3;
+        }
+        step = 1;
+        return alpha_.data() + index;
     }
     // Changes one pixel of the image and remembers that the texture must be uploaded again.
     void setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+    // The file the pixels came from; a sprite with one may let go of its colours (see above).
+    void setSource(const std::string& path) { source_ = path; }
+    // Called once the texture holds the pixels.
+    void uploaded();
+    // Bytes of pixel data held in memory.
+    size_t heldBytes() const { return rgba_.size() + alpha_.size(); }
 
     // True when every pixel of the image is fully opaque: blending it changes nothing.
     bool isOpaque() const;
@@ -52,6 +76,10 @@ private:
     int imageWidth_ = 0;
     int imageHeight_ = 0;
     std::vector<uint8_t> rgba_;
+    // The alpha of every pixel, kept when the colours are let go.
+    std::vector<uint8_t> alpha_;
+    std::string source_;
+    bool written_ = false;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     int firstCell_ = 0;

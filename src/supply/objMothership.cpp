@@ -5,6 +5,7 @@
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "core/Assets.h"
+#include "core/objControls.h"
 #include "core/objGame.h"
 #include "flight/objPod.h"
 #include "flight/objPowerup.h"
@@ -191,18 +192,18 @@ void objMothership::update()
 
 void objMothership::screenKeys()
 {
-    if (keyPresses(Key::Space) != 0) {
+    if (controls.presses(Action::NextPod) != 0) {
         nextPod();
     }
-    if (keyPresses(Key::F1) != 0 || keyPresses(Key::Escape) != 0) {
+    if (controls.presses(Action::LoadSave) != 0 || keyPresses(Key::Escape) != 0) {
         ui->switchScreen(5);
         return;
     }
-    if (keyPresses('S') != 0) {
+    if (controls.presses(Action::Settings) != 0) {
         ui->switchScreen(4);
-    } else if (keyPresses('H') != 0) {
+    } else if (controls.presses(Action::Help) != 0) {
         ui->switchScreen(6);
-    } else if (keyPresses('M') != 0) {
+    } else if (controls.presses(Action::Briefing) != 0) {
         objCutSceneScreen::showReview();
     }
 }
@@ -214,23 +215,23 @@ void objMothership::flightControls()
     }
     objPod& pod = *activePod;
     pod.physics->setForce(0.0f, 0.0f);
-    if (isKeyDown(Key::Up)) {
+    if (controls.held(Action::Retro)) {
         pod.fireRetro();
     } else {
         pod.stopRetro();
     }
     // Right wins over Left, Up over Down.
-    if (isKeyDown(Key::Right)) {
+    if (controls.held(Action::PushRight)) {
         pod.fireLeftACT();
     } else {
         pod.ACTEngineL->off();
     }
-    if (isKeyDown(Key::Left) && pod.ACTEngineL->isOn == 0) {
+    if (controls.held(Action::PushLeft) && pod.ACTEngineL->isOn == 0) {
         pod.fireRightACT();
     } else {
         pod.ACTEngineR->off();
     }
-    if (isKeyDown(Key::Down) && pod.retro->isOn == 0) {
+    if (controls.held(Action::PushDown) && pod.retro->isOn == 0) {
         pod.fireTopACT();
     } else {
         pod.ACTEngineT->off();

@@ -2,6 +2,7 @@
 
 #include "audio/objTrafficController.h"
 #include "core/SaveGame.h"
+#include "core/objControls.h"
 #include "core/objGame.h"
 #include "supply/objMothership.h"
 #include "ui/objLandingRadar.h"
@@ -61,6 +62,10 @@ void objMainScreen::update()
         return;
     }
     updateElements(elementList);
+    // The launch key and pad button stand for a click on the ticker's middle number.
+    if (controls.presses(Action::Launch) != 0) {
+        event(launchId);
+    }
     if (trafficController) {
         trafficController->update();
     }

@@ -5,6 +5,7 @@
 #include "core/objGame.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objControlsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_Slider.h"
 #include "ui/objUI_button.h"
@@ -38,6 +39,7 @@ std::shared_ptr<objSettingsScreen> objSettingsScreen::newScreen()
     screen->elementList.append(screen->musicVol);
     screen->elementList.append(screen->sfxVol);
     screen->elementList.append(screen->voiceVol);
+    screen->elementList.append(objUI_button::newButton(self, 660, 247, 0, 0, imgButton, controlsId, "  Controls"));
     return screen;
 }
 
@@ -52,7 +54,7 @@ void objSettingsScreen::update()
         updateElements(elementList);
     }
     if (keyPresses(Key::Escape) > 0) {
-        ui->switchScreen(previousScreen);
+        ui->switchScreen(returnScreen);
     }
 }
 
@@ -80,7 +82,9 @@ void objSettingsScreen::event(int id)
 {
     if (id == okId) {
         setDrawAlpha(1.0f);
-        ui->switchScreen(previousScreen);
+        ui->switchScreen(returnScreen);
+    } else if (id == controlsId) {
+        ui->switchScreen(objControlsScreen::screenNumber);
     }
 }
 
@@ -110,6 +114,9 @@ void objSettingsScreen::event2(int id, uint8_t flag)
 
 void objSettingsScreen::switchIn()
 {
+    if (previousScreen != objControlsScreen::screenNumber) {
+        returnScreen = previousScreen;
+    }
     settingsBackground = loadLaterSprite("space2.jpg");
 }
 

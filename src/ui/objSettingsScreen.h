@@ -1,5 +1,6 @@
 // Screen 4: the music, effects and voice volumes on three sliders whose knobs are the pod. Dragging a knob
-// applies its volume at once and plays a sample of the effects or the voice; OK or Escape goes back.
+// applies its volume at once and plays a sample of the effects or the voice; Controls beside the sliders
+// opens the key bindings; OK or Escape goes back.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,9 @@ extern Sprite settingsBackground;
 
 class objSettingsScreen : public objScreens {
 public:
+    static constexpr int screenNumber = 4;
     static constexpr int okId = 1;
+    static constexpr int controlsId = 2;
     static constexpr int musicId = 3;
     static constexpr int sfxId = 4;
     static constexpr int voiceId = 5;
@@ -24,6 +27,9 @@ public:
     std::shared_ptr<objUI_Slider> musicVol;
     std::shared_ptr<objUI_Slider> sfxVol;
     std::shared_ptr<objUI_Slider> voiceVol;
+    // Where OK and Escape go back to: the screen that opened the settings (a visit to the Controls screen
+    // in between does not count).
+    int returnScreen = 0;
 
     static std::shared_ptr<objSettingsScreen> newScreen();
     // The settings screen of the screen manager (screen 4), or none before it exists.

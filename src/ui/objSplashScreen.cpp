@@ -23,10 +23,11 @@ std::shared_ptr<objSplashScreen> objSplashScreen::newScreen()
     return std::make_shared<objSplashScreen>();
 }
 
-// Reads Escape and the left click; advances the fade; leaves for the title menu when skipped or faded out.
+// Reads any key, click or pad button; advances the fade; leaves for the title menu when skipped or faded
+// out. Nobody should have to sit through the logo at every start.
 void objSplashScreen::update()
 {
-    if (keyPresses(Key::Escape) > 0 || buttonClicks(1) > 0) {
+    if (anyPresses() > 0) {
         ui->switchScreen(0);
     }
     switch (mode) {

@@ -1,5 +1,5 @@
-// Screen 8, the first thing shown: the logo fades in with a spoken jingle, stays, and fades out; Escape
-// or a click goes straight to the title menu. It is shown once per run and never reset.
+// Screen 8, the first thing shown: the logo fades in with a spoken jingle, stays, and fades out; any key,
+// click or pad button goes straight to the title menu. It is shown once per run and never reset.
 #pragma once
 
 #include <memory>

@@ -6,12 +6,14 @@
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "ui/objControlsScreen.h"
 #include "ui/objCutSceneScreen.h"
 #include "ui/objHelpScreen.h"
 #include "ui/objIntroScreen.h"
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
 #include "ui/objWinScreen.h"
@@ -28,6 +30,7 @@ namespace {
 
 // The manager whose screens fill `screens`; a manager replaced by a newer one leaves them alone.
 const objUI* screensOwner = nullptr;
+objPadNavigator padNavigator;
 
 }  // namespace
 
@@ -47,6 +50,7 @@ std::shared_ptr<objUI> objUI::Create()
     screens[6] = objHelpScreen::newScreen();
     screens[7] = objWinScreen::newScreen();
     screens[8] = objSplashScreen::newScreen();
+    screens[9] = objControlsScreen::newScreen();
     return manager;
 }
 
@@ -87,6 +91,7 @@ void objUI::switchScreen(int n)
 
 void objUI::update()
 {
+    padNavigator.update();
     cursorX = pointerX();
     cursorY = pointerY();
     // Score texts rise and fade on every screen; one whose life has run out leaves the list during the walk.
@@ -109,6 +114,7 @@ void objUI::render()
     if (const auto& screen = screens[currentScreen]) {
         screen->render();
     }
+    padNavigator.render();
     if (isPaused != 0 && currentScreen == 1 && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {
             game->muteSound();

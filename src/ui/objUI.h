@@ -13,8 +13,9 @@ class objUI;
 
 extern std::shared_ptr<objUI> ui;
 
-// Screen numbers: 0 intro, 1 game, 2 briefing, 3 lost, 4 settings, 5 load/save, 6 help, 7 win, 8 splash.
-constexpr int screenCount = 9;
+// Screen numbers: 0 intro, 1 game, 2 briefing, 3 lost, 4 settings, 5 load/save, 6 help, 7 win, 8 splash,
+// 9 controls.
+constexpr int screenCount = 10;
 extern std::array<std::shared_ptr<objScreens>, screenCount> screens;
 extern int currentScreen;
 extern int previousScreen;

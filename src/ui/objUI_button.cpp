@@ -5,6 +5,24 @@
 #include "platform/Input.h"
 #include "ui/objUI.h"
 
+namespace {
+
+std::vector<std::weak_ptr<objUI_button>> madeButtons;
+
+}  // namespace
+
+std::vector<std::shared_ptr<objUI_button>> objUI_button::allButtons()
+{
+    std::vector<std::shared_ptr<objUI_button>> alive;
+    std::erase_if(madeButtons, [](const std::weak_ptr<objUI_button>& button) { return button.expired(); });
+    for (const std::weak_ptr<objUI_button>& button : madeButtons) {
+        if (auto held = button.lock()) {
+            alive.push_back(std::move(held));
+        }
+    }
+    return alive;
+}
+
 std::shared_ptr<objUI_button> objUI_button::newButton(objScreens* screen, int x, int y, int width, int height,
                                                       const Sprite& image, int id, const std::string& text)
 {
@@ -21,6 +39,8 @@ std::shared_ptr<objUI_button> objUI_button::newButton(objScreens* screen, int x,
     }
     button->id = id;
     button->text = text;
+    button->focusable = static_cast<bool>(image);
+    madeButtons.push_back(button);
     return button;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Sprite.h"
 #include "ui/objScreens.h"
@@ -18,10 +19,16 @@ public:
     uint8_t g = 255;
     uint8_t b = 255;
     std::string text;
+    // Whether the gamepad's focus stops here; buttons with a picture do, invisible click targets do not
+    // unless their screen says so.
+    bool focusable = false;
 
     // With a picture, the button takes the picture's size instead of `width` and `height`.
     static std::shared_ptr<objUI_button> newButton(objScreens* screen, int x, int y, int width, int height,
                                                    const Sprite& image, int id, const std::string& text);
+
+    // Every button made so far that still exists, in the order they were made.
+    static std::vector<std::shared_ptr<objUI_button>> allButtons();
 
     void render() override;
     void update() override;

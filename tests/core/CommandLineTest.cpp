@@ -19,7 +19,8 @@ TEST(CommandLine, ReadsEveryOption)
     LaunchOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "120", "--screenshot", "60:a.png", "--screenshot", "120:b.png",
-                       "--data-dir", "d", "--save-dir", "s", "--record", "r.txt", "--windowed"},
+                       "--data-dir", "d", "--save-dir", "s", "--record", "r.txt", "--windowed", "--video=gl",
+                       "--dump-state", "state.txt"},
                       options, error))
         << error;
     EXPECT_TRUE(options.platform.headless);
@@ -31,6 +32,11 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(options.saveDir, "s");
     EXPECT_EQ(options.platform.recordFile, "r.txt");
     EXPECT_EQ(options.displayMode, 0);
+    EXPECT_FALSE(options.platform.nullVideo);
+    EXPECT_EQ(options.dumpStateFile, "state.txt");
+    LaunchOptions withoutVideo;
+    ASSERT_TRUE(parse({"--video=null", "--frames", "5"}, withoutVideo, error)) << error;
+    EXPECT_TRUE(withoutVideo.platform.nullVideo);
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions)
@@ -38,7 +44,8 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
     const std::vector<std::vector<const char*>> bad = {
         {"--bogus"},          {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},
         {"--frames", "-3"},   {"--screenshot", "5"},  {"--screenshot", "x:f"},  {"--screenshot", "5:"},
-        {"--data-dir"},       {"extra"},
+        {"--data-dir"},       {"extra"},              {"--video=vulkan"},       {"--video="},
+        {"--dump-state"},     {"--video=null", "--screenshot", "5:a.png"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;

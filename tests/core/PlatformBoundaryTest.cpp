@@ -11,8 +11,8 @@
 TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
 {
     const std::filesystem::path source = std::filesystem::path(OVIX_SOURCE_DIR) / "src";
-    const std::array<std::string_view, 10> platformHeaders = {"SDL", "GL/", "epoxy/", "AL/", "png.h", "jpeglib.h",
-                                                              "ft2build.h", "freetype/", "vorbis/", "ogg/"};
+    const std::array<std::string_view, 11> platformHeaders = {"SDL", "GL/", "epoxy/", "AL/", "png.h", "jpeglib.h",
+                                                              "ft2build.h", "freetype/", "vorbis/", "ogg/", "X11/"};
     // The header named by an include line, or nothing.
     auto includedHeader = [](const std::string& line) -> std::string_view {
         const std::size_t hash = line.find_first_not_of(" \t");

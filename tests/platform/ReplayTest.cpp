@@ -137,6 +137,8 @@ TEST(ReplayParse, AMalformedLineIsNamedByFileAndLineNumber)
         {"OVIX replay 1\n1 text caf\xc3\xa9\n", 2, "printable ASCII"},
         {"OVIX replay 1\n1 focus away\n", 2, "\"lost\" or \"gained\""},
         {"OVIX replay 1\n1 close now\n", 2, "\"close\""},
+        {"OVIX replay 1\n1 paddown\n", 2, "paddown|padup BUTTON"},
+        {"OVIX replay 1\n1 padup Z\n", 2, "unknown pad button \"Z\""},
         {"OVIX replay 1\n\n# fine\n5 keydown A\n4 keyup A\n", 5, "frame 4 comes after frame 5"},
     };
     for (const Case& c : cases) {
@@ -177,6 +179,10 @@ TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)
     events.push_back({303, Kind::FocusLost, 0, 0, ""});
     events.push_back({304, Kind::FocusGained, 0, 0, ""});
     events.push_back({305, Kind::Close, 0, 0, ""});
+    for (int button = 0; button < Pad::Count; ++button) {
+        events.push_back({400 + button, Kind::PadDown, button, 0, ""});
+        events.push_back({400 + button, Kind::PadUp, button, 0, ""});
+    }
     for (const InputEvent& event : events) {
         const std::string line = formatInputEvent(event);
         InputEvent back;
@@ -196,6 +202,8 @@ TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)
     EXPECT_EQ(keyFromName("F1"), Key::F1);
     EXPECT_EQ(keyFromName("F13"), -1);
     EXPECT_EQ(keyFromName(""), -1);
+    EXPECT_EQ(padButtonFromName("righttrigger"), Pad::RightTrigger);
+    EXPECT_EQ(padButtonFromName("Dpad"), -1);
 }
 
 TEST(ReplayFile, AMissingOrMalformedFileStopsStartUpWithItsName)

@@ -56,7 +56,12 @@ GameRun RunGame::run(const std::vector<std::string>& arguments, const std::strin
         args.push_back(dir + "replay.txt");
     }
     args.insert(args.end(), arguments.begin(), arguments.end());
+    return runProgram(args);
+}
 
+GameRun RunGame::runProgram(const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> args = arguments;
     int pipeEnds[2] = {-1, -1};
     GameRun result;
     result.directory = dir;

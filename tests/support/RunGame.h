@@ -31,6 +31,8 @@ public:
     // Runs `ovix --headless --data-dir DATA --save-dir DIR` plus `arguments`. When `replay` is not empty it
     // is written to DIR/replay.txt and passed with --replay. Relative screenshot names land in DIR.
     GameRun run(const std::vector<std::string>& arguments, const std::string& replay = "") const;
+    // Runs any program (arguments[0], a path) in the run's directory with the run's environment.
+    GameRun runProgram(const std::vector<std::string>& arguments) const;
 
 private:
     std::string dir;

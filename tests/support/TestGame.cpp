@@ -7,6 +7,7 @@
 
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/objControls.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 
@@ -28,6 +29,7 @@ TestGame::TestGame()
     isPaused = 0;
     isMuted = 0;
     isSuspended = 0;
+    controls.restoreDefaults();
 }
 
 TestGame::~TestGame()

@@ -112,14 +112,20 @@ TEST_F(ScreenFlow, SplashFadesToTheTitleMenuAfter350Frames)
     EXPECT_TRUE(introImage);
 }
 
-TEST_F(ScreenFlow, SplashIsSkippedByEscapeOrAClick)
+TEST_F(ScreenFlow, SplashIsSkippedByAnyKeyOrClick)
 {
-    for (const char* events : {"3 keydown Escape\n", "3 buttondown 1\n"}) {
+    for (const char* events : {"3 keydown Escape\n", "3 buttondown 1\n", "3 keydown Space\n", "3 keydown A\n",
+                               "3 buttondown 3\n", "2 move 10 10\n3 keydown Return\n", "3 paddown B\n", "3 paddown StickLeft\n"}) {
         ui->switchScreen(8);
         script(events);
         EXPECT_EQ(framesUntil([] { return currentScreen == 0; }), 3) << events;
         EXPECT_FALSE(soundMan->isPlaying(10));
     }
+    // Moving the pointer or releasing a key held since before the splash is not a press.
+    ui->switchScreen(8);
+    script("2 move 300 300\n3 keyup Space\n4 buttonup 1\n5 padup A\n");
+    frames(10);
+    EXPECT_EQ(currentScreen, 8);
 }
 
 TEST_F(ScreenFlow, CreditsFadeInAndOutAndTurnRoundOnAClick)

@@ -1,21 +1,26 @@
-// Generates the game's data directory: fonts, pictures, frame strips, music, effects and radio speech.
-// Deterministic: two runs write identical files.
+// Generates the game's data directory: fonts, pictures, frame strips, music, effects and radio speech; or,
+// with --icons, the application icon of a desktop install. Deterministic: two runs write identical files.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "images/Icons.h"
 #include "images/Images.h"
 #include "sounds/Sounds.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n");
+    const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n       assetgen --icons ICON_THEME_DIR\n");
         return 2;
     }
-    std::string outDir = argv[1];
+    std::string outDir = argv[argc - 1];
     if (!outDir.empty() && outDir.back() != '/') {
         outDir += '/';
+    }
+    if (icons) {
+        return generateIcons(outDir) ? 0 : 1;
     }
     std::error_code error;
     std::filesystem::create_directories(outDir + "fonts", error);

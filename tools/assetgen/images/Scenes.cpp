@@ -89,11 +89,11 @@ void smoke(cairo_t* cr, double x, double y, double height, int seed)
     glow(cr, x, y + 2, 8, hex(0xffe0a0, 0.9));
 }
 
-Canvas makeLogo()
+}  // namespace
+
+void paintEmblem(cairo_t* cr)
 {
-    Canvas canvas(420, 160);
-    cairo_t* cr = canvas.cr();
-    // Emblem: a planet with an orbit ring and a pod dropping towards it.
+    // A planet with an orbit ring and a pod dropping towards it.
     cairo_pattern_t* planet = cairo_pattern_create_radial(55, 72, 4, 68, 85, 46);
     addStop(planet, 0.0, hex(0xffb060));
     addStop(planet, 0.6, hex(0xb8481c));
@@ -114,6 +114,15 @@ Canvas makeLogo()
     const Canvas pod = makePod();
     glow(cr, 112, 44, 14, hex(0xffd080, 0.9));
     paintSprite(cr, pod, 92, 8, 0.4);
+}
+
+namespace {
+
+Canvas makeLogo()
+{
+    Canvas canvas(420, 160);
+    cairo_t* cr = canvas.cr();
+    paintEmblem(cr);
 
     // Wordmark.
     cairo_select_font_face(cr, "Gentium Basic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

@@ -13,5 +13,8 @@ Canvas makeColonyScene(SceneMood mood, int seed);
 // A dark translucent plate that keeps buttons and words readable over a picture.
 void calmPlate(cairo_t* cr, double x, double y, double width, double height);
 
+// The logo's emblem, a planet with an orbit ring and a falling pod, inside the square (4, 4)-(136, 136).
+void paintEmblem(cairo_t* cr);
+
 // Writes logo, splash, credits, finalwin and lost.
 bool writeScenes(const std::string& outDir);

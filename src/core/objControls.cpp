@@ -1,0 +1,237 @@
+#include "core/objControls.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/Assets.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
+
+objControls controls;
+
+namespace {
+
+constexpr std::array<objControls::ActionInfo, objControls::actionCount> actionTable{{
+    {"retro", "Retro engine", Key::Up, {Pad::A, Pad::RightTrigger}},
+    {"pushRight", "Thrust right", Key::Right, {Pad::DpadRight, Pad::StickRight}},
+    {"pushLeft", "Thrust left", Key::Left, {Pad::DpadLeft, Pad::StickLeft}},
+    {"pushDown", "Thrust down", Key::Down, {Pad::DpadDown, Pad::StickDown}},
+    {"nextPod", "Next pod", Key::Space, {Pad::X, Pad::RightShoulder}},
+    {"launch", "Launch pods", 'L', {Pad::Y, objControls::noPad}},
+    {"pause", "Pause", 'P', {Pad::Start, objControls::noPad}},
+    {"loadSave", "Load / save", Key::F1, {Pad::Back, objControls::noPad}},
+    {"settings", "Settings", 'S', {objControls::noPad, objControls::noPad}},
+    {"help", "Help", 'H', {objControls::noPad, objControls::noPad}},
+    {"briefing", "Briefing", 'M', {objControls::noPad, objControls::noPad}},
+    {"fullscreen", "Full screen", 'F', {objControls::noPad, objControls::noPad}},
+}};
+
+int indexOf(Action action)
+{
+    return static_cast<int>(action);
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return "";
+    }
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+int actionFromName(const std::string& name)
+{
+    for (int i = 0; i < objControls::actionCount; ++i) {
+        if (name == actionTable[static_cast<std::size_t>(i)].name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+const objControls::ActionInfo& objControls::info(Action action)
+{
+    return info(indexOf(action));
+}
+
+const objControls::ActionInfo& objControls::info(int index)
+{
+    return actionTable.at(static_cast<std::size_t>(index));
+}
+
+objControls::objControls()
+{
+    restoreDefaults();
+}
+
+int objControls::key(Action action) const
+{
+    return keys[static_cast<std::size_t>(indexOf(action))];
+}
+
+int objControls::bind(Action action, int key)
+{
+    const auto index = static_cast<std::size_t>(indexOf(action));
+    if (!bindable(key)) {
+        return -1;
+    }
+    int swapped = -1;
+    for (std::size_t other = 0; other < keys.size(); ++other) {
+        if (other != index && keys[other] == key) {
+            keys[other] = keys[index];
+            swapped = static_cast<int>(other);
+        }
+    }
+    keys[index] = key;
+    return swapped;
+}
+
+void objControls::restoreDefaults()
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = actionTable[i].defaultKey;
+    }
+}
+
+bool objControls::bindable(int key)
+{
+    return key != Key::Escape && key > 0 && key < Key::Count && !keyName(key).empty();
+}
+
+std::string objControls::keyLabel(int key)
+{
+    const std::string name = key == noKey ? "" : keyName(key);
+    return name.empty() ? "-" : name;
+}
+
+std::string objControls::padLabel(Action action)
+{
+    std::string label;
+    for (const int button : info(action).pad) {
+        if (button != noPad) {
+            label += (label.empty() ? "" : " / ") + padButtonName(button);
+        }
+    }
+    return label.empty() ? "-" : label;
+}
+
+bool objControls::held(Action action) const
+{
+    const int k = key(action);
+    if (k != noKey && isKeyDown(k)) {
+        return true;
+    }
+    for (const int button : info(action).pad) {
+        if (button != noPad && isPadDown(button)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int objControls::presses(Action action) const
+{
+    const int k = key(action);
+    int count = k != noKey ? keyPresses(k) : 0;
+    for (const int button : info(action).pad) {
+        if (button != noPad) {
+            count += padPresses(button);
+        }
+    }
+    return count;
+}
+
+void objControls::load()
+{
+    restoreDefaults();
+    const std::string path = getSavePath() + fileName;
+    const TextFile file = openForReading(path);
+    if (!file) {
+        return;
+    }
+    std::array<bool, actionCount> read{};
+    // The action that was read with this key, or -1.
+    const auto takenBy = [this](int key, const std::array<bool, actionCount>& wasRead) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (wasRead[i] && keys[i] == key) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    int lineNumber = 0;
+    int firstBad = 0;
+    int badLines = 0;
+    std::string firstReason;
+    const auto damaged = [&](const std::string& why) {
+        if (badLines == 0) {
+            firstBad = lineNumber;
+            firstReason = why;
+        }
+        ++badLines;
+    };
+    while (!atEnd(file)) {
+        const std::string line = readTextLine(file);
+        ++lineNumber;
+        if (trimmed(line).empty()) {
+            continue;
+        }
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            damaged("no \"action:key\"");
+            continue;
+        }
+        const std::string name = trimmed(line.substr(0, colon));
+        const std::string keyText = trimmed(line.substr(colon + 1));
+        const int action = actionFromName(name);
+        // "-" is how an action without a key is written.
+        const int key = keyText == "-" ? noKey : keyFromName(keyText);
+        if (action < 0) {
+            damaged("unknown action \"" + name + "\"");
+        } else if (read[static_cast<std::size_t>(action)]) {
+            damaged("\"" + name + "\" is given twice");
+        } else if (key != noKey && !bindable(key)) {
+            damaged("\"" + keyText + "\" is not a key that can be bound");
+        } else if (key != noKey && takenBy(key, read) >= 0) {
+            damaged("\"" + keyText + "\" is bound twice");
+        } else {
+            read[static_cast<std::size_t>(action)] = true;
+            keys[static_cast<std::size_t>(action)] = key;
+        }
+    }
+    closeFile(file);
+
+    // An action left at its default whose key was read for another action takes that action's default
+    // instead, when it is free; otherwise it waits without a key until the player binds one.
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (read[i]) {
+            continue;
+        }
+        const int taker = takenBy(keys[i], read);
+        if (taker >= 0) {
+            const int fallback = actionTable[static_cast<std::size_t>(taker)].defaultKey;
+            keys[i] = std::count(keys.begin(), keys.end(), fallback) == 0 ? fallback : noKey;
+        }
+    }
+    if (badLines > 0) {
+        std::fprintf(stderr, "OVIX: %s, line %d: %s; the default keys stand in for %d line%s it could not read\n",
+                     path.c_str(), firstBad, firstReason.c_str(), badLines, badLines == 1 ? "" : "s");
+    }
+}
+
+bool objControls::save() const
+{
+    const TextFile file = openForWriting(getSavePath() + fileName);
+    if (!file) {
+        return false;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        writeTextLine(file, std::string(actionTable[i].name) + ":" + keyLabel(keys[i]));
+    }
+    return closeFile(file);
+}

@@ -1,0 +1,192 @@
+#include "ui/objControlsScreen.h"
+
+#include "core/Assets.h"
+#include "core/objControls.h"
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "ui/objSettingsScreen.h"
+#include "ui/objUI.h"
+#include "ui/objUI_button.h"
+
+namespace {
+
+constexpr int tableLeft = 60;
+constexpr int tableWidth = 680;
+constexpr int keyColumn = 330;
+constexpr int padColumn = 500;
+
+int rowTop(int row)
+{
+    return objControlsScreen::firstRowY + row * objControlsScreen::rowHeight;
+}
+
+}  // namespace
+
+std::shared_ptr<objControlsScreen> objControlsScreen::newScreen()
+{
+    auto screen = std::make_shared<objControlsScreen>();
+    objScreens* const self = screen.get();
+    screen->elementList.append(objUI_button::newButton(self, 450, 520, 0, 0, imgButton, okId, "     OK"));
+    screen->elementList.append(objUI_button::newButton(self, 250, 520, 0, 0, imgButton, defaultsId, "  Defaults"));
+    // Each row is a click target without a picture; the screen draws the rows itself.
+    for (int row = 0; row < objControls::actionCount; ++row) {
+        auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight, Sprite(), rowId + row, "");
+        target->focusable = true;
+        screen->elementList.append(target);
+    }
+    return screen;
+}
+
+std::shared_ptr<objControlsScreen> objControlsScreen::instance()
+{
+    return std::dynamic_pointer_cast<objControlsScreen>(screens[screenNumber]);
+}
+
+// Reads the rows and buttons, then either the key for a pending choice or Escape.
+void objControlsScreen::update()
+{
+    if (isActive != 0) {
+        updateElements(elementList);
+    }
+    const bool escape = keyPresses(Key::Escape) > 0;
+    if (waitingFor < 0) {
+        if (escape) {
+            ui->switchScreen(objSettingsScreen::screenNumber);
+        }
+        return;
+    }
+    if (escape) {
+        waitingFor = -1;
+        notice = "Nothing changed.";
+        noticeIsError = false;
+        return;
+    }
+    // The first key pressed that can be bound; every other press of this frame is dropped.
+    int chosen = objControls::noKey;
+    for (int key = 1; key < Key::Count; ++key) {
+        if (keyPresses(key) > 0 && chosen == objControls::noKey && objControls::bindable(key)) {
+            chosen = key;
+        }
+    }
+    if (chosen != objControls::noKey) {
+        takeKey(chosen);
+    }
+}
+
+void objControlsScreen::takeKey(int key)
+{
+    const auto action = static_cast<Action>(waitingFor);
+    waitingFor = -1;
+    const int swapped = controls.bind(action, key);
+    std::string what = std::string(objControls::info(action).label) + ": " + objControls::keyLabel(key);
+    if (swapped >= 0) {
+        what += ", " + std::string(objControls::info(swapped).label) + ": " +
+                objControls::keyLabel(controls.keys[static_cast<std::size_t>(swapped)]);
+    }
+    keep(what + ".");
+}
+
+// Writes the bindings and says what changed, or that they hold only until the game ends.
+void objControlsScreen::keep(const std::string& what)
+{
+    noticeIsError = !controls.save();
+    notice = noticeIsError ? "controls.ini could not be written; the keys hold until you quit." : what;
+}
+
+void objControlsScreen::render()
+{
+    setDrawAlpha(0.5f);
+    drawSprite(settingsBackground, 0.0f, 0.0f, 0);
+    setDrawAlpha(1.0f);
+    setDrawColor(215, 215, 215);
+    setFont(fontTitle);
+    drawString("Controls", 227.0f, 39.0f);
+    setFont(fontLabel);
+    drawString("Action", static_cast<float>(tableLeft + 10), 78.0f);
+    drawString("Key", static_cast<float>(keyColumn), 78.0f);
+    drawString("Gamepad", static_cast<float>(padColumn), 78.0f);
+    setFont(fontMain);
+    for (int row = 0; row < objControls::actionCount; ++row) {
+        const float top = static_cast<float>(rowTop(row));
+        if (row == waitingFor || row == hoverRow) {
+            setDrawColor(60, 90, 140);
+            setDrawAlpha(row == waitingFor ? 0.8f : 0.4f);
+            fillRect(static_cast<float>(tableLeft), top, static_cast<float>(tableWidth), static_cast<float>(rowHeight));
+            setDrawAlpha(1.0f);
+        }
+        setDrawColor(255, 255, 255);
+        drawString(objControls::info(row).label, static_cast<float>(tableLeft + 10), top + 4.0f);
+        if (row == waitingFor) {
+            setDrawColor(255, 255, 0);
+            drawString("press a key", static_cast<float>(keyColumn), top + 4.0f);
+        } else {
+            drawString(objControls::keyLabel(controls.keys[static_cast<std::size_t>(row)]), static_cast<float>(keyColumn),
+                       top + 4.0f);
+        }
+        setDrawColor(200, 200, 200);
+        drawString(objControls::padLabel(static_cast<Action>(row)), static_cast<float>(padColumn), top + 4.0f);
+    }
+    setFont(fontSmall);
+    if (noticeIsError) {
+        setDrawColor(255, 90, 70);
+    } else {
+        setDrawColor(255, 255, 0);
+    }
+    const std::string hint = waitingFor >= 0 ? "Press the new key, or Escape to keep the old one." : notice;
+    drawString(hint, static_cast<float>(tableLeft + 10), 492.0f);
+    setFont(fontMain);
+    setDrawColor(255, 255, 255);
+    if (visibility != 0) {
+        renderElements(elementList);
+    }
+}
+
+void objControlsScreen::event(int id)
+{
+    if (id == okId) {
+        ui->switchScreen(objSettingsScreen::screenNumber);
+    } else if (id == defaultsId) {
+        waitingFor = -1;
+        controls.restoreDefaults();
+        keep("The original keys are back.");
+    } else if (id >= rowId && id < rowId + objControls::actionCount) {
+        waitingFor = id - rowId;
+    }
+}
+
+void objControlsScreen::event2(int id, uint8_t flag)
+{
+    if (id < rowId || id >= rowId + objControls::actionCount) {
+        return;
+    }
+    if (flag != 0) {
+        hoverRow = id - rowId;
+    } else if (hoverRow == id - rowId) {
+        hoverRow = -1;
+    }
+}
+
+void objControlsScreen::switchIn()
+{
+    settingsBackground = loadLaterSprite("space2.jpg");
+    waitingFor = -1;
+    hoverRow = -1;
+    notice = "Click an action, then press its new key.";
+    noticeIsError = false;
+}
+
+void objControlsScreen::switchOut()
+{
+    settingsBackground.reset();
+    waitingFor = -1;
+}
+
+void objControlsScreen::saveData(const TextFile& stream)
+{
+    (void)stream;
+}
+
+void objControlsScreen::loadData(const TextFile& stream)
+{
+    (void)stream;
+}

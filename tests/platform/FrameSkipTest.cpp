@@ -1,0 +1,114 @@
+// A frame whose drawing equals the frame on the screen is neither drawn nor shown again; anything that
+// could change the picture makes it shown. And sprites let go of their colours once drawn, yet still
+// answer for them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DrawTestSupport.h"
+
+using FrameSkip = HeadlessDisplayTest;
+
+namespace {
+
+// The frame both cases start from: a sprite, a shape and some text-free drawing.
+void drawScene(const Sprite& sprite)
+{
+    drawSprite(sprite, 10, 10, 0);
+    setDrawColor(200, 40, 40);
+    fillRect(100, 100, 50, 20);
+    setDrawColor(255, 255, 255);
+}
+
+}  // namespace
+
+TEST_F(FrameSkip, OnlyAFrameThatDiffersFromTheShownOneIsShown)
+{
+    const Sprite sprite = solidSprite(8, 8, 0xFF20C040u);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the same drawing", [] {}, false},
+        {"a sprite one pixel to the right", [&] { drawSprite(sprite, 300, 300, 0); }, true},
+        {"a different colour", [] { setDrawColor(0, 0, 255); fillRect(0, 0, 1, 1); setDrawColor(255, 255, 255); }, true},
+        {"the sprite's pixels written", [&] { writePixel(sprite, 0, 0, 0, 0xFFFFFFFFu); }, true},
+        {"a fully transparent sprite on top", [&] {
+             setDrawAlpha(0.0f);
+             drawSprite(sprite, 400, 400, 0);
+             setDrawAlpha(1.0f);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Shown once, so the screen holds the scene (plus what the last case added, cleared here).
+        clearFrame();
+        drawScene(sprite);
+        presentFrame();
+        clearFrame();
+        drawScene(sprite);
+        presentFrame();
+        const long before = unchangedFrames();
+        clearFrame();
+        c.change();
+        drawScene(sprite);
+        presentFrame();
+        EXPECT_EQ(unchangedFrames() - before, c.shown ? 0 : 1);
+    }
+}
+
+TEST_F(FrameSkip, AnUnchangedFrameStillReadsBackWhole)
+{
+    const Sprite sprite = solidSprite(8, 8, 0xFF20C040u);
+    drawScene(sprite);
+    presentFrame();
+    clearFrame();
+    drawScene(sprite);
+    const Sprite picture = capture();
+    presentFrame();
+    EXPECT_GE(unchangedFrames(), 1);
+    EXPECT_EQ(readPixel(picture, 0, 12, 12), 0xFF20C040u);
+    EXPECT_EQ(readPixel(picture, 0, 120, 110), 0xFFC82828u);
+    EXPECT_EQ(readPixel(picture, 0, 400, 300), 0xFF000000u);
+}
+
+TEST_F(FrameSkip, ADrawnSpriteStillAnswersForItsPixels)
+{
+    // A sprite from a file may let go of its colours once its texture has them.
+    const Sprite pod = loadSprite(std::string(OVIX_DATA_DIR) + "pod.png");
+    ASSERT_TRUE(pod) << lastLoadError();
+    const Sprite dot = solidSprite(1, 1, 0xFFFFFFFFu);
+    const int w = spriteWidth(pod);
+    const int h = spriteHeight(pod);
+    std::vector<uint32_t> before;
+    std::vector<bool> touches;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            before.push_back(readPixel(pod, 0, x, y));
+            touches.push_back(spritesOverlap(pod, 0, 0, 0, dot, static_cast<float>(x), static_cast<float>(y), 0));
+        }
+    }
+    drawSprite(pod, 100, 100, 0);
+    presentFrame();
+    // Collision first (it needs only the alpha), then the colours, which come back from the file.
+    for (int y = 0, i = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x, ++i) {
+            ASSERT_EQ(spritesOverlap(pod, 0, 0, 0, dot, static_cast<float>(x), static_cast<float>(y), 0), touches[i]);
+        }
+    }
+    for (int y = 0, i = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x, ++i) {
+            ASSERT_EQ(readPixel(pod, 0, x, y), before[i]) << x << ", " << y;
+        }
+    }
+    // Written after being drawn: the change stays, drawn or not.
+    writePixel(pod, 0, 0, 0, 0xFF123456u);
+    drawSprite(pod, 100, 100, 0);
+    presentFrame();
+    EXPECT_EQ(readPixel(pod, 0, 0, 0), 0xFF123456u);
+    EXPECT_EQ(readPixel(pod, 0, w - 1, h - 1), before.back());
+}
