@@ -149,7 +149,8 @@ public:
         if (named != nullptr) {
             const std::size_t equals = line.find('=');
             long long number = 0;
-            const std::string_view rest = equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+            const std::string_view rest =
+                equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
             if (wholeInt(rest.substr(0, rest.find(':')), number) && number >= 0 && number <= anyCount) {
                 *named = static_cast<int>(number);
             }
@@ -378,7 +379,8 @@ bool readMothership(LineReader& in, SaveGame::Mothership& ship)
 
 bool readLandingPad(LineReader& in, SaveGame::LandingPad& pad)
 {
-    if (!(in.header("the landing pad", false, &pad.objID) && in.integer(pad.updateTimer, -anyCount, anyCount, "updateTimer"))) {
+    if (!(in.header("the landing pad", false, &pad.objID) &&
+          in.integer(pad.updateTimer, -anyCount, anyCount, "updateTimer"))) {
         return false;
     }
     // An empty pad is written "pod: ".
@@ -390,8 +392,15 @@ bool readLandingPad(LineReader& in, SaveGame::LandingPad& pad)
     if (!trimBlanks(podText).empty() && !in.checkedInt(podText, pad.pod, 0, anyCount, "pod")) {
         return false;
     }
-    return in.integer(pad.podClipBottom, 0, maxClipRows, "podClipBottom") &&
-           in.integer(pad.state, 0, padStates - 1, "state") && in.integer(pad.timer, -anyCount, anyCount, "timer");
+    if (!(in.integer(pad.podClipBottom, 0, maxClipRows, "podClipBottom") &&
+          in.integer(pad.state, 0, padStates - 1, "state") && in.integer(pad.timer, -anyCount, anyCount, "timer"))) {
+        return false;
+    }
+    // The depth of no pod means nothing.
+    if (pad.pod == 0) {
+        pad.podClipBottom = 0;
+    }
+    return true;
 }
 
 bool readStation(LineReader& in, SaveGame::Station& station)
@@ -525,6 +534,7 @@ const SaveGame::Pod* SaveGame::parkedPod() const
 std::vector<std::string> SaveGame::lines(bool withLabels) const
 {
     std::vector<std::string> out;
+    // As saveLabel, for either kind of file.
     const auto label = [withLabels](const char* text) { return withLabels ? std::string(text) : std::string(":"); };
     const auto number = [](int value) { return std::to_string(value); };
     const auto physics = [&out, &number](const Physics& body) {
@@ -609,7 +619,7 @@ std::vector<std::string> SaveGame::lines(bool withLabels) const
     out.push_back("state:" + number(pad.state));
     out.push_back("timer:" + number(pad.timer));
 
-    out.push_back(withLabels ? std::string(stationHeader) : std::string(":"));
+    out.push_back(label(stationHeader));
     out.push_back(label("health:") + number(station.health));
     std::string marks;
     for (const DamageMark& mark : station.marks) {

@@ -446,6 +446,9 @@ bool objGame::saveGame(const std::string& fileName)
     if (ui) {
         ui->saveData(save);
     }
+    if (world) {
+        world->saveData(save.world);
+    }
 
     const TextFile file = openForWriting(fileName);
     if (!file) {
@@ -503,6 +506,9 @@ bool objGame::loadGame(const std::string& fileName)
     }
     if (ui) {
         ui->loadData(save);
+    }
+    if (world) {
+        world->loadData(save.world);
     }
     // Elements built from now on must not take a number a loaded pod or package already has.
     for (const SaveGame::Pod& pod : save.mothership.pods) {

@@ -341,3 +341,32 @@ void objPowerup::remove()
     powerupList.removeValue(this);
     leaveElements();
 }
+
+std::shared_ptr<objPowerup> objPowerup::loadNew(const SaveGame::Package& saved)
+{
+    const std::shared_ptr<objPowerup> package = createOfType(saved.pType);
+    if (package) {
+        package->loadData(saved);
+    }
+    return package;
+}
+
+void objPowerup::saveData(SaveGame::Package& saved) const
+{
+    saved.pType = pType;
+    saved.objID = objID;
+    saved.collisionTime = collisionTime;
+    saved.life = life;
+    saved.oldCollision = oldCollision;
+    physics->saveData(saved.physics);
+}
+
+void objPowerup::loadData(const SaveGame::Package& saved)
+{
+    objID = saved.objID;
+    collisionTime = saved.collisionTime;
+    life = saved.life;
+    oldCollision = saved.oldCollision;
+    physics->loadData(saved.physics);
+    setPosition(physics->posX, physics->posY);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/SaveGame.h"
 #include "core/objAnimation.h"
 #include "flight/objGameElement.h"
 #include "platform/Sprite.h"
@@ -37,6 +38,8 @@ public:
 
     // Drops a new package of `pType` at a random column above the screen; none for an unknown kind.
     static std::shared_ptr<objPowerup> createOfType(int pType);
+    // A package of the record's kind, in play where and as it was saved; none for an unknown kind.
+    static std::shared_ptr<objPowerup> loadNew(const SaveGame::Package& saved);
 
     void update() override;
     // Touching the ground needs nothing: a package bursts in update() once it sinks below height 50.
@@ -49,6 +52,10 @@ public:
     virtual void captured(objPod& pod);
     // Leaves every list and lowers the mothership's count of its kind; a second call does nothing.
     virtual void remove();
+
+    // The package's record in a save game.
+    virtual void saveData(SaveGame::Package& saved) const;
+    virtual void loadData(const SaveGame::Package& saved);
 
     bool hasExploded() const { return exploded; }
     bool isRemoved() const { return removed; }

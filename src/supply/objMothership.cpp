@@ -263,6 +263,12 @@ void objMothership::saveData(SaveGame::Mothership& saved) const
         landingPad->pod->saveData(saved.pods.back());
     }
     saved.packages.clear();
+    powerupList.forEach([&saved](const std::shared_ptr<objGameElement>& element) {
+        if (const auto package = std::dynamic_pointer_cast<objPowerup>(element)) {
+            saved.packages.emplace_back();
+            package->saveData(saved.packages.back());
+        }
+    });
 }
 
 void objMothership::loadData(const SaveGame::Mothership& saved)
@@ -287,5 +293,9 @@ void objMothership::loadData(const SaveGame::Mothership& saved)
         const std::shared_ptr<objPod> pod = objPod::createNew();
         podList.append(pod);
         pod->loadData(record);
+    }
+    // Each package joins powerupList as it is made; the counts of each kind came with the file.
+    for (const SaveGame::Package& record : saved.packages) {
+        objPowerup::loadNew(record);
     }
 }

@@ -271,3 +271,24 @@ void objWorld::jitterEffect()
     jitterX = randomInt(-limit, limit);
     jitterY = randomInt(-limit, limit);
 }
+
+void objWorld::saveData(SaveGame::World& saved) const
+{
+    saved.skyOffset = skyOffset;
+    saved.skyOffset2 = skyOffset2;
+    saved.planet1Y = planet1Y;
+    saved.planet2Y = planet2Y;
+    saved.nebulaX = nebula ? nebula->x : 0.0f;
+}
+
+void objWorld::loadData(const SaveGame::World& saved)
+{
+    skyOffset = saved.skyOffset;
+    skyOffset2 = saved.skyOffset2;
+    planet1Y = saved.planet1Y;
+    planet2Y = saved.planet2Y;
+    if (nebula) {
+        nebula->x = saved.nebulaX;
+    }
+    relocatePlanets();
+}

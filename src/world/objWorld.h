@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/SaveGame.h"
 #include "platform/Sprite.h"
 #include "world/objNebula.h"
 #include "world/objStar.h"
@@ -68,6 +69,9 @@ public:
     virtual void setStormSeverity(float fraction);
     virtual void endStorm();
     virtual void resetStorm();
+    // The sky's scroll, the planets' heights and the nebula's column; loading then sets up the level's sky.
+    virtual void saveData(SaveGame::World& saved) const;
+    virtual void loadData(const SaveGame::World& saved);
 
     // Which hazards the current level has.
     static bool levelHasMeteors(int level);

@@ -103,6 +103,7 @@ TEST(SaveGameFile, AnEmptyGameIsFiftySixLinesWithTheLabelRule)
     EXPECT_EQ(lines[50], "******World Global");
     EXPECT_EQ(lines[51], "skyOffset:0.00000000");
     EXPECT_EQ(lines[55], ":0.00000000");
+    EXPECT_EQ(saveLabel("level:"), ":");
 }
 
 TEST(SaveGameFile, RecordsCarryTheirLabelsAndNumbersTheirDigits)
@@ -271,4 +272,20 @@ TEST(SaveGameFile, OversizedTextIsRefusedBeforeItIsRead)
     SaveGame read;
     std::string why;
     EXPECT_FALSE(read.parse(text, version, why));
+}
+
+// An empty pad's depth line is read and ignored, so such a file is written back as the game writes it.
+TEST(SaveGameFile, AnEmptyPadIgnoresItsDepthLine)
+{
+    SaveGame save;
+    save.main.version = version;
+    save.ticker.dCount = 50;
+    save.ticker.countArray.fill(2);
+    std::vector<std::string> lines = save.lines();
+    lines[34] = "podClipBottom:5";
+    SaveGame read;
+    std::string why;
+    ASSERT_TRUE(read.parse(join(lines), version, why)) << why;
+    EXPECT_EQ(read.pad.podClipBottom, 0);
+    EXPECT_EQ(read, save);
 }

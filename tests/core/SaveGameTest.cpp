@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "SavedWorld.h"
 #include "core/MainLoop.h"
 #include "core/SaveGame.h"
+#include "flight/objPowerup.h"
 #include "platform/Files.h"
 #include "platform/Sprite.h"
 
@@ -163,6 +165,70 @@ TEST_F(SaveGameSlot, TheGameTheTickerAndTheVolumesComeBack)
     EXPECT_EQ(musicVolume, 0.2f);
     EXPECT_EQ(sfxVolume, 0.0f);
     EXPECT_EQ(voiceVolume, 1.0f);
+}
+
+// Packages come back of their kind, where and as they were, drawn behind the shield; the sky scrolls on.
+TEST_F(SaveGameSlot, PackagesAndTheSkyComeBack)
+{
+    level = 3;
+    const int kinds[] = {0, 1, 2, 3, 0};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        const auto package = objPowerup::createOfType(kinds[i]);
+        package->setPosition(100.0f * static_cast<float>(i), 450.5f - static_cast<float>(i));
+        package->physics->speed = objVector(0.125 * static_cast<double>(i), -0.3);
+        package->life = 1000 + static_cast<int>(i);
+        package->collisionTime = 7;
+        package->oldCollision = 1;
+    }
+    objMothership::powerupAir = 2;
+    objMothership::powerupWater = 1;
+    objMothership::powerupFood = 1;
+    objMothership::powerupFuel = 1;
+    world->skyOffset = -123.5f;
+    world->skyOffset2 = -456.25f;
+    world->planet1Y = 321.0f;
+    world->planet2Y = -50.0f;
+    world->nebula->x = 77.0f;
+    std::vector<SaveGame::Package> before;
+    powerupList.forEach([&before](const std::shared_ptr<objGameElement>& element) {
+        before.emplace_back();
+        std::dynamic_pointer_cast<objPowerup>(element)->saveData(before.back());
+    });
+    ASSERT_TRUE(game->saveGame(path("safeGame_7.rgf")));
+    EXPECT_EQ(fileLines("safeGame_7.rgf").size(), 56u + 5u * 21u);
+
+    ASSERT_TRUE(game->loadGame(path("safeGame_7.rgf")));
+    std::vector<SaveGame::Package> after;
+    powerupList.forEach([&after](const std::shared_ptr<objGameElement>& element) {
+        const auto package = std::dynamic_pointer_cast<objPowerup>(element);
+        ASSERT_TRUE(package);
+        after.emplace_back();
+        package->saveData(after.back());
+        EXPECT_EQ(package->x, package->physics->posX);
+        // Drawn before (behind) the shield.
+        bool seenPackage = false;
+        imageList.forEach([&](const std::shared_ptr<objImage>& image) {
+            seenPackage = seenPackage || image == package->imgChasis;
+            if (image == station->shield->img) {
+                EXPECT_TRUE(seenPackage);
+            }
+        });
+    });
+    EXPECT_EQ(after, before);
+    std::vector<std::shared_ptr<objGameElement>> loaded;
+    powerupList.forEach([&loaded](const std::shared_ptr<objGameElement>& element) { loaded.push_back(element); });
+    ASSERT_EQ(loaded.size(), 5u);
+    EXPECT_TRUE(dynamic_cast<objPwr_O2*>(loaded[0].get()));
+    EXPECT_TRUE(dynamic_cast<objPwr_water*>(loaded[1].get()));
+    EXPECT_TRUE(dynamic_cast<objPwr_food*>(loaded[2].get()));
+    EXPECT_TRUE(dynamic_cast<objPwr_fuel*>(loaded[3].get()));
+    EXPECT_EQ(objMothership::powerupAir, 2);
+    EXPECT_EQ(objMothership::powerupFuel, 1);
+    EXPECT_EQ(world->skyOffset, -123.5f);
+    EXPECT_EQ(world->skyOffset2, -456.25f);
+    EXPECT_EQ(world->planet1Y, 321.0f);
+    EXPECT_EQ(world->planet2Y, -50.0f);
+    EXPECT_EQ(world->nebula->x, 77.0f);
 }
 
 // Whatever is wrong with the file, the load fails after the reset and builds nothing from it.

@@ -1,5 +1,5 @@
 // A headless game that can be saved and loaded whole: the assets, the nine screens, the mothership, the
-// landing pad, the station, and a game being played. Input comes as replay lines, frame by frame.
+// landing pad, the station, the world, and a game being played. Input comes as replay lines, frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ protected:
         structureB->physics->hasCollision = 0;
         structureB->physics->isMovable = 0;
         station = objStation::createNew(455, 180);
+        FlightWorld::addWorld();
         gameState = objGame::normal;
         isPaused = 0;
         ui->switchScreen(1);
