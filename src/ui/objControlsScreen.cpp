@@ -181,12 +181,7 @@ void objControlsScreen::switchOut()
     waitingFor = -1;
 }
 
-void objControlsScreen::saveData(const TextFile& stream)
-{
-    (void)stream;
-}
+// The keys are the player's, kept in controls.ini: a save game carries none of them.
+void objControlsScreen::saveData(SaveGame& /*save*/) {}
 
-void objControlsScreen::loadData(const TextFile& stream)
-{
-    (void)stream;
-}
+void objControlsScreen::loadData(const SaveGame& /*save*/) {}
