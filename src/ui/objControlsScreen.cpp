@@ -181,12 +181,12 @@ void objControlsScreen::switchOut()
     waitingFor = -1;
 }
 
-void objControlsScreen::saveData(const TextFile& stream)
+void objControlsScreen::saveData(SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }
 
-void objControlsScreen::loadData(const TextFile& stream)
+void objControlsScreen::loadData(const SaveGame& save)
 {
-    (void)stream;
+    (void)save;
 }

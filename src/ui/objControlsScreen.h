@@ -40,8 +40,8 @@ public:
     void event2(int id, uint8_t flag) override;
     void switchIn() override;
     void switchOut() override;
-    void saveData(const TextFile& stream) override;
-    void loadData(const TextFile& stream) override;
+    void saveData(SaveGame& save) override;
+    void loadData(const SaveGame& save) override;
 
 private:
     void takeKey(int key);
