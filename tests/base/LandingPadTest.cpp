@@ -5,6 +5,7 @@
 
 #include "../flight/FlightWorld.h"
 #include "base/objLandingPad.h"
+#include "flight/objPowerup.h"
 #include "ui/objStationStatus.h"
 
 namespace {
@@ -87,6 +88,10 @@ TEST(LandingPad, ParkingTimeline)
     auto run = [&](int until) {
         while (frame < until) {
             FlightWorld::frame();
+            // Packages the mothership drops meanwhile would spend shield power when they come near.
+            while (const GameElementLink package = powerupList.first()) {
+                dynamic_cast<objPowerup&>(*package->value).remove();
+            }
             ++frame;
         }
     };
