@@ -176,7 +176,7 @@ void BM_BusiestUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_BusiestUpdate)->Unit(benchmark::kMicrosecond);
 
-// Everything the main loop draws for one frame of the game screen, finished by the renderer.
+// Everything the main loop draws and shows for one frame of the game screen, finished by the renderer.
 void BM_BusiestDrawnFrame(benchmark::State& state)
 {
     if (!buildScene()) {
@@ -195,6 +195,8 @@ void BM_BusiestDrawnFrame(benchmark::State& state)
         clearFrame();
         drawGameFrame();
         ui->render();
+        // Shown as the main loop shows a frame, then waited for.
+        presentFrame();
         finishDrawing();
         state.PauseTiming();
         drawingCpu += processCpuMillis() - cpuBefore;
