@@ -3,3 +3,6 @@
 
 // Boots the game the first time it is called; false when the display or the data cannot be used.
 bool bootBenchGame();
+
+// Resident set size of the process in kilobytes.
+long residentKilobytes();

@@ -20,20 +20,6 @@
 
 namespace {
 
-// Resident set size in kilobytes.
-long residentKilobytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // The game on its title menu; the offscreen display lets the pictures reach the renderer.
 bool bootGame()
 {

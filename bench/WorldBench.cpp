@@ -29,19 +29,6 @@
 
 namespace {
 
-long residentKilobytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // CPU milliseconds used so far by every thread of the process: the renderer's threads do most of the
 // drawing, and on a busy machine this measures their work better than the wall clock.
 double processCpuMillis()

@@ -61,30 +61,22 @@ void objPowerup::build(const std::shared_ptr<objPowerup>& package, const Sprite&
 
 std::shared_ptr<objPowerup> objPwr_O2::createNew()
 {
-    auto package = std::make_shared<objPwr_O2>();
-    build(package, stripPowerupO2, type_air);
-    return package;
+    return make<objPwr_O2>(stripPowerupO2, type_air);
 }
 
 std::shared_ptr<objPowerup> objPwr_water::createNew()
 {
-    auto package = std::make_shared<objPwr_water>();
-    build(package, stripPowerupWater, type_water);
-    return package;
+    return make<objPwr_water>(stripPowerupWater, type_water);
 }
 
 std::shared_ptr<objPowerup> objPwr_food::createNew()
 {
-    auto package = std::make_shared<objPwr_food>();
-    build(package, stripPowerupFood, type_food);
-    return package;
+    return make<objPwr_food>(stripPowerupFood, type_food);
 }
 
 std::shared_ptr<objPowerup> objPwr_fuel::createNew()
 {
-    auto package = std::make_shared<objPwr_fuel>();
-    build(package, stripPowerupFuel, type_fuel);
-    return package;
+    return make<objPwr_fuel>(stripPowerupFuel, type_fuel);
 }
 
 void objPowerup::init()

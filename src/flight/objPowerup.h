@@ -64,6 +64,14 @@ protected:
     // Builds the sprite object (behind the station's shield) and the package of `kind`, then init().
     static void build(const std::shared_ptr<objPowerup>& package, const Sprite& sprite, int kind);
 
+    template <typename Kind>
+    static std::shared_ptr<objPowerup> make(const Sprite& sprite, int kind)
+    {
+        auto package = std::make_shared<Kind>();
+        build(package, sprite, kind);
+        return package;
+    }
+
 private:
     bool overlapsAnotherPackage() const;
     void deliver();

@@ -43,23 +43,6 @@ int changed(const Sprite& a, const Sprite& b, const picture::Region& r)
     return count;
 }
 
-// Whether the message panel is up: its light frame runs along screen rows 255 and 256 (the sky and a
-// package drifting past it never fill those rows with that colour).
-bool messagePanelShown(const Sprite& shot)
-{
-    int frame = 0;
-    for (int y = 255; y <= 256; ++y) {
-        for (int x = 260; x < 520; ++x) {
-            const uint32_t argb = readPixel(shot, 0, x, y);
-            const int r = static_cast<int>((argb >> 16) & 0xff);
-            const int g = static_cast<int>((argb >> 8) & 0xff);
-            const int b = static_cast<int>(argb & 0xff);
-            frame += std::abs(r - 127) < 25 && std::abs(g - 151) < 25 && std::abs(b - 179) < 25 ? 1 : 0;
-        }
-    }
-    return frame > 400;
-}
-
 // The rescue counters on the bottom panel: men, children and women.
 const picture::Region rescueCount{15, 545, 60, 20};
 // The number beside the air bar of the station status.
@@ -88,7 +71,7 @@ TEST(GameReplay, NewGameLandAPodAndTheCountersMove)
     // 100 at the start; more than 1000 frames later the base has breathed 7 units away.
     EXPECT_GT(changed(start, before, airNumber), 10);
     // No message: the game goes on (packages drift across the sky meanwhile).
-    EXPECT_FALSE(messagePanelShown(after));
+    EXPECT_FALSE(picture::messagePanelShown(after));
 }
 
 // With no air delivered the base suffocates after about 14,290 frames of play: the mission-failed message
@@ -111,8 +94,8 @@ TEST(GameReplay, AirRunsOutAndTheMissionIsLost)
 
     // The message is up and the game is paused behind it (the panel hides the "Game Paused" notice).
     EXPECT_GT(changed(playing, failedShot, messageText), 200);
-    EXPECT_TRUE(messagePanelShown(failedShot));
-    EXPECT_FALSE(messagePanelShown(playing));
+    EXPECT_TRUE(picture::messagePanelShown(failedShot));
+    EXPECT_FALSE(picture::messagePanelShown(playing));
     EXPECT_EQ(picture::yellowPixels(failedShot, {250, 230, 300, 40}), 0);
     EXPECT_GT(picture::distance(playing, {{"lost.png"}}, {0, 0, 800, 450}), picture::matching);
     // Continue: the lost screen's picture.

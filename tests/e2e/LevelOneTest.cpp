@@ -62,22 +62,6 @@ std::string savedSlot(const GameRun& run)
     return "";
 }
 
-// Whether the message panel is up: its light frame runs along screen rows 255 and 256.
-bool messagePanelShown(const Sprite& shot)
-{
-    int frame = 0;
-    for (int y = 255; y <= 256; ++y) {
-        for (int x = 260; x < 520; ++x) {
-            const uint32_t argb = readPixel(shot, 0, x, y);
-            const int r = static_cast<int>((argb >> 16) & 0xff);
-            const int g = static_cast<int>((argb >> 8) & 0xff);
-            const int b = static_cast<int>(argb & 0xff);
-            frame += std::abs(r - 127) < 25 && std::abs(g - 151) < 25 && std::abs(b - 179) < 25 ? 1 : 0;
-        }
-    }
-    return frame > 400;
-}
-
 // Pixels of the air package's light blue body in the region.
 int airPackagePixels(const Sprite& shot, const picture::Region& r)
 {
@@ -133,7 +117,7 @@ TEST(LevelReplay, AirDeliveredOnThePadCompletesLevelOne)
     // The package falls above the pad and is gone once delivered; the level's message is up.
     const picture::Region abovePad{80, 390, 70, 60};
     EXPECT_GT(airPackagePixels(falling, abovePad), 200);
-    EXPECT_FALSE(messagePanelShown(falling));
+    EXPECT_FALSE(picture::messagePanelShown(falling));
     EXPECT_LT(airPackagePixels(wonShot, abovePad), 20);
-    EXPECT_TRUE(messagePanelShown(wonShot));
+    EXPECT_TRUE(picture::messagePanelShown(wonShot));
 }

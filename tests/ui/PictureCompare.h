@@ -1,11 +1,12 @@
 // Comparing a frame with the pictures it should show: the pictures of the data directory composed over
-// black, region by region, and the yellow of the pause notice.
+// black, region by region, the yellow of the pause notice, and the message panel's frame.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,23 @@ inline int yellowPixels(const Sprite& shot, const Region& region)
         }
     }
     return count;
+}
+
+// Whether the game screen's message panel is up: its light frame runs along screen rows 255 and 256 (the
+// sky and a package drifting past never fill those rows with that colour).
+inline bool messagePanelShown(const Sprite& shot)
+{
+    int frame = 0;
+    for (int y = 255; y <= 256; ++y) {
+        for (int x = 260; x < 520; ++x) {
+            const uint32_t argb = readPixel(shot, 0, x, y);
+            const int r = static_cast<int>((argb >> 16) & 0xff);
+            const int g = static_cast<int>((argb >> 8) & 0xff);
+            const int b = static_cast<int>(argb & 0xff);
+            frame += std::abs(r - 127) < 25 && std::abs(g - 151) < 25 && std::abs(b - 179) < 25 ? 1 : 0;
+        }
+    }
+    return frame > 400;
 }
 
 // A match stays within this mean difference.
