@@ -472,8 +472,9 @@ void Renderer::readPixels(std::vector<uint8_t>& rgb)
     glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
-bool Renderer::changedArea(int& left, int& top, int& right, int& bottom) const
+bool Renderer::changedAreas(std::vector<Area>& areas) const
 {
+    areas.clear();
     if (batches_ != shownBatches_) {
         return false;
     }
@@ -481,16 +482,21 @@ bool Renderer::changedArea(int& left, int& top, int& right, int& bottom) const
     if (std::any_of(batches_.begin(), batches_.end(), [](const Batch& batch) { return batch.kind != 0; })) {
         return false;
     }
-    float minX = static_cast<float>(logicalWidth);
-    float minY = static_cast<float>(logicalHeight);
-    float maxX = 0.0f;
-    float maxY = 0.0f;
-    bool any = false;
+    // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
+    constexpr int joinWithin = 24;
+    constexpr size_t mostAreas = 8;
+    const auto near = [](const Area& a, const Area& b) {
+        return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
+               && b.top <= a.bottom + joinWithin;
+    };
     for (size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
         if (std::memcmp(&vertices_[i], &shownVertices_[i], 3 * sizeof(Vertex)) == 0) {
             continue;
         }
-        any = true;
+        float minX = static_cast<float>(logicalWidth);
+        float minY = static_cast<float>(logicalHeight);
+        float maxX = 0.0f;
+        float maxY = 0.0f;
         for (size_t k = i; k < i + 3; ++k) {
             for (const Vertex* v : {&vertices_[k], &shownVertices_[k]}) {
                 minX = std::min(minX, v->x);
@@ -499,16 +505,42 @@ bool Renderer::changedArea(int& left, int& top, int& right, int& bottom) const
                 maxY = std::max(maxY, v->y);
             }
         }
+        if (!(minX <= maxX && minY <= maxY)) {
+            // Not a number: nothing can be said about where it lands.
+            return false;
+        }
+        // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
+        Area area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
+                  std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight),
+                  std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth),
+                  std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight)};
+        if (area.left >= area.right || area.top >= area.bottom) {
+            continue;
+        }
+        // Joined with every area it comes near, until it comes near none.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t k = 0; k < areas.size(); ++k) {
+                if (near(areas[k], area)) {
+                    area = Area{std::min(area.left, areas[k].left), std::min(area.top, areas[k].top),
+                                std::max(area.right, areas[k].right), std::max(area.bottom, areas[k].bottom)};
+                    areas.erase(areas.begin() + static_cast<long>(k));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        areas.push_back(area);
     }
-    if (!any || !(minX <= maxX && minY <= maxY)) {
-        return false;
+    if (areas.size() > mostAreas) {
+        Area all = areas.front();
+        for (const Area& a : areas) {
+            all = Area{std::min(all.left, a.left), std::min(all.top, a.top), std::max(all.right, a.right),
+                       std::max(all.bottom, a.bottom)};
+        }
+        areas.assign(1, all);
     }
-    // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
-    left = std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth);
-    top = std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight);
-    right = std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth);
-    bottom = std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight);
-    return true;
+    return !areas.empty();
 }
 
 bool Renderer::present(int drawableWidth, int drawableHeight)
@@ -518,18 +550,25 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
         ++skipped_;
         return false;
     }
-    // The same drawing with a few triangles changed (an animation frame, a needle): only the area they
-    // cover, before and after, is drawn again; the rest of the picture is what the same triangles made.
-    int areaLeft = 0;
-    int areaTop = 0;
-    int areaRight = 0;
-    int areaBottom = 0;
+    // The same drawing with a few triangles changed (an animation frame, a needle, a twinkling star): only
+    // the areas they cover, before and after, are drawn again; the rest of the picture is what the same
+    // triangles made.
     const bool untouched = !forced_ && !texturesChanged_ && issuedBatches_ == 0 && !cleared_;
-    if (untouched && changedArea(areaLeft, areaTop, areaRight, areaBottom)
-        && (areaRight - areaLeft) * (areaBottom - areaTop) <= logicalWidth * logicalHeight / 2) {
+    long changedPixels = 0;
+    if (untouched && changedAreas(areas_)) {
+        for (const Area& a : areas_) {
+            changedPixels += static_cast<long>(a.right - a.left) * (a.bottom - a.top);
+        }
+    }
+    if (untouched && !areas_.empty() && changedPixels <= logicalWidth * logicalHeight / 2) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
-        flush();
+        for (const Area& a : areas_) {
+            glScissor(a.left, a.top, a.right - a.left, a.bottom - a.top);
+            // Cleared and drawn again inside this area only.
+            cleared_ = false;
+            issuedBatches_ = 0;
+            flush();
+        }
         glDisable(GL_SCISSOR_TEST);
         ++partlyDrawn_;
     } else {

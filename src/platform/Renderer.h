@@ -89,9 +89,16 @@ private:
 
     void applyBlend(int blendMode);
     bool sameAsShown() const;
-    // With the same batches as the frame shown, the logical area the changed triangles cover (old and new
-    // places); false when the batches differ.
-    bool changedArea(int& left, int& top, int& right, int& bottom) const;
+    // A rectangle of the logical picture, right and bottom excluded.
+    struct Area {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    // With the same batches as the frame shown, the areas the changed triangles cover (old and new places),
+    // near ones joined; false when the batches differ or nothing changed.
+    bool changedAreas(std::vector<Area>& areas) const;
 
 
     long generation_ = 0;
@@ -124,6 +131,8 @@ private:
     // The frame last shown, to compare with.
     std::vector<Vertex> shownVertices_;
     std::vector<Batch> shownBatches_;
+    // Scratch list of the areas a frame changed.
+    std::vector<Area> areas_;
     // A texture was made, changed or deleted since the last shown frame, or a draw is asked for.
     bool texturesChanged_ = true;
     bool forced_ = true;

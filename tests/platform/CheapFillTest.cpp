@@ -87,6 +87,9 @@ TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
         const Sprite loaded = loadSprite(std::string(OVIX_DATA_DIR) + c.file);
         ASSERT_TRUE(loaded) << lastLoadError();
         const Sprite copy = writtenCopy(loaded);
+        // Turned and scaled about their middles, each stays in its half of the screen.
+        centreHandle(loaded);
+        centreHandle(copy);
         clearFrame();
         background();
         setBlendMode(c.mode);
