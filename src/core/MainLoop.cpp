@@ -129,6 +129,8 @@ void runFrame()
     ui->render();
     soundMan->update();
     drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
+    // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
+    setRestfulShowing(isPaused != 0 && currentScreen == 1);
     presentFrame();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/DisplayLoss.h"
 #include "platform/FramePacer.h"
 #include "platform/ImageLoader.h"
+#include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
 
@@ -31,6 +32,10 @@ struct DisplayState {
     std::string title = "OVIX";
     long frame = 0;
     FramePacer pacer;
+    // One frame in four is shown (see setRestfulShowing), and where the pointer was when the last one was.
+    bool restful = false;
+    int shownPointerX = -1;
+    int shownPointerY = -1;
 };
 
 DisplayState display;
@@ -203,6 +208,11 @@ void clearFrame()
     }
 }
 
+void setRestfulShowing(bool restful)
+{
+    display.restful = restful;
+}
+
 void presentFrame()
 {
     Renderer* renderer = Renderer::active();
@@ -221,8 +231,13 @@ void presentFrame()
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(display.window, &width, &height);
+        // A restful frame between the shown ones is left unshown, if nothing of it has reached GL yet.
+        const bool rest = display.restful && display.frame % 4 != 0 && renderer->untouched(width, height)
+                          && pointerX() == display.shownPointerX && pointerY() == display.shownPointerY;
         // A frame equal to the one on the screen is not shown again: the window keeps its picture.
-        if (renderer->present(width, height)) {
+        if (!rest && renderer->present(width, height)) {
+            display.shownPointerX = pointerX();
+            display.shownPointerY = pointerY();
             SDL_GL_SwapWindow(display.window);
             if (vsync && !display.pacer.swapped()) {
                 // The swap did not wait for the retrace after all: the pacer sleeps from now on.

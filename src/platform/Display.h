@@ -18,6 +18,9 @@ void setWindowIcon();
 void clearFrame();
 // Shows the frame and paces the loop to 60 frames per second (no catch-up of late frames).
 void presentFrame();
+// For a scene that barely moves (the game paused): every frame is still drawn, but only one in four is
+// shown, unless the pointer moved or the window needs a new picture. The loop keeps its 60 steps a second.
+void setRestfulShowing(bool restful);
 // True while the window is minimised or not focused.
 bool windowInactive();
 // True once after the user asks to close the window (or once the frame limit of a headless run is reached).

@@ -29,6 +29,10 @@ constexpr DisplayHandle theDisplay = 1;
 bool initPlatform(const PlatformOptions& given)
 {
     options = given;
+    // The software renderer takes several megabytes of scratch memory for every frame it draws and gives
+    // them back at the end; returned to the system each time, they would be faulted in again page by page
+    // the next frame (a paused game spent half its time doing that). Free memory up to this much is kept.
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
     // Without video nothing is shown and nothing waits for a screen: the run is a headless one.
     if (options.nullVideo) {
         options.headless = true;

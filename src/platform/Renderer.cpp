@@ -310,6 +310,11 @@ void Renderer::endSoftLayer()
         return;
     }
     layerOpen_ = false;
+    // A layer nothing was drawn into is left out, so it does not stop a frame from being drawn in part.
+    if (batches_.size() > issuedBatches_ && batches_.back().kind == 1) {
+        batches_.pop_back();
+        return;
+    }
     // The layer is laid over the area its drawing covers, out to whole texels of the layer.
     size_t start = vertices_.size();
     for (size_t i = batches_.size(); i-- > 0;) {
@@ -419,7 +424,9 @@ void Renderer::flush()
     // drawing from the previous one.
     const int base = batches_[issuedBatches_].first;
     const auto bytes = static_cast<GLsizeiptr>((vertices_.size() - static_cast<size_t>(base)) * sizeof(Vertex));
-    glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data() + base, GL_STREAM_DRAW);
+    if (!reuseUpload_) {
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data() + base, GL_STREAM_DRAW);
+    }
     for (size_t i = issuedBatches_; i < batches_.size(); ++i) {
         const Batch& batch = batches_[i];
         if (batch.kind == 1) {
@@ -509,6 +516,11 @@ bool Renderer::changedAreas(std::vector<Area>& areas) const
             // Not a number: nothing can be said about where it lands.
             return false;
         }
+        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(logicalWidth)
+            || minY > static_cast<float>(logicalHeight)) {
+            // Off the picture before and after (a star of the sky's second copy).
+            continue;
+        }
         // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
         Area area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
                   std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight),
@@ -564,11 +576,13 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
         glEnable(GL_SCISSOR_TEST);
         for (const Area& a : areas_) {
             glScissor(a.left, a.top, a.right - a.left, a.bottom - a.top);
-            // Cleared and drawn again inside this area only.
+            // Cleared and drawn again inside this area only; the vertices are sent once.
             cleared_ = false;
             issuedBatches_ = 0;
             flush();
+            reuseUpload_ = true;
         }
+        reuseUpload_ = false;
         glDisable(GL_SCISSOR_TEST);
         ++partlyDrawn_;
     } else {

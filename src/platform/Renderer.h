@@ -62,6 +62,14 @@ public:
     // or resized, or the display reopened).
     void forceDraw() { forced_ = true; }
 
+    // Nothing of the frame being recorded has reached GL, and the window needs no new picture of that size:
+    // the frame may be dropped without showing it.
+    bool untouched(int drawableWidth, int drawableHeight) const
+    {
+        return !cleared_ && issuedBatches_ == 0 && !forced_ && drawableWidth == shownWidth_
+               && drawableHeight == shownHeight_;
+    }
+
     // The logical picture as rows top-down of R, G, B bytes.
     void readPixels(std::vector<uint8_t>& rgb);
     // Scales the picture into a drawable of that size, aspect kept, black bars around it. Returns false,
@@ -131,6 +139,8 @@ private:
     // The frame last shown, to compare with.
     std::vector<Vertex> shownVertices_;
     std::vector<Batch> shownBatches_;
+    // The vertex buffer already holds the whole frame: the areas after the first draw from it.
+    bool reuseUpload_ = false;
     // Scratch list of the areas a frame changed.
     std::vector<Area> areas_;
     // A texture was made, changed or deleted since the last shown frame, or a draw is asked for.
