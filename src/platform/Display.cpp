@@ -283,6 +283,11 @@ void showPointer()
     }
 }
 
+long shownFrames()
+{
+    return display.renderer ? display.renderer->framesShown() : 0;
+}
+
 long unchangedFrames()
 {
     return display.renderer ? display.renderer->framesSkipped() : 0;

@@ -32,6 +32,8 @@ void showPointer();
 // on standard error and exit status 1.
 void setDisplayLostHandler(void (*handler)());
 
+// Frames drawn and shown, since start.
+long shownFrames();
 // Frames not drawn nor shown because they equalled the frame on the screen, since start.
 long unchangedFrames();
 // Frames drawn again only in the area where they differed from the frame on the screen, since start.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawTestSupport.h"
+#include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 
 using FrameSkip = HeadlessDisplayTest;
@@ -170,4 +171,36 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
+{
+    const Sprite sprite = solidSprite(8, 8, 0xFF20C040u);
+    // Every frame differs from the one before it.
+    int step = 0;
+    const auto frames = [&](int count, bool movePointerToo) {
+        const long before = shownFrames();
+        for (int i = 0; i < count; ++i) {
+            ++step;
+            if (movePointerToo) {
+                movePointer(step % 800, 300);
+            }
+            clearFrame();
+            drawSprite(sprite, static_cast<float>(step % 700), 50, 0);
+            presentFrame();
+        }
+        return shownFrames() - before;
+    };
+    setRestfulShowing(true);
+    EXPECT_EQ(frames(12, false), 3);
+    // The pointer must not lag behind the hand.
+    EXPECT_EQ(frames(8, true), 8);
+    // A frame between the shown ones still reads back as drawn.
+    clearFrame();
+    drawSprite(sprite, 20, 400, 0);
+    const Sprite picture = capture();
+    EXPECT_EQ(at(picture, 24, 404).g, 0xC0);
+    presentFrame();
+    setRestfulShowing(false);
+    EXPECT_EQ(frames(5, false), 5);
 }
