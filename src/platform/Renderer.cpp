@@ -236,6 +236,7 @@ void Renderer::clear()
     issuedBatches_ = 0;
     cleared_ = false;
     layerOpen_ = false;
+    occluders_.clear();
 }
 
 void Renderer::use(unsigned int texture, int blendMode, bool texelExact)
@@ -353,6 +354,35 @@ void Renderer::endSoftLayer()
     }
 }
 
+void Renderer::noteOpaqueRows(float top, float bottom)
+{
+    if (layerOpen_ || batches_.empty()) {
+        return;
+    }
+    // Rows whose pixel centres the band covers.
+    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, logicalHeight);
+    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight);
+    if (first < last) {
+        occluders_.push_back(Occluder{batches_.size() - 1, first, last});
+    }
+}
+
+void Renderer::limitTo(const Area& area)
+{
+    if (area == appliedLimit_) {
+        return;
+    }
+    if (area == Area{0, 0, logicalWidth, logicalHeight}) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        if (appliedLimit_ == Area{0, 0, logicalWidth, logicalHeight}) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+        glScissor(area.left, area.top, std::max(area.right - area.left, 0), std::max(area.bottom - area.top, 0));
+    }
+    appliedLimit_ = area;
+}
+
 void Renderer::applyBlend(int blendMode)
 {
     if (blendMode == appliedBlend_) {
@@ -413,6 +443,7 @@ void Renderer::flush()
             glViewport(0, 0, logicalWidth, logicalHeight);
             drawingLayer_ = false;
         }
+        limitTo(drawArea_);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         cleared_ = true;
@@ -430,6 +461,7 @@ void Renderer::flush()
     for (size_t i = issuedBatches_; i < batches_.size(); ++i) {
         const Batch& batch = batches_[i];
         if (batch.kind == 1) {
+            limitTo(Area{0, 0, logicalWidth, logicalHeight});
             glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
             glViewport(0, 0, logicalWidth / softLayerDivisor, logicalHeight / softLayerDivisor);
             glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -449,6 +481,25 @@ void Renderer::flush()
             applyBlend(batch.blend == 4 ? 8 : 7);
         } else {
             applyBlend(batch.blend);
+        }
+        if (!drawingLayer_) {
+            // What opaque bands drawn later hide at the top and the bottom of the picture is left out.
+            Area limit = drawArea_;
+            for (const Occluder& o : occluders_) {
+                if (o.batch <= i) {
+                    continue;
+                }
+                if (o.top <= limit.top) {
+                    limit.top = std::max(limit.top, o.bottom);
+                }
+                if (o.bottom >= limit.bottom) {
+                    limit.bottom = std::min(limit.bottom, o.top);
+                }
+            }
+            if (limit.top >= limit.bottom) {
+                continue;
+            }
+            limitTo(limit);
         }
         if (boundTexture_ != batch.texture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
@@ -573,9 +624,8 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
         }
     }
     if (untouched && !areas_.empty() && changedPixels <= logicalWidth * logicalHeight / 2) {
-        glEnable(GL_SCISSOR_TEST);
         for (const Area& a : areas_) {
-            glScissor(a.left, a.top, a.right - a.left, a.bottom - a.top);
+            drawArea_ = a;
             // Cleared and drawn again inside this area only; the vertices are sent once.
             cleared_ = false;
             issuedBatches_ = 0;
@@ -583,16 +633,18 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
             reuseUpload_ = true;
         }
         reuseUpload_ = false;
-        glDisable(GL_SCISSOR_TEST);
+        drawArea_ = Area{0, 0, logicalWidth, logicalHeight};
         ++partlyDrawn_;
     } else {
         flush();
     }
+    limitTo(Area{0, 0, logicalWidth, logicalHeight});
     // What is on the screen now is this frame; the recording is kept to compare the next one with.
     shownVertices_.swap(vertices_);
     shownBatches_.swap(batches_);
     vertices_.clear();
     batches_.clear();
+    occluders_.clear();
     issuedBatches_ = 0;
     forced_ = false;
     texturesChanged_ = false;

@@ -56,6 +56,9 @@ public:
     // Only blended and added drawing belongs in it (other modes are drawn blended).
     void beginSoftLayer();
     void endSoftLayer();
+    // The quad just recorded is opaque and covers these logical rows across the whole width: whatever was
+    // drawn before it is not drawn there (the software renderer pays for every pixel it fills).
+    void noteOpaqueRows(float top, float bottom);
     // Sends what is recorded so far to GL.
     void flush();
     // The next present draws and shows its frame even if it equals the last one (the window was exposed
@@ -103,7 +106,16 @@ private:
         int top = 0;
         int right = 0;
         int bottom = 0;
+        bool operator==(const Area&) const = default;
     };
+    // Rows [top, bottom) hidden by an opaque band of batch `batch` from every batch before it.
+    struct Occluder {
+        size_t batch = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    // Limits drawing to the area (the whole picture: no limit).
+    void limitTo(const Area& area);
     // With the same batches as the frame shown, the areas the changed triangles cover (old and new places),
     // near ones joined; false when the batches differ or nothing changed.
     bool changedAreas(std::vector<Area>& areas) const;
@@ -141,6 +153,11 @@ private:
     std::vector<Batch> shownBatches_;
     // The vertex buffer already holds the whole frame: the areas after the first draw from it.
     bool reuseUpload_ = false;
+    // Opaque full-width bands of the frame being recorded.
+    std::vector<Occluder> occluders_;
+    // The area a frame drawn in part is being drawn in (the whole picture otherwise), and the limit GL has.
+    Area drawArea_{0, 0, logicalWidth, logicalHeight};
+    Area appliedLimit_{0, 0, logicalWidth, logicalHeight};
     // Scratch list of the areas a frame changed.
     std::vector<Area> areas_;
     // A texture was made, changed or deleted since the last shown frame, or a draw is asked for.

@@ -300,6 +300,11 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
         *v++ = corners[i];
         *v++ = corners[i + 1];
     }
+    // A solid band across the whole picture (the panels at the top and the bottom of the game screen)
+    // hides what was drawn under it.
+    if (blendMode == 2 && plain && corners[0].x <= 0.5f && corners[1].x >= static_cast<float>(Renderer::logicalWidth) - 0.5f) {
+        renderer->noteOpaqueRows(corners[0].y, corners[2].y);
+    }
 }
 
 Sprite fromImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,

@@ -135,18 +135,19 @@ void objWorld::update()
 
 void objWorld::render()
 {
-    // The sky moves a fiftieth of a pixel a frame: it is shown at whole pixels, sharp and cheap to draw.
+    // The sky moves a fiftieth of a pixel a frame and the planets a tenth or a twentieth: they are shown
+    // at whole pixels, sharp and cheap to draw, with the nebula and the stars moving with the sky.
     const float skyTop = std::round(skyOffset);
     drawSprite(imgSky, 0.0f, skyTop, 0);
     drawSprite(imgSky, 0.0f, 600.0f + skyTop, 0);
     if (nebula->isVisible != 0) {
-        nebula->render(skyOffset);
+        nebula->render(skyTop);
     }
-    starField->render(skyOffset);
-    starField->render(600.0f + skyOffset);
-    drawSprite(imgPlanet1, static_cast<float>(planet1X), planet1Y, 0);
+    starField->render(skyTop);
+    starField->render(600.0f + skyTop);
+    drawSprite(imgPlanet1, static_cast<float>(planet1X), std::round(planet1Y), 0);
     if (planetCount == 2) {
-        drawSprite(imgPlanet2, static_cast<float>(planet2X), planet2Y, 0);
+        drawSprite(imgPlanet2, static_cast<float>(planet2X), std::round(planet2Y), 0);
     }
 }
 

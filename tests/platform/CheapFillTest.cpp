@@ -158,3 +158,47 @@ TEST_F(CheapFill, ASoftLayerWithNothingInItChangesNothing)
     EXPECT_TRUE(near(at(picture, 620, 120), Rgb{0, 0, 255}, 0)) << at(picture, 620, 120);
     EXPECT_EQ(compareHalves(picture, 0, 0, 180, 600).largest, 0);
 }
+
+TEST_F(CheapFill, WhatAnOpaqueBandAcrossTheScreenHidesIsNotDrawnAndNothingElseChanges)
+{
+    const Sprite dust = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
+    ASSERT_TRUE(dust) << lastLoadError();
+    // A panel across the bottom and one across the top, the top one off the grid by half a pixel.
+    const Sprite panel = solidSprite(800, 40, 0xFF304050u);
+    const auto scene = [&](bool panelsAsSprites) {
+        clearFrame();
+        background();
+        setDrawAlpha(0.8f);
+        setDrawScale(4.0f, 4.0f);
+        for (int i = 0; i < 6; ++i) {
+            drawSprite(dust, 60.0f + 120.0f * static_cast<float>(i), 500.0f, 0);
+            drawSprite(dust, 60.0f + 120.0f * static_cast<float>(i), -40.0f, 0);
+        }
+        resetState();
+        if (panelsAsSprites) {
+            drawSprite(panel, 0.0f, 560.0f, 0);
+            drawSprite(panel, 0.0f, -20.5f, 0);
+        } else {
+            // The same colour as shapes, which hide nothing from the renderer.
+            setBlendMode(2);
+            setDrawColor(0x30, 0x40, 0x50);
+            fillRect(0.0f, 560.0f, 800.0f, 40.0f);
+            fillRect(0.0f, -20.5f, 800.0f, 40.0f);
+            resetState();
+        }
+        // Drawn after the panels: on top of them.
+        setDrawScale(2.0f, 2.0f);
+        drawSprite(dust, 400.0f, 570.0f, 0);
+        resetState();
+        return capture();
+    };
+    const Sprite hidden = scene(true);
+    const Sprite drawn = scene(false);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            differing += readPixel(hidden, 0, x, y) != readPixel(drawn, 0, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
