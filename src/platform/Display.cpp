@@ -225,9 +225,6 @@ void presentFrame()
         }
         const bool paced = !platformOptions().headless;
         const bool vsync = paced && display.pacer.vsync();
-        if (paced && !vsync) {
-            display.pacer.sleepUntilDue();
-        }
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(display.window, &width, &height);
@@ -238,12 +235,18 @@ void presentFrame()
         if (!rest && renderer->present(width, height)) {
             display.shownPointerX = pointerX();
             display.shownPointerY = pointerY();
+            if (paced && !vsync) {
+                // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
+                // intervals however long each took to draw.
+                renderer->finish();
+                display.pacer.sleepUntilDue();
+            }
             SDL_GL_SwapWindow(display.window);
             if (vsync && !display.pacer.swapped()) {
                 // The swap did not wait for the retrace after all: the pacer sleeps from now on.
                 SDL_GL_SetSwapInterval(0);
             }
-        } else if (vsync) {
+        } else if (paced) {
             display.pacer.sleepUntilDue();
         }
         if (paced) {
