@@ -74,10 +74,6 @@ bool compileShader(GLuint shader, const std::vector<const char*>& sources, std::
     return true;
 }
 
-// The soft layer has a quarter of the scene's width and height: a dust cloud is a 32-pixel picture
-// blown up six times, so a layer pixel still holds more than the picture's own detail.
-constexpr int softLayerDivisor = 4;
-
 // Room kept for a busy frame's vertices from the start.
 constexpr int expectedFrameVertices = 6 * 8192;
 
@@ -184,19 +180,6 @@ bool Renderer::init(std::string& error)
         return false;
     }
 
-    glGenTextures(1, &layerPicture_);
-    glBindTexture(GL_TEXTURE_2D, layerPicture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logicalWidth / softLayerDivisor, logicalHeight / softLayerDivisor, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glGenFramebuffers(1, &layerFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerPicture_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "the layer framebuffer cannot be created";
-        return false;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-
     const uint32_t whitePixel = 0xFFFFFFFFu;
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -235,7 +218,6 @@ void Renderer::clear()
     batches_.clear();
     issuedBatches_ = 0;
     cleared_ = false;
-    layerOpen_ = false;
     occluders_.clear();
 }
 
@@ -286,9 +268,9 @@ unsigned int Renderer::spriteTexture(SpriteData& sprite)
 Vertex* Renderer::reserve(int count)
 {
     // A batch already given to GL is closed; so is one of another texture or blend mode.
-    if (batches_.size() == issuedBatches_ || batches_.back().kind != 0 || batches_.back().texture != batchTexture_
+    if (batches_.size() == issuedBatches_ || batches_.back().texture != batchTexture_
         || batches_.back().blend != batchBlend_ || batches_.back().nearest != batchNearest_) {
-        batches_.push_back(Batch{batchTexture_, batchBlend_, batchNearest_, 0, static_cast<int>(vertices_.size()), 0});
+        batches_.push_back(Batch{batchTexture_, batchBlend_, batchNearest_, static_cast<int>(vertices_.size()), 0});
     }
     batches_.back().count += count;
     const size_t start = vertices_.size();
@@ -296,67 +278,9 @@ Vertex* Renderer::reserve(int count)
     return vertices_.data() + start;
 }
 
-void Renderer::beginSoftLayer()
-{
-    if (layerOpen_) {
-        return;
-    }
-    layerOpen_ = true;
-    batches_.push_back(Batch{white_, 3, true, 1, static_cast<int>(vertices_.size()), 0});
-}
-
-void Renderer::endSoftLayer()
-{
-    if (!layerOpen_) {
-        return;
-    }
-    layerOpen_ = false;
-    // A layer nothing was drawn into is left out, so it does not stop a frame from being drawn in part.
-    if (batches_.size() > issuedBatches_ && batches_.back().kind == 1) {
-        batches_.pop_back();
-        return;
-    }
-    // The layer is laid over the area its drawing covers, out to whole texels of the layer.
-    size_t start = vertices_.size();
-    for (size_t i = batches_.size(); i-- > 0;) {
-        if (batches_[i].kind == 1) {
-            start = static_cast<size_t>(batches_[i].first);
-            break;
-        }
-    }
-    float minX = static_cast<float>(logicalWidth);
-    float minY = static_cast<float>(logicalHeight);
-    float maxX = 0.0f;
-    float maxY = 0.0f;
-    for (size_t i = start; i < vertices_.size(); ++i) {
-        minX = std::min(minX, vertices_[i].x);
-        minY = std::min(minY, vertices_[i].y);
-        maxX = std::max(maxX, vertices_[i].x);
-        maxY = std::max(maxY, vertices_[i].y);
-    }
-    constexpr float texel = softLayerDivisor;
-    const float left = std::clamp(std::floor(minX / texel) * texel - texel, 0.0f, static_cast<float>(logicalWidth));
-    const float top = std::clamp(std::floor(minY / texel) * texel - texel, 0.0f, static_cast<float>(logicalHeight));
-    const float right = std::clamp(std::ceil(maxX / texel) * texel + texel, 0.0f, static_cast<float>(logicalWidth));
-    const float bottom = std::clamp(std::ceil(maxY / texel) * texel + texel, 0.0f, static_cast<float>(logicalHeight));
-    const bool any = left < right && top < bottom;
-    batches_.push_back(Batch{layerPicture_, 3, false, 2, static_cast<int>(vertices_.size()), any ? 6 : 0});
-    if (!any) {
-        return;
-    }
-    const float u0 = left / static_cast<float>(logicalWidth);
-    const float u1 = right / static_cast<float>(logicalWidth);
-    const float v0 = top / static_cast<float>(logicalHeight);
-    const float v1 = bottom / static_cast<float>(logicalHeight);
-    const Vertex corners[4] = {{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}};
-    for (const int k : {0, 1, 2, 0, 2, 3}) {
-        vertices_.push_back(corners[k]);
-    }
-}
-
 void Renderer::noteOpaqueRows(float top, float bottom)
 {
-    if (layerOpen_ || batches_.empty()) {
+    if (batches_.empty()) {
         return;
     }
     // Rows whose pixel centres the band covers.
@@ -391,24 +315,6 @@ void Renderer::applyBlend(int blendMode)
     appliedBlend_ = blendMode;
     int shaderMode = 0;
     switch (blendMode) {
-    case 6:
-        // The soft layer holds premultiplied colour: laid over the scene as it is.
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-    case 7:
-        // Blended into the soft layer: premultiplied, so that the layer laid over later gives what
-        // blending each drawing into the scene would have.
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        shaderMode = 2;
-        break;
-    case 8:
-        // Added into the soft layer: its colour grows, its coverage stays.
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-        shaderMode = 2;
-        break;
     case 1:
         glDisable(GL_BLEND);
         shaderMode = 1;
@@ -437,12 +343,6 @@ void Renderer::applyBlend(int blendMode)
 void Renderer::flush()
 {
     if (!cleared_) {
-        if (drawingLayer_) {
-            // A frame given up inside its soft layer: the new one starts on the scene.
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-            glViewport(0, 0, logicalWidth, logicalHeight);
-            drawingLayer_ = false;
-        }
         limitTo(drawArea_);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -460,47 +360,24 @@ void Renderer::flush()
     }
     for (size_t i = issuedBatches_; i < batches_.size(); ++i) {
         const Batch& batch = batches_[i];
-        if (batch.kind == 1) {
-            limitTo(Area{0, 0, logicalWidth, logicalHeight});
-            glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
-            glViewport(0, 0, logicalWidth / softLayerDivisor, logicalHeight / softLayerDivisor);
-            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-            glClear(GL_COLOR_BUFFER_BIT);
-            drawingLayer_ = true;
+        applyBlend(batch.blend);
+        // What opaque bands drawn later hide at the top and the bottom of the picture is left out.
+        Area limit = drawArea_;
+        for (const Occluder& o : occluders_) {
+            if (o.batch <= i) {
+                continue;
+            }
+            if (o.top <= limit.top) {
+                limit.top = std::max(limit.top, o.bottom);
+            }
+            if (o.bottom >= limit.bottom) {
+                limit.bottom = std::min(limit.bottom, o.top);
+            }
+        }
+        if (limit.top >= limit.bottom) {
             continue;
         }
-        if (batch.kind == 2) {
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-            glViewport(0, 0, logicalWidth, logicalHeight);
-            drawingLayer_ = false;
-            if (batch.count == 0) {
-                continue;
-            }
-            applyBlend(6);
-        } else if (drawingLayer_) {
-            applyBlend(batch.blend == 4 ? 8 : 7);
-        } else {
-            applyBlend(batch.blend);
-        }
-        if (!drawingLayer_) {
-            // What opaque bands drawn later hide at the top and the bottom of the picture is left out.
-            Area limit = drawArea_;
-            for (const Occluder& o : occluders_) {
-                if (o.batch <= i) {
-                    continue;
-                }
-                if (o.top <= limit.top) {
-                    limit.top = std::max(limit.top, o.bottom);
-                }
-                if (o.bottom >= limit.bottom) {
-                    limit.bottom = std::min(limit.bottom, o.top);
-                }
-            }
-            if (limit.top >= limit.bottom) {
-                continue;
-            }
-            limitTo(limit);
-        }
+        limitTo(limit);
         if (boundTexture_ != batch.texture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             boundTexture_ = batch.texture;
@@ -523,7 +400,6 @@ bool Renderer::sameAsShown() const
 
 void Renderer::readPixels(std::vector<uint8_t>& rgb)
 {
-    endSoftLayer();
     flush();
     rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
@@ -534,10 +410,6 @@ bool Renderer::changedAreas(std::vector<Area>& areas) const
 {
     areas.clear();
     if (batches_ != shownBatches_) {
-        return false;
-    }
-    // A soft layer is drawn whole or not at all.
-    if (std::any_of(batches_.begin(), batches_.end(), [](const Batch& batch) { return batch.kind != 0; })) {
         return false;
     }
     // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
@@ -608,7 +480,6 @@ bool Renderer::changedAreas(std::vector<Area>& areas) const
 
 bool Renderer::present(int drawableWidth, int drawableHeight)
 {
-    endSoftLayer();
     if (!forced_ && !texturesChanged_ && sameAsShown()) {
         ++skipped_;
         return false;

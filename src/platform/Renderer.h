@@ -51,11 +51,6 @@ public:
     unsigned int whiteTexture() const { return white_; }
     // Room for count more vertices in the current batch; the caller fills them all.
     Vertex* reserve(int count);
-    // Drawing between these goes into a picture of a quarter the width and height, laid over the scene when the layer
-    // ends: for large soft things (dust clouds) whose filling costs the most and whose detail is nothing.
-    // Only blended and added drawing belongs in it (other modes are drawn blended).
-    void beginSoftLayer();
-    void endSoftLayer();
     // The quad just recorded is opaque and covers these logical rows across the whole width: whatever was
     // drawn before it is not drawn there (the software renderer pays for every pixel it fills).
     void noteOpaqueRows(float top, float bottom);
@@ -91,8 +86,6 @@ private:
         unsigned int texture = 0;
         int blend = 3;
         bool nearest = false;
-        // 0 triangles; 1 the soft layer starts here; 2 it ends, its vertices lay it over the scene.
-        int kind = 0;
         int first = 0;
         int count = 0;
         bool operator==(const Batch&) const = default;
@@ -128,11 +121,6 @@ private:
     unsigned int vertexBuffer_ = 0;
     unsigned int framebuffer_ = 0;
     unsigned int picture_ = 0;
-    unsigned int layerFramebuffer_ = 0;
-    unsigned int layerPicture_ = 0;
-    // A soft layer is being recorded, and GL draws into the layer now.
-    bool layerOpen_ = false;
-    bool drawingLayer_ = false;
     unsigned int white_ = 0;
     // Samplers that read textures filtered and unfiltered.
     unsigned int linearSampler_ = 0;

@@ -1,5 +1,5 @@
-// The renderer leaves out what costs fill but shows nothing: the see-through margins of sprites, and the
-// full resolution of big soft clouds. What the player sees must stay what was drawn.
+// The renderer leaves out what costs fill but shows nothing: the see-through margins of sprites, and what
+// an opaque panel across the screen hides. What the player sees must stay what was drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,60 +103,6 @@ TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
         const Difference d = compareHalves(capture(), 0, 0, 400, 600);
         EXPECT_LE(d.largest, 1);
     }
-}
-
-TEST_F(CheapFill, CloudsInASoftLayerLookLikeCloudsDrawnIntoTheScene)
-{
-    const Sprite dust = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
-    ASSERT_TRUE(dust) << lastLoadError();
-    centreHandle(dust);
-    for (const int mode : {3, 4}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
-        clearFrame();
-        background();
-        const auto clouds = [&](float left) {
-            setBlendMode(mode);
-            setDrawAlpha(0.8f);
-            for (int i = 0; i < 12; ++i) {
-                setDrawScale(5.0f + 0.1f * static_cast<float>(i), 5.0f + 0.1f * static_cast<float>(i));
-                setDrawRotation(static_cast<float>(i * 29));
-                drawSprite(dust, left + 100.0f + 17.3f * static_cast<float>(i), 380.0f + 9.1f * static_cast<float>(i % 5), 0);
-            }
-            resetState();
-        };
-        clouds(0.0f);
-        beginSoftLayer();
-        clouds(400.0f);
-        endSoftLayer();
-        // Drawing after the layer lands on top of it, at full resolution.
-        setDrawColor(255, 0, 0);
-        fillRect(150.0f, 400.0f, 1.0f, 1.0f);
-        fillRect(550.0f, 400.0f, 1.0f, 1.0f);
-        setDrawColor(255, 255, 255);
-        const Sprite picture = capture();
-        const Difference clouded = compareHalves(picture, 0, 250, 400, 280);
-        EXPECT_LT(clouded.mean, 1.5);
-        EXPECT_LE(clouded.largest, 24);
-        // Where no cloud reaches, the scene is untouched.
-        EXPECT_EQ(compareHalves(picture, 0, 0, 400, 240).largest, 0);
-        EXPECT_TRUE(near(at(picture, 550, 400), Rgb{255, 0, 0}, 0)) << at(picture, 550, 400);
-    }
-}
-
-TEST_F(CheapFill, ASoftLayerWithNothingInItChangesNothing)
-{
-    background();
-    beginSoftLayer();
-    endSoftLayer();
-    // Left open: the frame closes it.
-    beginSoftLayer();
-    setBlendMode(3);
-    setDrawColor(0, 0, 255);
-    fillRect(600.0f, 100.0f, 40.0f, 40.0f);
-    setDrawColor(255, 255, 255);
-    const Sprite picture = capture();
-    EXPECT_TRUE(near(at(picture, 620, 120), Rgb{0, 0, 255}, 0)) << at(picture, 620, 120);
-    EXPECT_EQ(compareHalves(picture, 0, 0, 180, 600).largest, 0);
 }
 
 TEST_F(CheapFill, WhatAnOpaqueBandAcrossTheScreenHidesIsNotDrawnAndNothingElseChanges)

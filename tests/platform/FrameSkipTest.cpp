@@ -127,9 +127,6 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
         drawSprite(sky, 0, 0, 0);
         drawSprite(strip, x, 200, frame);
         drawSprite(strip, 700, 500, farFrame);
-        // A soft layer with nothing in it (no dust) does not force the whole frame.
-        beginSoftLayer();
-        endSoftLayer();
         setBlendMode(4);
         setDrawAlpha(0.5f);
         fillEllipse(180, 180, 120, 100);
