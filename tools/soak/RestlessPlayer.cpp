@@ -32,9 +32,12 @@ constexpr Point slotsCancel{93, 490};
 constexpr Point slotsQuit{93, 528};  // ends the game being played, not the program: to the title menu
 constexpr Point ticker{415, 50};
 
-// The first slot row's middle, and the rows' spacing.
+// The first slot row's middle and the rows' spacing; the strip of the rows clicked, between the title Exit
+// and the lost Exit, which the last rows share.
 constexpr int firstSlotY = 251;
 constexpr int slotSpacing = 25;
+constexpr int slotLeft = 362;
+constexpr int slotRight = 392;
 // The controls table: its first row and row height, and the number of actions.
 constexpr int firstControlY = 116;
 constexpr int controlSpacing = 32;
@@ -43,15 +46,6 @@ constexpr int controlRows = 12;
 constexpr int sliderRows[] = {148, 267, 376};
 constexpr int sliderLeft = 242;
 constexpr int sliderRight = 641;
-
-struct Area {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-// Title Exit, lost Exit, win Exit (103 x 40 each), with a margin of five pixels.
-constexpr Area quitButtons[] = {{245, 520, 358, 570}, {395, 495, 508, 545}, {0, 537, 111, 587}};
 
 // Each flight key with its share of the presses and how long it is held.
 struct FlightKey {
@@ -65,13 +59,6 @@ constexpr FlightKey flightKeys[] = {{"Up", 55, 30, 240}, {"Left", 20, 5, 60}, {"
 }  // namespace
 
 RestlessPlayer::RestlessPlayer(uint32_t seed, int homeSlot) : random(seed), home(homeSlot) {}
-
-bool RestlessPlayer::onQuitButton(int x, int y)
-{
-    return std::any_of(std::begin(quitButtons), std::end(quitButtons), [&](const Area& a) {
-        return x >= a.left && x < a.right && y >= a.top && y < a.bottom;
-    });
-}
 
 int RestlessPlayer::pick(int lo, int hi)
 {
@@ -105,7 +92,7 @@ void RestlessPlayer::press(const std::string& key)
 
 void RestlessPlayer::pickSlot(int slot)
 {
-    click(pick(300, 500), firstSlotY + slot * slotSpacing + pick(-6, 6));
+    click(pick(slotLeft, slotRight), firstSlotY + slot * slotSpacing + pick(-6, 6));
 }
 
 void RestlessPlayer::backToPlay(int slot)

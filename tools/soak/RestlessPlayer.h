@@ -28,10 +28,6 @@ public:
     // The input of frames 1 to `frames`, as a replay script.
     std::string script(long frames);
 
-    // Whether (x, y) is on a button that ends the program on some screen: title Exit, lost Exit, win Exit
-    // (with a margin).
-    static bool onQuitButton(int x, int y);
-
 private:
     // A whole number from lo to hi inclusive.
     int pick(int lo, int hi);
