@@ -13,8 +13,8 @@
 #include "flight/objPod.h"
 #include "flight/objPointsText.h"
 #include "platform/Platform.h"
-#include "ui/objUI.h"
 #include "supply/objMothership.h"
+#include "ui/objUI.h"
 #include "world/objDust.h"
 
 namespace {
@@ -145,13 +145,15 @@ std::string Invariants::screenShares() const
 {
     const auto percent = [&](long part) {
         char text[32] = {};
-        std::snprintf(text, sizeof(text), "%.1f%%", frames > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(frames) : 0.0);
+        const double share = frames > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(frames) : 0.0;
+        std::snprintf(text, sizeof(text), "%.1f%%", share);
         return std::string(text);
     };
     std::string text = "frames by screen:";
     for (int screen = 0; screen < 11; ++screen) {
         if (screenFrames[screen] > 0) {
-            text += " " + (screen < 10 ? std::to_string(screen) : std::string("other")) + " " + percent(screenFrames[screen]);
+            const std::string name = screen < 10 ? std::to_string(screen) : std::string("other");
+            text += " " + name + " " + percent(screenFrames[screen]);
         }
     }
     return text + "; paused in play " + percent(pausedFrames);
