@@ -109,6 +109,20 @@ int getBlendMode()
     return state.blendMode;
 }
 
+void beginSoftLayer()
+{
+    if (Renderer* renderer = Renderer::active()) {
+        renderer->beginSoftLayer();
+    }
+}
+
+void endSoftLayer()
+{
+    if (Renderer* renderer = Renderer::active()) {
+        renderer->endSoftLayer();
+    }
+}
+
 void fillRect(float x, float y, float w, float h)
 {
     Renderer* renderer = shapeRenderer();

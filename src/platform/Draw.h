@@ -18,6 +18,12 @@ void getDrawColor(int& r, int& g, int& b);
 float getDrawAlpha();
 int getBlendMode();
 
+// Drawing between these is done at a quarter of the resolution and laid over the scene at the end, as it
+// would have been drawn: for big soft clouds, whose filling costs the most and that have no finer detail.
+// Blended and added drawing only.
+void beginSoftLayer();
+void endSoftLayer();
+
 void fillRect(float x, float y, float w, float h);
 void fillEllipse(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);

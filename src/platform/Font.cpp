@@ -2,6 +2,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/DrawState.h"
@@ -172,12 +173,14 @@ void drawString(const std::string& text, float x, float y)
         return;
     }
     SpriteData& atlas = current->atlas();
-    renderer->use(renderer->spriteTexture(atlas), state.blendMode);
+    const float baseX = x + state.originX;
+    const float baseline = y + state.originY + static_cast<float>(current->ascender());
+    // Glyphs sit at whole pixels from the pen: text at a whole-pixel place needs no filtering.
+    renderer->use(renderer->spriteTexture(atlas), state.blendMode,
+                  std::floor(baseX) == baseX && std::floor(baseline) == baseline);
     const uint32_t colour = state.vertexColour();
     const float inverseWidth = 1.0f / static_cast<float>(atlas.imageWidth());
     const float inverseHeight = 1.0f / static_cast<float>(atlas.imageHeight());
-    const float baseX = x + state.originX;
-    const float baseline = y + state.originY + static_cast<float>(current->ascender());
     int pen = 0;
     forEachCode(text, [&](unsigned int code) {
         const Glyph& glyph = current->glyph(code);

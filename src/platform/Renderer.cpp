@@ -74,6 +74,10 @@ bool compileShader(GLuint shader, const std::vector<const char*>& sources, std::
     return true;
 }
 
+// The soft layer has a quarter of the scene's width and height: a dust cloud is a 32-pixel picture
+// blown up six times, so a layer pixel still holds more than the picture's own detail.
+constexpr int softLayerDivisor = 4;
+
 // Room kept for a busy frame's vertices from the start.
 constexpr int expectedFrameVertices = 6 * 8192;
 
@@ -180,6 +184,19 @@ bool Renderer::init(std::string& error)
         return false;
     }
 
+    glGenTextures(1, &layerPicture_);
+    glBindTexture(GL_TEXTURE_2D, layerPicture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logicalWidth / softLayerDivisor, logicalHeight / softLayerDivisor, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glGenFramebuffers(1, &layerFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerPicture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the layer framebuffer cannot be created";
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+
     const uint32_t whitePixel = 0xFFFFFFFFu;
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -188,6 +205,16 @@ bool Renderer::init(std::string& error)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     boundTexture_ = white_;
     batchTexture_ = white_;
+    glGenSamplers(1, &linearSampler_);
+    glGenSamplers(1, &nearestSampler_);
+    for (const GLuint sampler : {linearSampler_, nearestSampler_}) {
+        const GLint filter = sampler == nearestSampler_ ? GL_NEAREST : GL_LINEAR;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    boundNearest_ = -1;
 
     glViewport(0, 0, logicalWidth, logicalHeight);
     glDisable(GL_DEPTH_TEST);
@@ -208,12 +235,15 @@ void Renderer::clear()
     batches_.clear();
     issuedBatches_ = 0;
     cleared_ = false;
+    layerOpen_ = false;
 }
 
-void Renderer::use(unsigned int texture, int blendMode)
+void Renderer::use(unsigned int texture, int blendMode, bool texelExact)
 {
     batchTexture_ = texture;
     batchBlend_ = blendMode;
+    // The white texture has one texel: every read of it is the same.
+    batchNearest_ = texelExact || texture == white_;
 }
 
 unsigned int Renderer::spriteTexture(SpriteData& sprite)
@@ -255,14 +285,67 @@ unsigned int Renderer::spriteTexture(SpriteData& sprite)
 Vertex* Renderer::reserve(int count)
 {
     // A batch already given to GL is closed; so is one of another texture or blend mode.
-    if (batches_.size() == issuedBatches_ || batches_.back().texture != batchTexture_
-        || batches_.back().blend != batchBlend_) {
-        batches_.push_back(Batch{batchTexture_, batchBlend_, static_cast<int>(vertices_.size()), 0});
+    if (batches_.size() == issuedBatches_ || batches_.back().kind != 0 || batches_.back().texture != batchTexture_
+        || batches_.back().blend != batchBlend_ || batches_.back().nearest != batchNearest_) {
+        batches_.push_back(Batch{batchTexture_, batchBlend_, batchNearest_, 0, static_cast<int>(vertices_.size()), 0});
     }
     batches_.back().count += count;
     const size_t start = vertices_.size();
     vertices_.resize(start + static_cast<size_t>(count));
     return vertices_.data() + start;
+}
+
+void Renderer::beginSoftLayer()
+{
+    if (layerOpen_) {
+        return;
+    }
+    layerOpen_ = true;
+    batches_.push_back(Batch{white_, 3, true, 1, static_cast<int>(vertices_.size()), 0});
+}
+
+void Renderer::endSoftLayer()
+{
+    if (!layerOpen_) {
+        return;
+    }
+    layerOpen_ = false;
+    // The layer is laid over the area its drawing covers, out to whole texels of the layer.
+    size_t start = vertices_.size();
+    for (size_t i = batches_.size(); i-- > 0;) {
+        if (batches_[i].kind == 1) {
+            start = static_cast<size_t>(batches_[i].first);
+            break;
+        }
+    }
+    float minX = static_cast<float>(logicalWidth);
+    float minY = static_cast<float>(logicalHeight);
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+    for (size_t i = start; i < vertices_.size(); ++i) {
+        minX = std::min(minX, vertices_[i].x);
+        minY = std::min(minY, vertices_[i].y);
+        maxX = std::max(maxX, vertices_[i].x);
+        maxY = std::max(maxY, vertices_[i].y);
+    }
+    constexpr float texel = softLayerDivisor;
+    const float left = std::clamp(std::floor(minX / texel) * texel - texel, 0.0f, static_cast<float>(logicalWidth));
+    const float top = std::clamp(std::floor(minY / texel) * texel - texel, 0.0f, static_cast<float>(logicalHeight));
+    const float right = std::clamp(std::ceil(maxX / texel) * texel + texel, 0.0f, static_cast<float>(logicalWidth));
+    const float bottom = std::clamp(std::ceil(maxY / texel) * texel + texel, 0.0f, static_cast<float>(logicalHeight));
+    const bool any = left < right && top < bottom;
+    batches_.push_back(Batch{layerPicture_, 3, false, 2, static_cast<int>(vertices_.size()), any ? 6 : 0});
+    if (!any) {
+        return;
+    }
+    const float u0 = left / static_cast<float>(logicalWidth);
+    const float u1 = right / static_cast<float>(logicalWidth);
+    const float v0 = top / static_cast<float>(logicalHeight);
+    const float v1 = bottom / static_cast<float>(logicalHeight);
+    const Vertex corners[4] = {{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}};
+    for (const int k : {0, 1, 2, 0, 2, 3}) {
+        vertices_.push_back(corners[k]);
+    }
 }
 
 void Renderer::applyBlend(int blendMode)
@@ -273,6 +356,24 @@ void Renderer::applyBlend(int blendMode)
     appliedBlend_ = blendMode;
     int shaderMode = 0;
     switch (blendMode) {
+    case 6:
+        // The soft layer holds premultiplied colour: laid over the scene as it is.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case 7:
+        // Blended into the soft layer: premultiplied, so that the layer laid over later gives what
+        // blending each drawing into the scene would have.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        shaderMode = 2;
+        break;
+    case 8:
+        // Added into the soft layer: its colour grows, its coverage stays.
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        shaderMode = 2;
+        break;
     case 1:
         glDisable(GL_BLEND);
         shaderMode = 1;
@@ -301,6 +402,12 @@ void Renderer::applyBlend(int blendMode)
 void Renderer::flush()
 {
     if (!cleared_) {
+        if (drawingLayer_) {
+            // A frame given up inside its soft layer: the new one starts on the scene.
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            glViewport(0, 0, logicalWidth, logicalHeight);
+            drawingLayer_ = false;
+        }
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         cleared_ = true;
@@ -315,10 +422,34 @@ void Renderer::flush()
     glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data() + base, GL_STREAM_DRAW);
     for (size_t i = issuedBatches_; i < batches_.size(); ++i) {
         const Batch& batch = batches_[i];
-        applyBlend(batch.blend);
+        if (batch.kind == 1) {
+            glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+            glViewport(0, 0, logicalWidth / softLayerDivisor, logicalHeight / softLayerDivisor);
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            drawingLayer_ = true;
+            continue;
+        }
+        if (batch.kind == 2) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            glViewport(0, 0, logicalWidth, logicalHeight);
+            drawingLayer_ = false;
+            if (batch.count == 0) {
+                continue;
+            }
+            applyBlend(6);
+        } else if (drawingLayer_) {
+            applyBlend(batch.blend == 4 ? 8 : 7);
+        } else {
+            applyBlend(batch.blend);
+        }
         if (boundTexture_ != batch.texture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             boundTexture_ = batch.texture;
+        }
+        if (boundNearest_ != static_cast<int>(batch.nearest)) {
+            glBindSampler(0, batch.nearest ? nearestSampler_ : linearSampler_);
+            boundNearest_ = static_cast<int>(batch.nearest);
         }
         glDrawArrays(GL_TRIANGLES, batch.first - base, batch.count);
     }
@@ -334,27 +465,38 @@ bool Renderer::sameAsShown() const
 
 void Renderer::readPixels(std::vector<uint8_t>& rgb)
 {
+    endSoftLayer();
     flush();
     rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
-bool Renderer::changedArea(int& left, int& top, int& right, int& bottom) const
+bool Renderer::changedAreas(std::vector<Area>& areas) const
 {
+    areas.clear();
     if (batches_ != shownBatches_) {
         return false;
     }
-    float minX = static_cast<float>(logicalWidth);
-    float minY = static_cast<float>(logicalHeight);
-    float maxX = 0.0f;
-    float maxY = 0.0f;
-    bool any = false;
+    // A soft layer is drawn whole or not at all.
+    if (std::any_of(batches_.begin(), batches_.end(), [](const Batch& batch) { return batch.kind != 0; })) {
+        return false;
+    }
+    // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
+    constexpr int joinWithin = 24;
+    constexpr size_t mostAreas = 8;
+    const auto near = [](const Area& a, const Area& b) {
+        return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
+               && b.top <= a.bottom + joinWithin;
+    };
     for (size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
         if (std::memcmp(&vertices_[i], &shownVertices_[i], 3 * sizeof(Vertex)) == 0) {
             continue;
         }
-        any = true;
+        float minX = static_cast<float>(logicalWidth);
+        float minY = static_cast<float>(logicalHeight);
+        float maxX = 0.0f;
+        float maxY = 0.0f;
         for (size_t k = i; k < i + 3; ++k) {
             for (const Vertex* v : {&vertices_[k], &shownVertices_[k]}) {
                 minX = std::min(minX, v->x);
@@ -363,39 +505,70 @@ bool Renderer::changedArea(int& left, int& top, int& right, int& bottom) const
                 maxY = std::max(maxY, v->y);
             }
         }
+        if (!(minX <= maxX && minY <= maxY)) {
+            // Not a number: nothing can be said about where it lands.
+            return false;
+        }
+        // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
+        Area area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
+                  std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight),
+                  std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth),
+                  std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight)};
+        if (area.left >= area.right || area.top >= area.bottom) {
+            continue;
+        }
+        // Joined with every area it comes near, until it comes near none.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t k = 0; k < areas.size(); ++k) {
+                if (near(areas[k], area)) {
+                    area = Area{std::min(area.left, areas[k].left), std::min(area.top, areas[k].top),
+                                std::max(area.right, areas[k].right), std::max(area.bottom, areas[k].bottom)};
+                    areas.erase(areas.begin() + static_cast<long>(k));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        areas.push_back(area);
     }
-    if (!any || !(minX <= maxX && minY <= maxY)) {
-        return false;
+    if (areas.size() > mostAreas) {
+        Area all = areas.front();
+        for (const Area& a : areas) {
+            all = Area{std::min(all.left, a.left), std::min(all.top, a.top), std::max(all.right, a.right),
+                       std::max(all.bottom, a.bottom)};
+        }
+        areas.assign(1, all);
     }
-    // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
-    left = std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth);
-    top = std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight);
-    right = std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth);
-    bottom = std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight);
-    return true;
+    return !areas.empty();
 }
 
 bool Renderer::present(int drawableWidth, int drawableHeight)
 {
-    if (drawableWidth != shownWidth_ || drawableHeight != shownHeight_) {
-        forced_ = true;
-    }
+    endSoftLayer();
     if (!forced_ && !texturesChanged_ && sameAsShown()) {
         ++skipped_;
         return false;
     }
-    // The same drawing with a few triangles changed (an animation frame, a needle): only the area they
-    // cover, before and after, is drawn again; the rest of the picture is what the same triangles made.
-    int areaLeft = 0;
-    int areaTop = 0;
-    int areaRight = 0;
-    int areaBottom = 0;
+    // The same drawing with a few triangles changed (an animation frame, a needle, a twinkling star): only
+    // the areas they cover, before and after, are drawn again; the rest of the picture is what the same
+    // triangles made.
     const bool untouched = !forced_ && !texturesChanged_ && issuedBatches_ == 0 && !cleared_;
-    if (untouched && changedArea(areaLeft, areaTop, areaRight, areaBottom)
-        && (areaRight - areaLeft) * (areaBottom - areaTop) <= logicalWidth * logicalHeight / 2) {
+    long changedPixels = 0;
+    if (untouched && changedAreas(areas_)) {
+        for (const Area& a : areas_) {
+            changedPixels += static_cast<long>(a.right - a.left) * (a.bottom - a.top);
+        }
+    }
+    if (untouched && !areas_.empty() && changedPixels <= logicalWidth * logicalHeight / 2) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
-        flush();
+        for (const Area& a : areas_) {
+            glScissor(a.left, a.top, a.right - a.left, a.bottom - a.top);
+            // Cleared and drawn again inside this area only.
+            cleared_ = false;
+            issuedBatches_ = 0;
+            flush();
+        }
         glDisable(GL_SCISSOR_TEST);
         ++partlyDrawn_;
     } else {

@@ -43,12 +43,19 @@ public:
     // Starts a new frame: drops what was recorded and clears the picture to black.
     void clear();
     // Starts or continues a batch for this texture and blend mode (1 mask, 2 solid, 3 alpha, 4 light,
-    // 5 shade).
-    void use(unsigned int texture, int blendMode);
+    // 5 shade). With texelExact the quads that follow put each texel on one pixel's centre (unscaled,
+    // unrotated, at whole pixels): the texture is then read without filtering, which gives the same pixels
+    // and costs the software renderer a fraction of the filtered read.
+    void use(unsigned int texture, int blendMode, bool texelExact = false);
     unsigned int spriteTexture(SpriteData& sprite);
     unsigned int whiteTexture() const { return white_; }
     // Room for count more vertices in the current batch; the caller fills them all.
     Vertex* reserve(int count);
+    // Drawing between these goes into a picture of a quarter the width and height, laid over the scene when the layer
+    // ends: for large soft things (dust clouds) whose filling costs the most and whose detail is nothing.
+    // Only blended and added drawing belongs in it (other modes are drawn blended).
+    void beginSoftLayer();
+    void endSoftLayer();
     // Sends what is recorded so far to GL.
     void flush();
     // The next present draws and shows its frame even if it equals the last one (the window was exposed
@@ -72,6 +79,9 @@ private:
     struct Batch {
         unsigned int texture = 0;
         int blend = 3;
+        bool nearest = false;
+        // 0 triangles; 1 the soft layer starts here; 2 it ends, its vertices lay it over the scene.
+        int kind = 0;
         int first = 0;
         int count = 0;
         bool operator==(const Batch&) const = default;
@@ -79,9 +89,16 @@ private:
 
     void applyBlend(int blendMode);
     bool sameAsShown() const;
-    // With the same batches as the frame shown, the logical area the changed triangles cover (old and new
-    // places); false when the batches differ.
-    bool changedArea(int& left, int& top, int& right, int& bottom) const;
+    // A rectangle of the logical picture, right and bottom excluded.
+    struct Area {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    // With the same batches as the frame shown, the areas the changed triangles cover (old and new places),
+    // near ones joined; false when the batches differ or nothing changed.
+    bool changedAreas(std::vector<Area>& areas) const;
 
 
     long generation_ = 0;
@@ -91,9 +108,19 @@ private:
     unsigned int vertexBuffer_ = 0;
     unsigned int framebuffer_ = 0;
     unsigned int picture_ = 0;
+    unsigned int layerFramebuffer_ = 0;
+    unsigned int layerPicture_ = 0;
+    // A soft layer is being recorded, and GL draws into the layer now.
+    bool layerOpen_ = false;
+    bool drawingLayer_ = false;
     unsigned int white_ = 0;
+    // Samplers that read textures filtered and unfiltered.
+    unsigned int linearSampler_ = 0;
+    unsigned int nearestSampler_ = 0;
     unsigned int batchTexture_ = 0;
     int batchBlend_ = 3;
+    bool batchNearest_ = false;
+    int boundNearest_ = -1;
     int appliedBlend_ = -1;
     unsigned int boundTexture_ = 0;
     // The frame being recorded, and how much of it GL has been given.
@@ -104,6 +131,8 @@ private:
     // The frame last shown, to compare with.
     std::vector<Vertex> shownVertices_;
     std::vector<Batch> shownBatches_;
+    // Scratch list of the areas a frame changed.
+    std::vector<Area> areas_;
     // A texture was made, changed or deleted since the last shown frame, or a draw is asked for.
     bool texturesChanged_ = true;
     bool forced_ = true;

@@ -175,6 +175,42 @@ bool overlapTransformed(const Placement& a, const Placement& b)
     return false;
 }
 
+// A convex polygon of at most a rectangle cut by eight half-planes.
+struct TexelPolygon {
+    static constexpr int capacity = 12;
+    float x[capacity] = {};
+    float y[capacity] = {};
+    int count = 0;
+
+    void add(float px, float py)
+    {
+        if (count < capacity) {
+            x[count] = px;
+            y[count] = py;
+            ++count;
+        }
+    }
+
+    // Keeps the part where a * x + b * y <= limit; corners already inside stay exactly as they were.
+    void clip(float a, float b, float limit)
+    {
+        TexelPolygon kept;
+        for (int i = 0; i < count; ++i) {
+            const int j = (i + 1) % count;
+            const float di = a * x[i] + b * y[i] - limit;
+            const float dj = a * x[j] + b * y[j] - limit;
+            if (di <= 0.0f) {
+                kept.add(x[i], y[i]);
+            }
+            if ((di < 0.0f && dj > 0.0f) || (di > 0.0f && dj < 0.0f)) {
+                const float t = di / (di - dj);
+                kept.add(x[i] + t * (x[j] - x[i]), y[i] + t * (y[j] - y[i]));
+            }
+        }
+        *this = kept;
+    }
+};
+
 // The part (srcX, srcY, srcW, srcH) of a frame, its top-left corner at local (localX, localY) relative to
 // the handle, under scale, rotation and origin.
 void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
@@ -190,41 +226,79 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {
         blendMode = 2;
     }
-    renderer->use(renderer->spriteTexture(sprite), blendMode);
-    const float u0 = static_cast<float>(srcX) / static_cast<float>(sprite.imageWidth());
-    const float v0 = static_cast<float>(srcY) / static_cast<float>(sprite.imageHeight());
-    const float u1 = static_cast<float>(srcX + srcW) / static_cast<float>(sprite.imageWidth());
-    const float v1 = static_cast<float>(srcY + srcH) / static_cast<float>(sprite.imageHeight());
-    const float lx[4] = {localX, localX + static_cast<float>(srcW), localX + static_cast<float>(srcW), localX};
-    const float ly[4] = {localY, localY, localY + static_cast<float>(srcH), localY + static_cast<float>(srcH)};
-    const float us[4] = {u0, u1, u1, u0};
-    const float vs[4] = {v0, v0, v1, v1};
     const float baseX = x + state.originX;
     const float baseY = y + state.originY;
-    float sx[4] = {};
-    float sy[4] = {};
-    if (state.isPlain()) {
-        for (int i = 0; i < 4; ++i) {
-            sx[i] = baseX + lx[i];
-            sy[i] = baseY + ly[i];
+    const bool texelExact = state.isPlain() && std::floor(baseX + localX) == baseX + localX
+                            && std::floor(baseY + localY) == baseY + localY;
+    renderer->use(renderer->spriteTexture(sprite), blendMode, texelExact);
+    // The part's outline in image texels: the whole rectangle, or for a blended drawing only the part of
+    // it where the frame is not see-through (the software renderer pays for every pixel a triangle covers).
+    TexelPolygon shape;
+    shape.add(static_cast<float>(srcX), static_cast<float>(srcY));
+    shape.add(static_cast<float>(srcX + srcW), static_cast<float>(srcY));
+    shape.add(static_cast<float>(srcX + srcW), static_cast<float>(srcY + srcH));
+    shape.add(static_cast<float>(srcX), static_cast<float>(srcY + srcH));
+    if (blendMode != 2) {
+        int cellX = 0;
+        int cellY = 0;
+        if (sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
+            cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
+            cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
         }
-    } else {
-        const double angle = state.rotation * degreesToRadians;
-        const float c = static_cast<float>(std::cos(angle));
-        const float s = static_cast<float>(std::sin(angle));
-        for (int i = 0; i < 4; ++i) {
-            const float px = lx[i] * state.scaleX;
-            const float py = ly[i] * state.scaleY;
-            sx[i] = baseX + c * px - s * py;
-            sy[i] = baseY + s * px + c * py;
+        const SpriteData::Outline* outline = sprite.outline(cellX, cellY);
+        if (outline != nullptr && outline->empty && srcX + srcW <= cellX + sprite.cellWidth()
+            && srcY + srcH <= cellY + sprite.cellHeight()) {
+            return;
+        }
+        if (outline != nullptr && !outline->empty) {
+            shape.clip(1.0f, 0.0f, outline->maxX);
+            shape.clip(-1.0f, 0.0f, -outline->minX);
+            shape.clip(0.0f, 1.0f, outline->maxY);
+            shape.clip(0.0f, -1.0f, -outline->minY);
+        }
+        // Corners cut off as well pay for their extra triangles only on large drawings.
+        const float area = static_cast<float>(srcW) * static_cast<float>(srcH) * std::fabs(state.scaleX * state.scaleY);
+        if (outline != nullptr && !outline->empty && area > 4096.0f) {
+            shape.clip(1.0f, 1.0f, outline->maxSum);
+            shape.clip(-1.0f, -1.0f, -outline->minSum);
+            shape.clip(1.0f, -1.0f, outline->maxDiff);
+            shape.clip(-1.0f, 1.0f, -outline->minDiff);
+        }
+        if (shape.count < 3) {
+            return;
         }
     }
+    const float inverseWidth = 1.0f / static_cast<float>(sprite.imageWidth());
+    const float inverseHeight = 1.0f / static_cast<float>(sprite.imageHeight());
+    const bool plain = state.isPlain();
+    const double angle = state.rotation * degreesToRadians;
+    const float c = static_cast<float>(std::cos(angle));
+    const float s = static_cast<float>(std::sin(angle));
     const uint32_t colour = state.vertexColour();
-    Vertex* v = renderer->reserve(6);
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i) {
-        const int k = order[i];
-        v[i] = Vertex{sx[k], sy[k], us[k], vs[k], colour};
+    Vertex corners[TexelPolygon::capacity];
+    for (int i = 0; i < shape.count; ++i) {
+        const float lx = localX + (shape.x[i] - static_cast<float>(srcX));
+        const float ly = localY + (shape.y[i] - static_cast<float>(srcY));
+        Vertex& v = corners[i];
+        if (plain) {
+            v.x = baseX + lx;
+            v.y = baseY + ly;
+        } else {
+            const float px = lx * state.scaleX;
+            const float py = ly * state.scaleY;
+            v.x = baseX + c * px - s * py;
+            v.y = baseY + s * px + c * py;
+        }
+        v.u = shape.x[i] * inverseWidth;
+        v.v = shape.y[i] * inverseHeight;
+        v.colour = colour;
+    }
+    // A fan from the first corner.
+    Vertex* v = renderer->reserve((shape.count - 2) * 3);
+    for (int i = 1; i + 1 < shape.count; ++i) {
+        *v++ = corners[0];
+        *v++ = corners[i];
+        *v++ = corners[i + 1];
     }
 }
 

@@ -59,6 +59,70 @@ bool SpriteData::isOpaque() const
     return opaque_;
 }
 
+const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
+{
+    if (written_ || cellWidth_ <= 0 || cellHeight_ <= 0 || cellX < 0 || cellY < 0
+        || cellX + cellWidth_ > imageWidth_ || cellY + cellHeight_ > imageHeight_) {
+        return nullptr;
+    }
+    const size_t cell = static_cast<size_t>(cellY / cellHeight_) * static_cast<size_t>(columns_)
+                        + static_cast<size_t>(cellX / cellWidth_);
+    if (cell >= outlines_.size()) {
+        outlines_.resize(cell + 1);
+        outlineKnown_.resize(cell + 1, false);
+    }
+    Outline& o = outlines_[cell];
+    if (outlineKnown_[cell]) {
+        return &o;
+    }
+    outlineKnown_[cell] = true;
+    // Texel (x, y) covers [x, x + 1] x [y, y + 1]; with the margin it is [x - 1, x + 2] x [y - 1, y + 2].
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int minSum = 0;
+    int maxSum = 0;
+    int minDiff = 0;
+    int maxDiff = 0;
+    for (int y = cellY; y < cellY + cellHeight_; ++y) {
+        int step = 1;
+        const uint8_t* alpha = alphaAt(cellX, y, step);
+        for (int x = cellX; x < cellX + cellWidth_; ++x, alpha += step) {
+            if (*alpha == 0) {
+                continue;
+            }
+            if (o.empty) {
+                o.empty = false;
+                minX = maxX = x;
+                minY = maxY = y;
+                minSum = maxSum = x + y;
+                minDiff = maxDiff = x - y;
+                continue;
+            }
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            minSum = std::min(minSum, x + y);
+            maxSum = std::max(maxSum, x + y);
+            minDiff = std::min(minDiff, x - y);
+            maxDiff = std::max(maxDiff, x - y);
+        }
+    }
+    if (!o.empty) {
+        o.minX = static_cast<float>(minX - 1);
+        o.maxX = static_cast<float>(maxX + 2);
+        o.minY = static_cast<float>(minY - 1);
+        o.maxY = static_cast<float>(maxY + 2);
+        o.minSum = static_cast<float>(minSum - 2);
+        o.maxSum = static_cast<float>(maxSum + 4);
+        o.minDiff = static_cast<float>(minDiff - 3);
+        o.maxDiff = static_cast<float>(maxDiff + 3);
+    }
+    return &o;
+}
+
 void SpriteData::uploaded()
 {
     if (source_.empty() || written_ || rgba_.empty()) {

@@ -63,6 +63,24 @@ public:
     // True when every pixel of the image is fully opaque: blending it changes nothing.
     bool isOpaque() const;
 
+    // An octagon, in image coordinates, around every texel of a cell that is not fully transparent, one
+    // texel wider all round so that filtered reads near its edge stay inside: outside it a blended
+    // drawing of the cell changes no pixel. Bounds of x, y, x + y and x - y.
+    struct Outline {
+        bool empty = true;
+        float minX = 0.0f;
+        float maxX = 0.0f;
+        float minY = 0.0f;
+        float maxY = 0.0f;
+        float minSum = 0.0f;
+        float maxSum = 0.0f;
+        float minDiff = 0.0f;
+        float maxDiff = 0.0f;
+    };
+    // The outline of the cell whose top-left corner is at (cellX, cellY); null for a sprite that is
+    // written to (its pixels change).
+    const Outline* outline(int cellX, int cellY);
+
     // Texture bookkeeping, kept by the renderer. The generation tells which GL context made the texture.
     unsigned int texture = 0;
     long textureGeneration = -1;
@@ -89,4 +107,7 @@ private:
     int handleY_ = 0;
     mutable bool opaqueKnown_ = false;
     mutable bool opaque_ = false;
+    // Outlines of the cells, by cell number, worked out when a cell is first drawn.
+    std::vector<Outline> outlines_;
+    std::vector<bool> outlineKnown_;
 };

@@ -47,7 +47,11 @@ void objDust::launchDust()
 
 void objDust::renderAll()
 {
-    dustList.forEach([](const std::shared_ptr<objDust>& puff) { puff->render(); });
+    // The rocks first, then every cloud over them in one soft layer.
+    dustList.forEach([](const std::shared_ptr<objDust>& puff) { puff->renderRock(); });
+    beginSoftLayer();
+    dustList.forEach([](const std::shared_ptr<objDust>& puff) { puff->renderPuff(); });
+    endSoftLayer();
 }
 
 void objDust::setThickness(float t)
@@ -83,20 +87,33 @@ void objDust::update()
 
 void objDust::render()
 {
+    renderRock();
+    renderPuff();
+}
+
+void objDust::renderRock()
+{
     setBlendMode(3);
-    setDrawRotation(r_angle);
     if (noRock == 0) {
+        setDrawRotation(r_angle);
         setDrawScale(r_scale, r_scale);
         drawSprite(imgSmallRock, x, static_cast<float>(baseLine), 0);
+        setDrawScale(1.0f, 1.0f);
+        setDrawRotation(0.0f);
     }
+}
+
+void objDust::renderPuff()
+{
+    setBlendMode(3);
     // A storm that has died down leaves its last puffs moving but unseen.
     if (dustThickness > 0.0f) {
         setDrawAlpha(dustThickness);
         setDrawScale(scale, scale);
         setDrawRotation(static_cast<float>(angle));
         drawSprite(imgDust, x, y, 0);
+        setDrawAlpha(1.0f);
+        setDrawScale(1.0f, 1.0f);
+        setDrawRotation(0.0f);
     }
-    setDrawAlpha(1.0f);
-    setDrawScale(1.0f, 1.0f);
-    setDrawRotation(0.0f);
 }

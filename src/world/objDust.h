@@ -51,4 +51,7 @@ public:
     virtual void remove();
     virtual void update();
     virtual void render();
+    // The rock under the puff, and the puff.
+    void renderRock();
+    void renderPuff();
 };

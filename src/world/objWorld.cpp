@@ -1,5 +1,6 @@
 #include "world/objWorld.h"
 
+#include <cmath>
 #include <string>
 
 #include "audio/objSoundMan.h"
@@ -134,8 +135,10 @@ void objWorld::update()
 
 void objWorld::render()
 {
-    drawSprite(imgSky, 0.0f, skyOffset, 0);
-    drawSprite(imgSky, 0.0f, 600.0f + skyOffset, 0);
+    // The sky moves a fiftieth of a pixel a frame: it is shown at whole pixels, sharp and cheap to draw.
+    const float skyTop = std::round(skyOffset);
+    drawSprite(imgSky, 0.0f, skyTop, 0);
+    drawSprite(imgSky, 0.0f, 600.0f + skyTop, 0);
     if (nebula->isVisible != 0) {
         nebula->render(skyOffset);
     }

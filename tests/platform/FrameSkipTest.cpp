@@ -120,36 +120,43 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
     ASSERT_TRUE(strip) << lastLoadError();
     const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
     ASSERT_TRUE(sky) << lastLoadError();
-    // A still picture with an animation over part of it, and a translucent glow across the animation.
-    auto scene = [&](int frame, float x) {
+    // A still picture with an animation over part of it, a translucent glow across the animation, and a
+    // second animation far from the first.
+    auto scene = [&](int frame, float x, int farFrame) {
         drawSprite(sky, 0, 0, 0);
         drawSprite(strip, x, 200, frame);
+        drawSprite(strip, 700, 500, farFrame);
         setBlendMode(4);
         setDrawAlpha(0.5f);
         fillEllipse(180, 180, 120, 100);
         setDrawAlpha(1.0f);
         setBlendMode(3);
     };
-    scene(0, 200);
+    scene(0, 200, 0);
     presentFrame();
     struct Case {
         const char* name;
         int frame;
         float x;
+        int farFrame;
     };
-    const Case cases[] = {{"the next animation frame", 1, 200}, {"moved a little", 1, 207}, {"moved back", 5, 200}};
+    const Case cases[] = {{"the next animation frame", 1, 200, 0},
+                          {"moved a little", 1, 207, 0},
+                          {"moved back", 5, 200, 0},
+                          {"both animations, far apart", 6, 200, 9},
+                          {"only the far one", 6, 200, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const long partly = partlyDrawnFrames();
         clearFrame();
-        scene(c.frame, c.x);
+        scene(c.frame, c.x, c.farFrame);
         presentFrame();
         EXPECT_EQ(partlyDrawnFrames(), partly + 1);
         const Sprite part = capture();
         // The same frame drawn whole.
         redrawNextFrame();
         clearFrame();
-        scene(c.frame, c.x);
+        scene(c.frame, c.x, c.farFrame);
         presentFrame();
         const Sprite whole = capture();
         int differing = 0;
