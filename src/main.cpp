@@ -30,7 +30,8 @@ int main(int argc, char** argv)
                     "  --replay FILE       play back the input recorded in FILE\n"
                     "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
                     "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"
-                    "  --frame-times       print the histogram of the intervals between frames at the end\n");
+                    "  --frame-times       print the histogram of the intervals between frames at the end\n"
+                    "  --write-level-saves fill save slots 1 to 10 with the start of levels 1 to 10, then end\n");
         return 0;
     }
     if (options.showVersion) {

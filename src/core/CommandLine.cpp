@@ -18,7 +18,8 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n";
+           "            [--replay FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
+           "            [--write-level-saves]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -49,6 +50,8 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.frameTimes = true;
         } else if (arg == "--check-invariants") {
             options.checkInvariants = true;
+        } else if (arg == "--write-level-saves") {
+            options.writeLevelSaves = true;
         } else if (arg == "--dump-state" && hasValue) {
             options.dumpStateFile = value();
         } else if (arg == "--data-dir" && hasValue) {

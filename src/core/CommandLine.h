@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::string dumpStateFile;
     // Check the game's invariants every simulated minute and stop with status 3 when one breaks.
     bool checkInvariants = false;
+    // Fill save slots 1 to 10 with the start of levels 1 to 10, then end (soak runs start from them).
+    bool writeLevelSaves = false;
     // -1 keeps the stored display mode, 0 forces a window, 1 full screen.
     int displayMode = -1;
     bool showHelp = false;

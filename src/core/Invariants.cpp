@@ -14,6 +14,7 @@
 #include "flight/objPointsText.h"
 #include "platform/Platform.h"
 #include "supply/objMothership.h"
+#include "ui/objUI.h"
 #include "world/objDust.h"
 
 namespace {
@@ -43,6 +44,26 @@ bool isFiniteValue(double value)
 }
 
 }  // namespace
+
+void Invariants::observe()
+{
+    ++frames;
+    ++screenFrames[currentScreen >= 0 && currentScreen < 10 ? currentScreen : 10];
+    if (currentScreen == 1 && isPaused != 0) {
+        ++pausedFrames;
+    }
+    if (currentScreen == 1 && isPaused == 0 && gameState == objGame::normal) {
+        ++playFrames;
+        if (level < 32) {
+            levelsPlayed |= 1u << level;
+        }
+    }
+    maxParticles = std::max(maxParticles, particles.size());
+    maxPackages = std::max(maxPackages, powerupList.size());
+    maxDust = std::max(maxDust, objDust::dustList.size());
+    maxRocks = std::max(maxRocks, rockList.size());
+    maxPods = std::max(maxPods, podList.size());
+}
 
 std::string Invariants::check()
 {
@@ -109,9 +130,6 @@ std::string Invariants::check()
             return describe((std::string("too many ") + list.what).c_str(), static_cast<double>(list.size));
         }
     }
-    maxParticles = std::max(maxParticles, particles.size());
-    maxPackages = std::max(maxPackages, powerupList.size());
-    maxDust = std::max(maxDust, objDust::dustList.size());
 
     lastMemory = heapBytesInUse();
     peakMemory = std::max(peakMemory, lastMemory);
@@ -123,13 +141,40 @@ std::string Invariants::check()
     return "";
 }
 
+std::string Invariants::screenShares() const
+{
+    const auto percent = [&](long part) {
+        char text[32] = {};
+        const double share = frames > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(frames) : 0.0;
+        std::snprintf(text, sizeof(text), "%.1f%%", share);
+        return std::string(text);
+    };
+    std::string text = "frames by screen:";
+    for (int screen = 0; screen < 11; ++screen) {
+        if (screenFrames[screen] > 0) {
+            const std::string name = screen < 10 ? std::to_string(screen) : std::string("other");
+            text += " " + name + " " + percent(screenFrames[screen]);
+        }
+    }
+    return text + "; paused in play " + percent(pausedFrames);
+}
+
 std::string Invariants::summary() const
 {
-    char text[256] = {};
+    std::string levels;
+    for (unsigned n = 0; n < 32; ++n) {
+        if ((levelsPlayed & (1u << n)) != 0) {
+            levels += (levels.empty() ? "" : ",") + std::to_string(n);
+        }
+    }
+    char text[512] = {};
     std::snprintf(text, sizeof(text),
-                  "%d checks held; at most %zu particles, %zu packages and %zu dust puffs; memory in use %.1f MB after warm-up, "
-                  "%.1f MB at the end, %.1f MB at most",
-                  checks, maxParticles, maxPackages, maxDust, static_cast<double>(warmMemory) / 1048576.0,
+                  "%d checks held; in play %.0f%% of %ld frames, levels %s; at most %zu pods, %zu particles, %zu packages, "
+                  "%zu dust puffs and %zu shower rocks; memory in use %.1f MB after warm-up, %.1f MB at the end, "
+                  "%.1f MB at most",
+                  checks, frames > 0 ? 100.0 * static_cast<double>(playFrames) / static_cast<double>(frames) : 0.0,
+                  frames, levels.empty() ? "none" : levels.c_str(), maxPods, maxParticles, maxPackages, maxDust,
+                  maxRocks, static_cast<double>(warmMemory) / 1048576.0,
                   static_cast<double>(lastMemory) / 1048576.0, static_cast<double>(peakMemory) / 1048576.0);
     return text;
 }

@@ -12,16 +12,31 @@ public:
     // Checks taken before the memory in use counts as warmed up.
     static constexpr int warmUpChecks = 10;
 
+    // Notes what one frame shows: the screen, whether a level is being played, and the largest lists.
+    void observe();
     // Empty when everything holds, else what broke, in a few words with the values.
     std::string check();
-    // One line on what was seen: checks made, largest lists, memory in use after warm-up and now.
+    // One line on what was seen: checks made, the share of frames in play and the levels played, largest
+    // lists, pods and packages seen, memory in use after warm-up and now.
     std::string summary() const;
+    // The share of the frames spent on each screen shown at all, and paused on the game screen.
+    std::string screenShares() const;
 
 private:
-    int checks = 0;
+    long frames = 0;
+    // Frames on the game screen with a level running and not paused.
+    long playFrames = 0;
+    // Frames spent on each screen (the last entry for any other number), and paused on the game screen.
+    long screenFrames[11] = {};
+    long pausedFrames = 0;
+    // Bit n set once level n has been played.
+    unsigned levelsPlayed = 0;
     std::size_t maxParticles = 0;
     std::size_t maxPackages = 0;
     std::size_t maxDust = 0;
+    std::size_t maxRocks = 0;
+    std::size_t maxPods = 0;
+    int checks = 0;
     std::size_t warmMemory = 0;
     std::size_t lastMemory = 0;
     std::size_t peakMemory = 0;

@@ -29,6 +29,7 @@
 #include "platform/Input.h"
 #include "platform/Sprite.h"
 #include "supply/objMothership.h"
+#include "ui/objLoadSaveScreen.h"
 #include "ui/objPodStatus.h"
 #include "ui/objTextManager.h"
 #include "ui/objUI.h"
@@ -56,7 +57,11 @@ long nextInvariantCheck = Invariants::checkInterval;
 
 void checkInvariants()
 {
-    if (!invariants || frameNumber() < nextInvariantCheck) {
+    if (!invariants) {
+        return;
+    }
+    invariants->observe();
+    if (frameNumber() < nextInvariantCheck) {
         return;
     }
     nextInvariantCheck += Invariants::checkInterval;
@@ -116,6 +121,18 @@ std::string findDataPath(const LaunchOptions& options)
         }
     }
     return "data/";
+}
+
+// Slots 1 to 10 hold the start of levels 1 to 10, written as a player would save them; then the run ends.
+void writeLevelSaves()
+{
+    const auto slots = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[5]);
+    if (!slots || !slots->fillWithLevelStarts()) {
+        std::fprintf(stderr, "OVIX: cannot write the level saves to %s\n", savePath.c_str());
+        releaseAtExit();
+        std::exit(1);
+    }
+    exitGame();
 }
 
 // One frame of the running game.
@@ -229,6 +246,9 @@ int runGame(const LaunchOptions& options)
     settingsApplied = true;
 
     ui->switchScreen(8);
+    if (options.writeLevelSaves) {
+        writeLevelSaves();
+    }
 
     while (!closeRequested()) {
         checkInvariants();
@@ -339,6 +359,7 @@ void exitGame()
         game->saveINIFile();
     }
     if (invariants) {
+        std::printf("OVIX: %s\n", invariants->screenShares().c_str());
         std::printf("OVIX: %s\n", invariants->summary().c_str());
     }
     if (!stateDumpFile.empty() && !writeStateDump(stateDumpFile)) {

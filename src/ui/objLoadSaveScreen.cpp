@@ -167,6 +167,28 @@ std::string objLoadSaveScreen::slotFile(int index)
     return getSavePath() + "safeGame_" + std::to_string(index) + ".rgf";
 }
 
+bool objLoadSaveScreen::fillWithLevelStarts()
+{
+    if (fileListLoaded == 0 && !loadListFile()) {
+        listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, emptySlotName));
+    }
+    constexpr int levelCount = 10;
+    for (int n = 1; n <= levelCount; ++n) {
+        game->startGame();
+        game->switchToLevel(n);
+        // As the briefing's Start leaves it: the level under way on the game screen.
+        isPaused = 0;
+        ui->switchScreen(gameScreen);
+        if (!game->saveGame(slotFile(n - 1))) {
+            return false;
+        }
+        listBox->dataArray[static_cast<std::size_t>(n - 1)] = "Level " + std::to_string(n);
+    }
+    game->endGame();
+    ui->switchScreen(0);
+    return saveListFile();
+}
+
 void objLoadSaveScreen::newListFile()
 {
     listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, emptySlotName));

@@ -51,6 +51,9 @@ public:
     virtual bool saveListFile();
     // Shows the names of the list file; false when there is none.
     virtual bool loadListFile();
+    // Slots 0 to 9 get a game at the start of levels 1 to 10, named after the level, as if the player had
+    // saved each one on its first frame; false when a file could not be written.
+    bool fillWithLevelStarts();
     // The save file of slot `index` (0 to 11).
     static std::string slotFile(int index);
 

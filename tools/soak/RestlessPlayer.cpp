@@ -1,39 +1,64 @@
 #include "RestlessPlayer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-struct Target {
+struct Point {
     int x = 0;
     int y = 0;
 };
 
-// The middle of every button, list and text box that leads somewhere and does not quit: title menu (New
-// Game, Load Game, Settings, Credits), briefing (Start, Help), help (Return), load/save (Save, Load, Help,
-// Cancel, the text box, list entries), settings (OK), the message panel (Continue), the result screens
-// (Play Again), the ticker of the game screen, and the splash screen anywhere.
-const Target targets[] = {{301, 395}, {301, 445}, {301, 495}, {557, 520}, {221, 562}, {54, 562},
-                          {601, 573}, {293, 180}, {493, 180}, {93, 440},  {93, 490},  {460, 125},
-                          {350, 250}, {350, 300}, {350, 400}, {401, 535}, {361, 325}, {651, 520},
-                          {54, 512},  {415, 50},  {415, 50},  {415, 50}};
+// Where the player clicks. Each point is checked against every screen: on the screens it is not meant for it
+// hits nothing, or something that only leads back towards play (a list row, Cancel, Play Again).
+constexpr Point anywhere{400, 300};          // splash: to the title menu
+constexpr Point winPlayAgain{54, 500};       // win: to the title menu
+constexpr Point lostPlayAgain{651, 520};     // lost: to the title menu
+constexpr Point controlsOk{530, 552};        // controls table: back to the settings
+constexpr Point settingsOk{388, 535};        // settings: back to where they were opened
+constexpr Point settingsControls{711, 267};  // settings: the controls table
+constexpr Point helpReturn{601, 573};        // help: back
+constexpr Point panelContinue{361, 325};     // game, level won: on to the next briefing
+constexpr Point briefingStart{221, 562};     // briefing: Start, or Return when reviewing
+constexpr Point titleNewGame{301, 395};
+constexpr Point titleLoadGame{301, 445};
+constexpr Point titleSettings{301, 495};
+constexpr Point titleCredits{557, 520};
+constexpr Point slotsSave{293, 180};
+constexpr Point slotsLoad{493, 180};
+constexpr Point slotsHelp{93, 440};
+constexpr Point slotsCancel{93, 490};
+constexpr Point slotsQuit{93, 528};  // ends the game being played, not the program: to the title menu
+constexpr Point ticker{415, 50};
 
-// The quit buttons: title menu Exit, load/save Quit, lost Exit, win Exit (103 x 40 each, a margin around).
-struct Area {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+// The first slot row's middle and the rows' spacing; the strip of the rows clicked, between the title Exit
+// and the lost Exit, which the last rows share.
+constexpr int firstSlotY = 251;
+constexpr int slotSpacing = 25;
+constexpr int slotLeft = 362;
+constexpr int slotRight = 392;
+// The controls table: its first row and row height, and the number of actions.
+constexpr int firstControlY = 116;
+constexpr int controlSpacing = 32;
+constexpr int controlRows = 12;
+// The three volume sliders' rows (music, effects, voice) and their travel.
+constexpr int sliderRows[] = {148, 267, 376};
+constexpr int sliderLeft = 242;
+constexpr int sliderRight = 641;
+
+// Each flight key with its share of the presses and how long it is held.
+struct FlightKey {
+    const char* name;
+    int share;
+    int shortest;
+    int longest;
 };
-const Area quitButtons[] = {{245, 520, 358, 570}, {37, 515, 150, 565}, {395, 495, 508, 545}, {0, 537, 111, 587}};
-
-const char* const flightKeys[] = {"Left", "Right", "Up", "Down"};
-const char* const screenKeys[] = {"Escape", "F1", "S", "H", "M"};
-const int sliderRows[] = {133, 252, 361};
+constexpr FlightKey flightKeys[] = {{"Up", 55, 30, 240}, {"Left", 20, 5, 60}, {"Right", 20, 5, 60}, {"Down", 5, 5, 30}};
 
 }  // namespace
 
-RestlessPlayer::RestlessPlayer(uint32_t seed) : random(seed) {}
+RestlessPlayer::RestlessPlayer(uint32_t seed, int homeSlot) : random(seed), home(homeSlot) {}
 
 int RestlessPlayer::pick(int lo, int hi)
 {
@@ -50,96 +75,252 @@ void RestlessPlayer::add(long frame, const std::string& event)
     events.push_back({{frame, static_cast<long>(events.size())}, event});
 }
 
-void RestlessPlayer::click(long frame, int x, int y)
+void RestlessPlayer::click(int x, int y)
 {
-    add(frame, "move " + std::to_string(x) + " " + std::to_string(y));
-    add(frame + 1, "buttondown 1");
-    add(frame + 2, "buttonup 1");
+    add(now, "move " + std::to_string(x) + " " + std::to_string(y));
+    add(now + 1, "buttondown 1");
+    add(now + 2, "buttonup 1");
+    wait(pick(12, 30));
 }
 
-void RestlessPlayer::pressKey(long frame, const std::string& key)
+void RestlessPlayer::press(const std::string& key)
 {
-    add(frame, "keydown " + key);
-    add(frame + 1, "keyup " + key);
+    add(now, "keydown " + key);
+    add(now + 1, "keyup " + key);
+    wait(pick(12, 30));
 }
 
-std::pair<int, int> RestlessPlayer::safePoint()
+void RestlessPlayer::pickSlot(int slot)
 {
-    for (;;) {
-        const int x = pick(0, 799);
-        const int y = pick(0, 599);
-        const bool onQuit = std::any_of(std::begin(quitButtons), std::end(quitButtons), [&](const Area& a) {
-            return x >= a.left && x < a.right && y >= a.top && y < a.bottom;
-        });
-        if (!onQuit) {
-            return {x, y};
+    click(pick(slotLeft, slotRight), firstSlotY + slot * slotSpacing + pick(-6, 6));
+}
+
+void RestlessPlayer::backToPlay(int slot)
+{
+    // Away from the splash, the win and lost screens, the controls table, the settings and the help...
+    for (const Point p : {anywhere, winPlayAgain, lostPlayAgain, controlsOk, settingsOk, helpReturn}) {
+        click(p.x, p.y);
+    }
+    // ...through a won level's panel and its briefing into play, then to the slots from play or the title.
+    click(panelContinue.x, panelContinue.y);
+    click(briefingStart.x, briefingStart.y);
+    press("F1");
+    click(titleLoadGame.x, titleLoadGame.y);
+    pickSlot(slot);
+    click(slotsLoad.x, slotsLoad.y);
+}
+
+void RestlessPlayer::fly(long duration)
+{
+    const long end = now + duration;
+    long heldUntil[std::size(flightKeys)] = {};
+    // Three pods lost end the game: a group now, and seldom another, keeps the game going for a while.
+    wait(pick(10, 300));
+    click(ticker.x, ticker.y);
+    while (now < end) {
+        const int action = pick(1, 100);
+        if (action <= 45) {
+            int share = pick(1, 100);
+            std::size_t key = 0;
+            while (share > flightKeys[key].share) {
+                share -= flightKeys[key].share;
+                ++key;
+            }
+            if (heldUntil[key] < now) {
+                heldUntil[key] = now + pick(flightKeys[key].shortest, flightKeys[key].longest);
+                add(now, std::string("keydown ") + flightKeys[key].name);
+                add(heldUntil[key], std::string("keyup ") + flightKeys[key].name);
+            }
+        } else if (action <= 47) {
+            // The ticker launches a group of its current number when it is running, else nothing.
+            click(ticker.x, ticker.y);
+        } else if (action <= 60) {
+            press("Space");
+        } else if (action <= 63) {
+            // A won level waits on its panel and goes on from the next briefing; a lost one goes through its
+            // panel to the lost screen, the title menu and a slot. In play these points hit nothing.
+            click(panelContinue.x, panelContinue.y);
+            click(briefingStart.x, briefingStart.y);
+            click(lostPlayAgain.x, lostPlayAgain.y);
+            click(titleLoadGame.x, titleLoadGame.y);
+            pickSlot(home);
+            click(slotsLoad.x, slotsLoad.y);
+        } else if (action <= 67) {
+            add(now, "move " + std::to_string(pick(0, 799)) + " " + std::to_string(pick(0, 520)));
         }
+        wait(pick(5, 60));
+    }
+    // Every key is up before anything else happens.
+    now = std::max(now, *std::max_element(std::begin(heldUntil), std::end(heldUntil)) + 1);
+}
+
+void RestlessPlayer::pauseAndResume()
+{
+    press("P");
+    wait(pick(30, 900));
+    press("P");
+}
+
+void RestlessPlayer::leaveWindow()
+{
+    add(now, "focus lost");
+    wait(pick(1, 600));
+    add(now, "focus gained");
+    wait(pick(5, 30));
+}
+
+void RestlessPlayer::toggleFullScreen()
+{
+    press("F");
+}
+
+void RestlessPlayer::visitSettings()
+{
+    press("S");
+    const int drags = pick(1, 3);
+    for (int i = 0; i < drags; ++i) {
+        const int row = sliderRows[pick(0, 2)];
+        int x = pick(sliderLeft, sliderRight);
+        add(now, "move " + std::to_string(x) + " " + std::to_string(row));
+        add(now + 1, "buttondown 1");
+        const int steps = pick(1, 20);
+        for (int step = 0; step < steps; ++step) {
+            x = std::clamp(x + pick(-30, 30), 200, 700);
+            add(now + 2 + step, "move " + std::to_string(x) + " " + std::to_string(row));
+        }
+        add(now + 2 + steps, "buttonup 1");
+        wait(steps + pick(10, 30));
+    }
+    if (chance(30)) {
+        // The controls table: a row asks for a key, Escape keeps the old one, OK goes back.
+        click(settingsControls.x, settingsControls.y);
+        if (chance(60)) {
+            click(pick(100, 700), firstControlY + pick(0, controlRows - 1) * controlSpacing);
+            press("Escape");
+        }
+        click(controlsOk.x, controlsOk.y);
+    }
+    click(settingsOk.x, settingsOk.y);
+}
+
+void RestlessPlayer::visitHelp()
+{
+    press("H");
+    wait(pick(10, 300));
+    click(helpReturn.x, helpReturn.y);
+}
+
+void RestlessPlayer::reviewBriefing()
+{
+    press("M");
+    wait(pick(10, 300));
+    click(briefingStart.x, briefingStart.y);
+}
+
+void RestlessPlayer::typeName()
+{
+    const int erase = pick(0, 20);
+    for (int i = 0; i < erase; ++i) {
+        add(now, "keydown Backspace");
+        add(now + 1, "keyup Backspace");
+        wait(2);
+    }
+    std::string name;
+    const int length = pick(1, 14);
+    for (int i = 0; i < length; ++i) {
+        const int c = pick(0, 37);
+        name += c < 26 ? static_cast<char>('a' + c) : c < 36 ? static_cast<char>('0' + c - 26) : ' ';
+    }
+    // Trailing spaces would be lost to the script's own line ends: the name ends on a letter.
+    name += 'x';
+    add(now, "text " + name);
+    wait(pick(20, 60));
+}
+
+void RestlessPlayer::saveToSpareSlot()
+{
+    press("F1");
+    pickSlot(pick(levelSlots, slotCount - 1));
+    typeName();
+    click(slotsSave.x, slotsSave.y);
+    // A refused save leaves the slots up; Cancel goes back. In play the point hits nothing.
+    click(slotsCancel.x, slotsCancel.y);
+}
+
+void RestlessPlayer::loadAnySlot()
+{
+    press("F1");
+    if (chance(20)) {
+        // The help picture from the slots, and back to the game.
+        click(slotsHelp.x, slotsHelp.y);
+        click(helpReturn.x, helpReturn.y);
+        return;
+    }
+    pickSlot(pick(0, slotCount - 1));
+    click(slotsLoad.x, slotsLoad.y);
+    click(slotsCancel.x, slotsCancel.y);
+}
+
+void RestlessPlayer::visitTitle()
+{
+    press("F1");
+    click(slotsQuit.x, slotsQuit.y);
+    if (chance(40)) {
+        click(titleCredits.x, titleCredits.y);
+        wait(pick(10, 200));
+        click(titleCredits.x, titleCredits.y);
+    }
+    if (chance(40)) {
+        click(titleSettings.x, titleSettings.y);
+        click(settingsOk.x, settingsOk.y);
+    }
+    if (chance(30)) {
+        click(titleLoadGame.x, titleLoadGame.y);
+        click(slotsCancel.x, slotsCancel.y);
+    }
+    if (chance(40)) {
+        click(titleNewGame.x, titleNewGame.y);
+        wait(pick(10, 200));
+        click(briefingStart.x, briefingStart.y);
+    } else {
+        click(titleLoadGame.x, titleLoadGame.y);
+        pickSlot(chance(50) ? home : pick(0, levelSlots - 1));
+        click(slotsLoad.x, slotsLoad.y);
     }
 }
 
 std::string RestlessPlayer::script(long frames)
 {
     events.clear();
-    // Each flight key is held until this frame; a new press waits for the release.
-    long heldUntil[4] = {0, 0, 0, 0};
-    long frame = 1;
-    while (frame < frames) {
-        const int action = pick(1, 100);
-        if (action <= 30) {
-            const int key = pick(0, 3);
-            if (heldUntil[key] < frame) {
-                heldUntil[key] = frame + pick(5, 240);
-                add(frame, std::string("keydown ") + flightKeys[key]);
-                add(heldUntil[key], std::string("keyup ") + flightKeys[key]);
-            }
-        } else if (action <= 38) {
-            click(frame, 415, 50);
-        } else if (action <= 43) {
-            pressKey(frame, "Space");
-        } else if (action <= 58) {
-            const Target& t = targets[pick(0, static_cast<int>(std::size(targets)) - 1)];
-            click(frame, t.x, t.y);
-        } else if (action <= 62) {
-            pressKey(frame, "P");
-        } else if (action <= 66) {
-            pressKey(frame, screenKeys[pick(0, static_cast<int>(std::size(screenKeys)) - 1)]);
-        } else if (action <= 67) {
-            pressKey(frame, "F");
-        } else if (action <= 70) {
-            std::string name;
-            const int length = pick(1, 12);
-            for (int i = 0; i < length; ++i) {
-                const int c = pick(0, 35);
-                name += static_cast<char>(c < 26 ? 'a' + c : '0' + c - 26);
-            }
-            add(frame, "text " + name);
-            if (chance(30)) {
-                pressKey(frame + 2, "Backspace");
-            }
-        } else if (action <= 73) {
-            const int row = sliderRows[pick(0, 2)] + 15;
-            int x = pick(242, 641);
-            add(frame, "move " + std::to_string(x) + " " + std::to_string(row));
-            add(frame + 1, "buttondown 1");
-            const int steps = pick(1, 20);
-            for (int i = 0; i < steps; ++i) {
-                x = std::clamp(x + pick(-30, 30), 200, 700);
-                add(frame + 2 + i, "move " + std::to_string(x) + " " + std::to_string(row));
-            }
-            add(frame + 2 + steps, "buttonup 1");
-            frame += 2 + steps;
-        } else if (action <= 75) {
-            const long back = frame + pick(1, 300);
-            add(frame, "focus lost");
-            add(back, "focus gained");
-            frame = back;
-        } else if (action <= 80) {
-            frame += pick(200, 3000);
-        } else {
-            const auto [x, y] = safePoint();
-            add(frame, "move " + std::to_string(x) + " " + std::to_string(y));
+    now = 1;
+    backToPlay(home);
+    while (now < frames) {
+        fly(pick(900, 4800));
+        const int extra = pick(1, 100);
+        if (extra <= 12) {
+            pauseAndResume();
+        } else if (extra <= 20) {
+            leaveWindow();
+        } else if (extra <= 25) {
+            toggleFullScreen();
+        } else if (extra <= 37) {
+            visitSettings();
+        } else if (extra <= 44) {
+            visitHelp();
+        } else if (extra <= 50) {
+            reviewBriefing();
+        } else if (extra <= 60) {
+            saveToSpareSlot();
+        } else if (extra <= 68) {
+            loadAnySlot();
+        } else if (extra <= 73) {
+            visitTitle();
         }
-        frame += pick(5, 90);
+        // A failed load leaves the slots up, a visit may leave a screen up, and three pods lost end a game:
+        // often, back to a level.
+        if (chance(50)) {
+            backToPlay(chance(70) ? home : pick(0, levelSlots - 1));
+        }
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first.first < b.first.first; });
