@@ -534,8 +534,11 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
     const int bottom = (drawableHeight - height) / 2;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (width != drawableWidth || height != drawableHeight) {
+        // Black bars beside or above and below the picture.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     // The picture's first row is the top of the screen: flip it on the way out.
     glBlitFramebuffer(0, 0, logicalWidth, logicalHeight, left, bottom + height, left + width, bottom,

@@ -213,18 +213,12 @@ struct TexelPolygon {
 
 // The part (srcX, srcY, srcW, srcH) of a frame, its top-left corner at local (localX, localY) relative to
 // the handle, under scale, rotation and origin.
-void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
-              float localY)
+void drawPiece(Renderer* renderer, SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH,
+               float localX, float localY, int blendMode)
 {
-    Renderer* renderer = Renderer::active();
     const DrawState& state = drawState();
-    if (renderer == nullptr || srcW <= 0 || srcH <= 0 || state.drawsNothing()) {
+    if (srcW <= 0 || srcH <= 0) {
         return;
-    }
-    // An opaque picture drawn at full alpha looks the same unblended, and llvmpipe fills it faster.
-    int blendMode = state.blendMode;
-    if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {
-        blendMode = 2;
     }
     const float baseX = x + state.originX;
     const float baseY = y + state.originY;
@@ -305,6 +299,45 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     if (blendMode == 2 && plain && corners[0].x <= 0.5f && corners[1].x >= static_cast<float>(Renderer::logicalWidth) - 0.5f) {
         renderer->noteOpaqueRows(corners[0].y, corners[2].y);
     }
+}
+
+void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
+              float localY)
+{
+    Renderer* renderer = Renderer::active();
+    const DrawState& state = drawState();
+    if (renderer == nullptr || srcW <= 0 || srcH <= 0 || state.drawsNothing()) {
+        return;
+    }
+    // An opaque picture drawn at full alpha looks the same unblended, and llvmpipe fills it faster.
+    int blendMode = state.blendMode;
+    if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {
+        blendMode = 2;
+    }
+    // So does a wide band of fully opaque rows (a panel, the ground): drawn unblended between its blended
+    // edges. A row next to a see-through one is read filtered from both unless the rows land on whole pixels.
+    if (blendMode == 3 && state.alpha >= 1.0f && state.isPlain() && sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
+        const int cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
+        const int cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
+        const SpriteData::Outline* outline = sprite.outline(cellX, cellY);
+        const float top = y + state.originY + localY;
+        const int margin = std::floor(top) == top && std::floor(x + state.originX + localX) == x + state.originX + localX ? 0 : 1;
+        if (outline != nullptr && srcX >= cellX && srcX + srcW <= cellX + sprite.cellWidth()) {
+            const int bandTop = std::max(outline->opaqueTop + margin, srcY);
+            const int bandBottom = std::min(outline->opaqueBottom - margin, srcY + srcH);
+            constexpr int fewestRows = 16;
+            constexpr int fewestPixels = 8192;
+            if (bandBottom - bandTop >= fewestRows && (bandBottom - bandTop) * srcW >= fewestPixels) {
+                drawPiece(renderer, sprite, x, y, srcX, srcY, srcW, bandTop - srcY, localX, localY, 3);
+                drawPiece(renderer, sprite, x, y, srcX, bandTop, srcW, bandBottom - bandTop,
+                          localX, localY + static_cast<float>(bandTop - srcY), 2);
+                drawPiece(renderer, sprite, x, y, srcX, bandBottom, srcW, srcY + srcH - bandBottom,
+                          localX, localY + static_cast<float>(bandBottom - srcY), 3);
+                return;
+            }
+        }
+    }
+    drawPiece(renderer, sprite, x, y, srcX, srcY, srcW, srcH, localX, localY, blendMode);
 }
 
 Sprite fromImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,

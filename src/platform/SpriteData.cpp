@@ -85,10 +85,13 @@ const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
     int maxSum = 0;
     int minDiff = 0;
     int maxDiff = 0;
+    int runTop = cellY;
     for (int y = cellY; y < cellY + cellHeight_; ++y) {
         int step = 1;
         const uint8_t* alpha = alphaAt(cellX, y, step);
+        bool rowOpaque = true;
         for (int x = cellX; x < cellX + cellWidth_; ++x, alpha += step) {
+            rowOpaque = rowOpaque && *alpha == 255;
             if (*alpha == 0) {
                 continue;
             }
@@ -108,6 +111,12 @@ const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
             maxSum = std::max(maxSum, x + y);
             minDiff = std::min(minDiff, x - y);
             maxDiff = std::max(maxDiff, x - y);
+        }
+        if (!rowOpaque) {
+            runTop = y + 1;
+        } else if (y + 1 - runTop > o.opaqueBottom - o.opaqueTop) {
+            o.opaqueTop = runTop;
+            o.opaqueBottom = y + 1;
         }
     }
     if (!o.empty) {

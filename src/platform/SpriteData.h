@@ -76,6 +76,9 @@ public:
         float maxSum = 0.0f;
         float minDiff = 0.0f;
         float maxDiff = 0.0f;
+        // The longest run of rows that are fully opaque across the whole cell, in image rows [top, bottom).
+        int opaqueTop = 0;
+        int opaqueBottom = 0;
     };
     // The outline of the cell whose top-left corner is at (cellX, cellY); null for a sprite that is
     // written to (its pixels change).

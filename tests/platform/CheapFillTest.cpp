@@ -148,3 +148,45 @@ TEST_F(CheapFill, WhatAnOpaqueBandAcrossTheScreenHidesIsNotDrawnAndNothingElseCh
     }
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(CheapFill, OpaqueRowsOfABlendedSpriteAreDrawnUnblendedWithTheSameResult)
+{
+    // The top panel (opaque above, see-through below) and the ground (see-through above, opaque below).
+    const Sprite top = loadSprite(std::string(OVIX_DATA_DIR) + "UI_top.png");
+    const Sprite ground = loadSprite(std::string(OVIX_DATA_DIR) + "surface.png");
+    ASSERT_TRUE(top) << lastLoadError();
+    ASSERT_TRUE(ground) << lastLoadError();
+    const Sprite dust = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
+    ASSERT_TRUE(dust) << lastLoadError();
+    // At 0.999 the colour is the same (its alpha byte is 255) but the drawing counts as translucent, so
+    // it is blended whole: the reference.
+    const auto scene = [&](float alpha, float groundY) {
+        clearFrame();
+        background();
+        setDrawScale(4.0f, 4.0f);
+        drawSprite(dust, 300.0f, 10.0f, 0);
+        drawSprite(dust, 300.0f, 470.0f, 0);
+        resetState();
+        setDrawAlpha(alpha);
+        drawSprite(ground, 0.0f, groundY, 0);
+        drawSprite(top, 0.0f, -2.0f, 0);
+        resetState();
+        return capture();
+    };
+    for (const float groundY : {420.0f, 420.4f}) {
+        SCOPED_TRACE(groundY);
+        const Sprite split = scene(1.0f, groundY);
+        const Sprite whole = scene(0.999f, groundY);
+        int largest = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const uint32_t a = readPixel(split, 0, x, y);
+                const uint32_t b = readPixel(whole, 0, x, y);
+                for (int shift : {0, 8, 16}) {
+                    largest = std::max(largest, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+                }
+            }
+        }
+        EXPECT_LE(largest, 1);
+    }
+}
