@@ -296,7 +296,8 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, float x, float y, int src
     }
     // A solid band across the whole picture (the panels at the top and the bottom of the game screen)
     // hides what was drawn under it.
-    if (blendMode == 2 && plain && corners[0].x <= 0.5f && corners[1].x >= static_cast<float>(Renderer::logicalWidth) - 0.5f) {
+    if (blendMode == 2 && plain && corners[0].x <= 0.5f
+        && corners[1].x >= static_cast<float>(Renderer::logicalWidth) - 0.5f) {
         renderer->noteOpaqueRows(corners[0].y, corners[2].y);
     }
 }
@@ -316,12 +317,14 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     }
     // So does a wide band of fully opaque rows (a panel, the ground): drawn unblended between its blended
     // edges. A row next to a see-through one is read filtered from both unless the rows land on whole pixels.
-    if (blendMode == 3 && state.alpha >= 1.0f && state.isPlain() && sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
+    if (blendMode == 3 && state.alpha >= 1.0f && state.isPlain() && sprite.cellWidth() > 0
+        && sprite.cellHeight() > 0) {
         const int cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
         const int cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
         const SpriteData::Outline* outline = sprite.outline(cellX, cellY);
+        const float left = x + state.originX + localX;
         const float top = y + state.originY + localY;
-        const int margin = std::floor(top) == top && std::floor(x + state.originX + localX) == x + state.originX + localX ? 0 : 1;
+        const int margin = std::floor(left) == left && std::floor(top) == top ? 0 : 1;
         if (outline != nullptr && srcX >= cellX && srcX + srcW <= cellX + sprite.cellWidth()) {
             const int bandTop = std::max(outline->opaqueTop + margin, srcY);
             const int bandBottom = std::min(outline->opaqueBottom - margin, srcY + srcH);
