@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "audio/objSoundMan.h"
 #include "platform/Files.h"
@@ -224,6 +225,18 @@ bool loadCatalogue()
         }
     }
     return true;
+}
+
+void prepareCataloguePictures()
+{
+    std::vector<Sprite> pictures;
+    for (const ImageEntry& entry : imageTable) {
+        pictures.push_back(*entry.global);
+    }
+    for (const StripEntry& entry : stripTable) {
+        pictures.push_back(*entry.global);
+    }
+    prepareSprites(pictures);
 }
 
 void releaseAssets()

@@ -87,6 +87,10 @@ extern Sprite stripMeteor;
 bool loadFonts();
 // Loads the sounds, pictures and frame strips of the catalogue, in catalogue order; false as loadFonts.
 bool loadCatalogue();
+// Starts decoding the catalogue's pictures in the background, so that none is decoded in the middle of a
+// level when it is first drawn (the explosion strip, the packages, the meteor). Called on the way into play;
+// pictures decoded already are skipped.
+void prepareCataloguePictures();
 // Drops every asset (at exit, before the platform closes).
 void releaseAssets();
 

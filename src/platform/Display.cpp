@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteDecoder.h"
 
 namespace {
 
@@ -253,6 +254,8 @@ void presentFrame()
             display.pacer.countFrame();
         }
     }
+    // Pictures decoded in the background since the last frame get their textures now, between frames.
+    SpriteDecoder::deliverFinished();
     ++display.frame;
     if (clockIsVirtual()) {
         advanceVirtualClock();

@@ -8,6 +8,7 @@
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteData.h"
+#include "platform/SpriteDecoder.h"
 
 namespace {
 
@@ -343,12 +344,13 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     drawPiece(renderer, sprite, x, y, srcX, srcY, srcW, srcH, localX, localY, blendMode);
 }
 
+// The file is checked, not decoded: its pixels are decoded when first needed.
 Sprite fromImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
                  bool wholeImage)
 {
-    DecodedImage image;
+    ImageInfo image;
     std::string error;
-    if (!ImageLoader::load(path, image, error)) {
+    if (!ImageLoader::inspect(path, image, error)) {
         loadError = error;
         return nullptr;
     }
@@ -370,10 +372,8 @@ Sprite fromImage(const std::string& path, int cellWidth, int cellHeight, int fir
                     + std::to_string(cellHeight) + ", " + std::to_string(firstCell + cellCount) + " are needed";
         return nullptr;
     }
-    auto sprite = std::make_shared<SpriteData>(image.width, image.height, std::move(image.rgba), cellWidth, cellHeight,
-                                               firstCell, cellCount);
-    sprite->setSource(path);
-    return sprite;
+    return std::make_shared<SpriteData>(path, image.width, image.height, image.opaque, cellWidth, cellHeight,
+                                        firstCell, cellCount);
 }
 
 }  // namespace
@@ -396,6 +396,15 @@ Sprite loadSprite(const std::string& path)
 Sprite loadFrameStrip(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount)
 {
     return fromImage(path, cellWidth, cellHeight, firstCell, cellCount, false);
+}
+
+void prepareSprites(const std::vector<Sprite>& sprites)
+{
+    for (const Sprite& sprite : sprites) {
+        if (sprite && sprite->awaitingPixels()) {
+            SpriteDecoder::request(sprite, sprite->source());
+        }
+    }
 }
 
 Sprite createSprite(int width, int height)

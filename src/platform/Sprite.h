@@ -1,10 +1,12 @@
-// Sprites (single pictures and frame strips) and fonts. Sprites keep their decoded pixels in memory so
-// collision tests and pixel access work on them; a changed frame is uploaded again before it is drawn.
+// Sprites (single pictures and frame strips) and fonts. Loading a sprite checks its file; its pixels are
+// decoded when first needed, or ahead of time in the background (prepareSprites). Collision tests and pixel
+// access work on the pixels; a changed frame is uploaded again before it is drawn.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SpriteData;
 class FontData;
@@ -18,6 +20,10 @@ Sprite loadSprite(const std::string& path);
 Sprite loadFrameStrip(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount);
 // Blank (fully transparent) one-frame sprite, to be filled with writePixel.
 Sprite createSprite(int width, int height);
+// Decodes the pictures of these sprites on a worker thread, so that their first drawing or collision test
+// does not wait for it; each texture is made at the end of the frame in which its picture is ready.
+// Sprites decoded already are skipped. Pictures asked for before they are ready are waited for.
+void prepareSprites(const std::vector<Sprite>& sprites);
 // Why the last load of a sprite, font or sound failed.
 std::string lastLoadError();
 

@@ -1,9 +1,29 @@
 #include "platform/SpriteData.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/ImageLoader.h"
+#include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteDecoder.h"
+
+namespace {
+
+// The game was told at start-up that the picture is fine; it cannot go on without it. Nothing is torn down
+// or written: this may be the middle of a frame.
+[[noreturn]] void endWithBrokenPicture(const std::string& reason)
+{
+    finishRecording();
+    std::fprintf(stderr, "ovix: %s; the picture was fine at start-up, the game cannot go on\n", reason.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+const uint8_t SpriteData::solid = 255;
 
 SpriteData::SpriteData(int imageWidth, int imageHeight, std::vector<uint8_t> rgba, int cellWidth, int cellHeight,
                        int firstCell, int frameCount)
@@ -16,6 +36,18 @@ SpriteData::SpriteData(int imageWidth, int imageHeight, std::vector<uint8_t> rgb
       frameCount_(std::max(frameCount, 1)),
       columns_(std::max(imageWidth / std::max(cellWidth, 1), 1))
 {
+}
+
+SpriteData::SpriteData(const std::string& source, int imageWidth, int imageHeight, bool opaque, int cellWidth,
+                       int cellHeight, int firstCell, int frameCount)
+    : SpriteData(imageWidth, imageHeight, {}, cellWidth, cellHeight, firstCell, frameCount)
+{
+    source_ = source;
+    decoded_ = false;
+    if (opaque) {
+        opaque_ = true;
+        opaqueKnown_ = true;
+    }
 }
 
 SpriteData::~SpriteData()
@@ -132,6 +164,46 @@ const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
     return &o;
 }
 
+void SpriteData::decode() const
+{
+    DecodedImage image;
+    std::string error;
+    const SpriteDecoder::Taken taken = SpriteDecoder::take(this, image, error);
+    bool ok = taken == SpriteDecoder::Taken::decoded;
+    if (taken == SpriteDecoder::Taken::notQueued) {
+        ok = ImageLoader::load(source_, image, error);
+    }
+    place(ok, image, error);
+}
+
+void SpriteData::place(bool ok, DecodedImage& image, const std::string& error) const
+{
+    if (!ok) {
+        endWithBrokenPicture(error);
+    }
+    if (image.width != imageWidth_ || image.height != imageHeight_) {
+        endWithBrokenPicture(source_ + ": the picture is now " + std::to_string(image.width) + " x "
+                             + std::to_string(image.height) + ", it was " + std::to_string(imageWidth_) + " x "
+                             + std::to_string(imageHeight_));
+    }
+    rgba_ = std::move(image.rgba);
+    decoded_ = true;
+}
+
+void SpriteData::adopt(bool ok, DecodedImage image, const std::string& error)
+{
+    if (decoded_) {
+        return;
+    }
+    place(ok, image, error);
+    if (Renderer* renderer = Renderer::active()) {
+        renderer->spriteTexture(*this);
+    } else {
+        // Nothing is drawn: keep only what the collision test reads.
+        uploaded();
+    }
+}
+
 void SpriteData::uploaded()
 {
     if (source_.empty() || written_ || rgba_.empty()) {
@@ -139,24 +211,34 @@ void SpriteData::uploaded()
     }
     const size_t count = rgba_.size() / 4;
     alpha_.resize(count);
+    bool opaque = true;
     for (size_t i = 0; i < count; ++i) {
         alpha_[i] = rgba_[i * 4 + 3];
+        opaque = opaque && alpha_[i] == 255;
     }
+    if (opaque) {
+        std::vector<uint8_t>().swap(alpha_);
+    }
+    opaque_ = opaque;
+    opaqueKnown_ = true;
     std::vector<uint8_t>().swap(rgba_);
 }
 
 const uint8_t* SpriteData::pixels()
 {
-    if (rgba_.empty() && !alpha_.empty()) {
+    if (!decoded_) {
+        decode();
+    }
+    if (rgba_.empty()) {
         DecodedImage image;
         std::string error;
-        const size_t count = alpha_.size();
+        const size_t count = static_cast<size_t>(imageWidth_) * static_cast<size_t>(imageHeight_);
         if (ImageLoader::load(source_, image, error) && image.width == imageWidth_ && image.height == imageHeight_) {
             rgba_ = std::move(image.rgba);
         } else {
             // The file is gone or changed since: white under the alpha that is known.
             rgba_.assign(count * 4, 255);
-            for (size_t i = 0; i < count; ++i) {
+            for (size_t i = 0; i < count && !alpha_.empty(); ++i) {
                 rgba_[i * 4 + 3] = alpha_[i];
             }
         }

@@ -1,7 +1,13 @@
-// The decoded pixels of a sprite and the texture that shows them. A sprite loaded from a file lets go of
-// its colour pixels once its texture holds them and keeps only their alpha, which is all the collision
-// test reads; the colours come back from the file if they are asked for again. A sprite written to keeps
-// its pixels.
+// The pixels of a sprite and the texture that shows them. A sprite loaded from a file starts with its file
+// checked but not decoded: the pixels are decoded when first needed (its first drawing, a collision test,
+// a pixel read), or ahead of that on a worker thread (SpriteDecoder). Once its texture holds them it lets
+// go of its colours and keeps only their alpha, which is all the collision test reads, or nothing at all
+// when every pixel is opaque; the colours come back from the file if they are asked for again. A sprite
+// written to keeps its pixels.
+//
+// A file that can no longer be decoded when its pixels are first needed (it was removed, cut short or
+// replaced after the check at start-up) ends the program: one line on standard error naming the file and
+// the reason, exit status 1, nothing written (settings and saves stay as they were on disk).
 #pragma once
 
 #include <cstddef>
@@ -9,10 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageLoader.h"
+
 class SpriteData {
 public:
     SpriteData(int imageWidth, int imageHeight, std::vector<uint8_t> rgba, int cellWidth, int cellHeight,
                int firstCell, int frameCount);
+    // A picture whose file was checked (size and opaqueness known) but whose pixels are not decoded yet.
+    SpriteData(const std::string& source, int imageWidth, int imageHeight, bool opaque, int cellWidth,
+               int cellHeight, int firstCell, int frameCount);
     ~SpriteData();
     SpriteData(const SpriteData&) = delete;
     SpriteData& operator=(const SpriteData&) = delete;
@@ -40,21 +51,34 @@ public:
     }
     // The alpha of a pixel and the distance to the next pixel's alpha along the row, whether the colours
     // are held or only the alpha.
+    // For an opaque sprite that holds nothing the step is 0: every pixel reads the same 255.
     const uint8_t* alphaAt(int imageX, int imageY, int& step) const
     {
+        if (!decoded_) {
+            decode();
+        }
         const size_t index = static_cast<size_t>(imageY) * static_cast<size_t>(imageWidth_) + imageX;
         if (!rgba_.empty()) {
             step = 4;
             return rgba_.data() + index * 4 + 3;
         }
-        step = 1;
-        return alpha_.data() + index;
+        if (!alpha_.empty()) {
+            step = 1;
+            return alpha_.data() + index;
+        }
+        step = 0;
+        return &solid;
     }
     // Changes one pixel of the image and remembers that the texture must be uploaded again.
     void setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
-    // The file the pixels came from; a sprite with one may let go of its colours (see above).
-    void setSource(const std::string& path) { source_ = path; }
+    // The file the pixels come from; empty for a sprite made in memory.
+    const std::string& source() const { return source_; }
+    // True until the pixels are first decoded.
+    bool awaitingPixels() const { return !decoded_; }
+    // Takes the pixels decoded on the worker thread and makes the texture at once, when drawing is on, so
+    // the colours are let go; a failed decoding ends the program (see above).
+    void adopt(bool ok, DecodedImage image, const std::string& error);
     // Called once the texture holds the pixels.
     void uploaded();
     // Bytes of pixel data held in memory.
@@ -94,11 +118,20 @@ public:
     int dirtyY1 = 0;
 
 private:
+    // Decodes the pixels from the file (or takes them from the worker).
+    void decode() const;
+    // Puts decoded pixels in place; ends the program when the decoding failed or the picture changed size.
+    void place(bool ok, DecodedImage& image, const std::string& error) const;
+
+    static const uint8_t solid;
+
     int imageWidth_ = 0;
     int imageHeight_ = 0;
-    std::vector<uint8_t> rgba_;
-    // The alpha of every pixel, kept when the colours are let go.
-    std::vector<uint8_t> alpha_;
+    // Decoded on first use, hence mutable: reading a pixel may have to decode the picture first.
+    mutable std::vector<uint8_t> rgba_;
+    // The alpha of every pixel, kept when the colours are let go (unless all of it is 255).
+    mutable std::vector<uint8_t> alpha_;
+    mutable bool decoded_ = true;
     std::string source_;
     bool written_ = false;
     int cellWidth_ = 0;

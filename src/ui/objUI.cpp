@@ -75,6 +75,10 @@ void objUI::switchScreen(int n)
         return;
     }
     clearInput();
+    // The briefing comes before play, and a loaded game goes straight into it: either way play is near.
+    if (n == 1 || n == 2) {
+        prepareCataloguePictures();
+    }
     previousScreen = currentScreen;
     if (const auto& leaving = screens[currentScreen]) {
         leaving->visibility = 0;

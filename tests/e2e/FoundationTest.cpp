@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "RunGame.h"
 
@@ -79,12 +82,25 @@ TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
 
 TEST(Foundation, BrokenAssetIsNamedAndStopsStartUp)
 {
-    RunGame game;
-    const fs::path data = linkedDataDirectory(game, "explosion.ogg");
-    game.writeFile("data/explosion.ogg", "this is not a sound");
-    const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
-    EXPECT_EQ(run.exitStatus, 1) << run.output;
-    EXPECT_NE(run.output.find("explosion.ogg"), std::string::npos) << run.output;
+    // Pictures are checked at start-up, not decoded: a picture cut short must still be found there.
+    std::ifstream in(fs::path(OVIX_DATA_DIR) / "explosion.png", std::ios::binary);
+    const std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        std::string file;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"explosion.ogg", "this is not a sound"},
+        {"explosion.png", picture.substr(0, picture.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        RunGame game;
+        const fs::path data = linkedDataDirectory(game, c.file);
+        game.writeFile("data/" + c.file, c.content);
+        const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
+        EXPECT_EQ(run.exitStatus, 1) << run.output;
+        EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
+    }
 }
 
 TEST(Foundation, NoSoundDeviceMeansASilentGame)

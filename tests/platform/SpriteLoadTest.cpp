@@ -8,6 +8,8 @@
 
 #include "DrawTestSupport.h"
 #include "platform/Sprite.h"
+#include "platform/SpriteData.h"
+#include "platform/SpriteDecoder.h"
 
 namespace {
 
@@ -117,6 +119,11 @@ TEST_F(SpriteFiles, FailuresNameTheFileAndTheReason)
 {
     std::vector<uint8_t> truncated(stripPng.begin(), stripPng.begin() + 40);
     std::vector<uint8_t> brokenJpeg(tinyJpeg.begin(), tinyJpeg.begin() + 200);
+    // Headers intact, the rest not: found by the check at load time, before any pixel is decoded.
+    std::vector<uint8_t> damagedData = stripPng;
+    damagedData[45] ^= 0x10;
+    const std::vector<uint8_t> noEnd(stripPng.begin(), stripPng.end() - 12);
+    const std::vector<uint8_t> cutJpeg(tinyJpeg.begin(), tinyJpeg.end() - 6);
     const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
     struct Case {
         std::string path;
@@ -128,6 +135,9 @@ TEST_F(SpriteFiles, FailuresNameTheFileAndTheReason)
         {write("cut.jpg", brokenJpeg), "JPEG"},
         {write("note.png", text), "PNG"},
         {write("empty.png", {}), "empty"},
+        {write("damaged.png", damagedData), "damaged IDAT"},
+        {write("noend.png", noEnd), "ends early"},
+        {write("cut2.jpg", cutJpeg), "ends early"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(loadSprite(c.path)) << c.path;
@@ -204,4 +214,205 @@ TEST(SpritePixels, NullSpritesAndMissingDisplayAreHarmless)
     EXPECT_EQ(readPixel(none, 0, 0, 0), 0u);
     EXPECT_FALSE(spritesOverlap(none, 0, 0, 0, sprite, 0, 0, 0));
     EXPECT_FALSE(createSprite(0, 5));
+}
+
+namespace {
+
+// Sprites loaded from files on the offscreen display: decoded when first needed, colours let go once the
+// texture holds them.
+class LazySprites : public HeadlessDisplayTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessDisplayTest::SetUp();
+        files = scratchDirectory() + "files/";
+        std::filesystem::create_directories(files);
+    }
+
+    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
+        const std::string path = files + name;
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    // The pixels of the screen under the sprite drawn alone, 1:1, at (8, 8).
+    std::vector<uint32_t> drawn(const Sprite& sprite)
+    {
+        clearFrame();
+        drawSprite(sprite, 8.0f, 8.0f, 0);
+        const Sprite picture = capture();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < spriteHeight(sprite); ++y) {
+            for (int x = 0; x < spriteWidth(sprite); ++x) {
+                pixels.push_back(readPixel(picture, 0, 8 + x, 8 + y));
+            }
+        }
+        return pixels;
+    }
+
+    // Every answer of the collision test against a one-pixel dot around the sprite, plain and scaled.
+    static std::vector<bool> overlaps(const Sprite& sprite)
+    {
+        const Sprite dot = createSprite(1, 1);
+        writePixel(dot, 0, 0, 0, 0xFFFFFFFFu);
+        std::vector<bool> answers;
+        for (const float scale : {1.0f, 2.0f}) {
+            setDrawScale(scale, scale);
+            for (int y = -1; y <= 2 * spriteHeight(sprite); ++y) {
+                for (int x = -1; x <= 2 * spriteWidth(sprite); ++x) {
+                    answers.push_back(spritesOverlap(sprite, 0, 0, 0, dot, static_cast<float>(x), static_cast<float>(y), 0));
+                }
+            }
+        }
+        setDrawScale(1.0f, 1.0f);
+        return answers;
+    }
+
+    std::string files;
+};
+
+struct Picture {
+    const char* name;
+    const std::vector<uint8_t>* bytes;
+    // Bytes held once the texture is made: the alpha of each pixel, or nothing when all are opaque.
+    size_t heldAfterUpload;
+};
+
+const Picture pictures[] = {
+    {"see-through.png", &stripPng, 3 * 2},
+    {"opaque.jpg", &tinyJpeg, 0},
+};
+
+}  // namespace
+
+TEST_F(LazySprites, LoadingDecodesNothingAndTheFirstDrawingLetsTheColoursGo)
+{
+    for (const Picture& p : pictures) {
+        const Sprite sprite = loadSprite(write(p.name, *p.bytes));
+        ASSERT_TRUE(sprite) << lastLoadError();
+        EXPECT_TRUE(sprite->awaitingPixels()) << p.name;
+        EXPECT_EQ(sprite->heldBytes(), 0u) << p.name;
+        // The reference: the same file, decoded and kept whole because it is read pixel by pixel.
+        const Sprite reference = loadSprite(write(std::string("copy-") + p.name, *p.bytes));
+        const Sprite written = createSprite(spriteWidth(reference), spriteHeight(reference));
+        for (int y = 0; y < spriteHeight(reference); ++y) {
+            for (int x = 0; x < spriteWidth(reference); ++x) {
+                writePixel(written, 0, x, y, readPixel(reference, 0, x, y));
+            }
+        }
+        const std::vector<uint32_t> expected = drawn(written);
+        EXPECT_EQ(drawn(sprite), expected) << p.name;
+        EXPECT_FALSE(sprite->awaitingPixels()) << p.name;
+        EXPECT_EQ(sprite->heldBytes(), p.heldAfterUpload) << p.name;
+        // A new GL context has none of the old textures: the colours come back from the file, are drawn the
+        // same and are let go again.
+        closeDisplay(handle);
+        handle = openDisplay(800, 600, 0, 60);
+        ASSERT_NE(handle, 0);
+        resetState();
+        EXPECT_EQ(drawn(sprite), expected) << p.name;
+        EXPECT_EQ(sprite->heldBytes(), p.heldAfterUpload) << p.name;
+        // And a pixel read brings back the colours as they are in the file.
+        EXPECT_EQ(readPixel(sprite, 0, 1, 0), readPixel(reference, 0, 1, 0)) << p.name;
+    }
+}
+
+TEST_F(LazySprites, CollisionAnswersStayTheSameOnceOnlyTheAlphaIsKept)
+{
+    for (const Picture& p : pictures) {
+        const Sprite sprite = loadSprite(write(p.name, *p.bytes));
+        ASSERT_TRUE(sprite) << lastLoadError();
+        // Decoded by the collision test itself, colours held.
+        const std::vector<bool> before = overlaps(sprite);
+        EXPECT_GT(sprite->heldBytes(), p.heldAfterUpload) << p.name;
+        drawn(sprite);
+        EXPECT_EQ(sprite->heldBytes(), p.heldAfterUpload) << p.name;
+        EXPECT_EQ(overlaps(sprite), before) << p.name;
+        // Decoded by a drawing first: the same answers.
+        const Sprite drawnFirst = loadSprite(write(std::string("again-") + p.name, *p.bytes));
+        drawn(drawnFirst);
+        EXPECT_EQ(overlaps(drawnFirst), before) << p.name;
+    }
+    // The see-through pixel of the strip is never hit, the opaque picture everywhere it lies.
+    const Sprite strip = loadSprite(files + "see-through.png");
+    const Sprite dot = createSprite(1, 1);
+    writePixel(dot, 0, 0, 0, 0xFFFFFFFFu);
+    drawn(strip);
+    EXPECT_FALSE(spritesOverlap(strip, 0, 0, 0, dot, 1, 1, 0));
+    EXPECT_TRUE(spritesOverlap(strip, 0, 0, 0, dot, 0, 1, 0));
+    const Sprite opaque = loadSprite(files + "opaque.jpg");
+    drawn(opaque);
+    EXPECT_TRUE(spritesOverlap(opaque, 0, 0, 0, dot, 7, 7, 0));
+    EXPECT_FALSE(spritesOverlap(opaque, 0, 0, 0, dot, 8, 7, 0));
+}
+
+TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFrames)
+{
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 6; ++i) {
+        const Picture& p = pictures[i % 2];
+        sprites.push_back(loadSprite(write(std::to_string(i) + p.name, *p.bytes)));
+        ASSERT_TRUE(sprites.back()) << lastLoadError();
+    }
+    prepareSprites(sprites);
+    // One asked for at once is waited for (or decoded here if the worker had not started on it).
+    EXPECT_EQ(readPixel(sprites[5], 0, 4, 4), readPixel(loadSprite(files + "1opaque.jpg"), 0, 4, 4));
+    int framesRun = 0;
+    while (SpriteDecoder::pending() > 0 && framesRun < 600) {
+        presentFrame();
+        ++framesRun;
+    }
+    presentFrame();
+    EXPECT_EQ(SpriteDecoder::pending(), 0);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        EXPECT_FALSE(sprites[i]->awaitingPixels()) << i;
+        if (i != 5) {
+            EXPECT_NE(sprites[i]->texture, 0u) << i;
+            EXPECT_EQ(sprites[i]->heldBytes(), pictures[i % 2].heldAfterUpload) << i;
+        }
+    }
+    EXPECT_EQ(drawn(sprites[2]), drawn(loadSprite(files + "0see-through.png")));
+    // A sprite let go of before its picture is ready takes nothing with it.
+    Sprite dropped = loadSprite(write("dropped.png", stripPng));
+    prepareSprites({dropped});
+    const std::weak_ptr<SpriteData> gone = dropped;
+    dropped.reset();
+    for (int i = 0; i < 30; ++i) {
+        presentFrame();
+    }
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(SpriteDecoder::pending(), 0);
+}
+
+// A file checked at load time that is gone or different when its pixels are first needed ends the program
+// with the file named, whether the main thread or the worker finds it; one already decoded keeps its alpha.
+TEST_F(LazySprites, AFileThatChangesAfterLoadingIsHandled)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = write("changing.png", stripPng);
+    const Sprite decoded = loadSprite(path);
+    drawn(decoded);
+    const Sprite missing = loadSprite(path);
+    const Sprite resized = loadSprite(write("resized.png", stripPng));
+    const Sprite prepared = loadSprite(write("prepared.png", stripPng));
+    std::filesystem::remove(path);
+    std::filesystem::remove(files + "prepared.png");
+    write("resized.png", tinyJpeg);
+
+    // White under the alpha that was kept, and still drawn from its texture.
+    EXPECT_EQ(readPixel(decoded, 0, 0, 1), 0x80FFFFFFu);
+    EXPECT_EQ(readPixel(decoded, 0, 1, 1), 0x00FFFFFFu);
+    EXPECT_EXIT(drawSprite(missing, 0, 0, 0), testing::ExitedWithCode(1), "changing.png: cannot open");
+    EXPECT_EXIT(spritesOverlap(resized, 0, 0, 0, decoded, 0, 0, 0), testing::ExitedWithCode(1),
+                "resized.png: the picture is now 8 x 8");
+    EXPECT_EXIT(
+        {
+            prepareSprites({prepared});
+            for (int i = 0; i < 600; ++i) {
+                presentFrame();
+            }
+        },
+        testing::ExitedWithCode(1), "prepared.png: cannot open");
 }

@@ -2,17 +2,21 @@
 // with the real pictures and sounds (no display, silent audio).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "UiTestSupport.h"
 #include "audio/objSoundMan.h"
 #include "core/objGame.h"
 #include "platform/Input.h"
+#include "platform/SpriteData.h"
+#include "platform/SpriteDecoder.h"
 #include "ui/objCutSceneScreen.h"
 #include "ui/objHelpScreen.h"
 #include "ui/objIntroScreen.h"
@@ -397,4 +401,28 @@ TEST_F(ScreenFlow, SwitchingAroundKeepsNoPictureAlive)
         tunesAlive += (tune.expired() || tune.lock() == sndMusic) ? 0 : 1;
     }
     EXPECT_EQ(tunesAlive, 0);
+}
+
+// Start-up checks the pictures without decoding them; the way into play decodes them in the background, so
+// that the first explosion or package of a level does not wait for its strip. (No display here: what is
+// kept is what the collision test reads.)
+TEST_F(ScreenFlow, PicturesAreDecodedOnTheWayIntoPlayNotAtStartUp)
+{
+    const std::vector<Sprite*> play = {&stripExplosion, &stripMeteor, &stripPowerupO2, &imgPod, &imgSky, &imgStation08};
+    frames(5);
+    for (const Sprite* picture : play) {
+        EXPECT_TRUE((*picture)->awaitingPixels()) << (*picture)->source();
+    }
+    ui->switchScreen(2);
+    for (int i = 0; i < 2000 && SpriteDecoder::pending() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        SpriteDecoder::deliverFinished();
+    }
+    SpriteDecoder::deliverFinished();
+    for (const Sprite* picture : play) {
+        EXPECT_FALSE((*picture)->awaitingPixels()) << (*picture)->source();
+    }
+    // The alpha of the 1600 x 1400 strip, no colours; nothing at all for the sky, which is opaque.
+    EXPECT_EQ(stripExplosion->heldBytes(), 1600u * 1400u);
+    EXPECT_EQ(imgSky->heldBytes(), 0u);
 }
