@@ -137,6 +137,7 @@ std::shared_ptr<FontData> FontData::load(const std::string& path, int pixelSize,
         rgba[i * 4 + 3] = coverage[i];
     }
     font->atlas_ = std::make_shared<SpriteData>(atlasWidth, atlasHeight, std::move(rgba), atlasWidth, atlasHeight, 0, 1);
+    font->atlas_->setWhiteUnderAlpha();
     return font;
 }
 

@@ -206,7 +206,7 @@ void SpriteData::adopt(bool ok, DecodedImage image, const std::string& error)
 
 void SpriteData::uploaded()
 {
-    if (source_.empty() || written_ || rgba_.empty()) {
+    if ((source_.empty() && !whiteUnderAlpha_) || written_ || rgba_.empty()) {
         return;
     }
     const size_t count = rgba_.size() / 4;
@@ -233,10 +233,12 @@ const uint8_t* SpriteData::pixels()
         DecodedImage image;
         std::string error;
         const size_t count = static_cast<size_t>(imageWidth_) * static_cast<size_t>(imageHeight_);
-        if (ImageLoader::load(source_, image, error) && image.width == imageWidth_ && image.height == imageHeight_) {
+        if (!whiteUnderAlpha_ && ImageLoader::load(source_, image, error) && image.width == imageWidth_
+            && image.height == imageHeight_) {
             rgba_ = std::move(image.rgba);
         } else {
-            // The file is gone or changed since: white under the alpha that is known.
+            // White under the alpha that is known: what the picture is, or the best left of it when its file
+            // is gone or changed since.
             rgba_.assign(count * 4, 255);
             for (size_t i = 0; i < count && !alpha_.empty(); ++i) {
                 rgba_[i * 4 + 3] = alpha_[i];

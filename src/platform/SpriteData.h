@@ -72,6 +72,9 @@ public:
     // Changes one pixel of the image and remembers that the texture must be uploaded again.
     void setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+    // Every pixel is white and only the alpha tells them apart (a font's glyph atlas): the colours are let go
+    // once the texture holds them and rebuilt from the alpha when asked for.
+    void setWhiteUnderAlpha() { whiteUnderAlpha_ = true; }
     // The file the pixels come from; empty for a sprite made in memory.
     const std::string& source() const { return source_; }
     // True until the pixels are first decoded.
@@ -134,6 +137,7 @@ private:
     mutable bool decoded_ = true;
     std::string source_;
     bool written_ = false;
+    bool whiteUnderAlpha_ = false;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     int firstCell_ = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DrawTestSupport.h"
 
@@ -97,4 +99,34 @@ TEST_F(FontDrawing, TextStartsAtItsTopLeftCornerInTheDrawingColour)
         }
     }
     EXPECT_LT(topRow, 300 + fontHeight() / 2);
+}
+
+// The atlas keeps only its coverage once uploaded; a new GL context (full screen and back) rebuilds the
+// texture from it and the text looks the same.
+TEST_F(FontDrawing, TextLooksTheSameAfterTheDisplayIsOpenedAgain)
+{
+    const std::string path = anyFont();
+    if (path.empty()) {
+        GTEST_SKIP() << "no TrueType font on this machine";
+    }
+    const Font font = loadFont(path, 20);
+    ASSERT_TRUE(font) << lastLoadError();
+    std::vector<uint32_t> pictures[2];
+    for (std::vector<uint32_t>& pixels : pictures) {
+        setFont(font);
+        setDrawColor(40, 200, 90);
+        drawString("Hello, OVIX 1.01", 100, 100);
+        const Sprite picture = capture();
+        for (int y = 95; y < 130; ++y) {
+            for (int x = 95; x < 100 + stringWidth("Hello, OVIX 1.01") + 5; ++x) {
+                pixels.push_back(readPixel(picture, 0, x, y));
+            }
+        }
+        closeDisplay(handle);
+        handle = openDisplay(800, 600, 0, 60);
+        ASSERT_NE(handle, 0);
+        resetState();
+        clearFrame();
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
 }
