@@ -113,9 +113,9 @@ uint32_t bigEndian32(const uint8_t* p)
            | static_cast<uint32_t>(p[3]);
 }
 
-}  // namespace
-
-bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string& error)
+// Reads the file and hands its bytes to the PNG or the JPEG reader; a failure names the file.
+template <typename Png, typename Jpeg>
+bool readWith(const std::string& path, std::string& error, Png png, Jpeg jpeg)
 {
     std::vector<uint8_t> bytes;
     if (!readPicture(path, bytes, error)) {
@@ -125,10 +125,10 @@ bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string
     bool ok = false;
     switch (formatOf(path, bytes)) {
     case PictureFormat::png:
-        ok = decodePng(bytes, image, reason);
+        ok = png(bytes, reason);
         break;
     case PictureFormat::jpeg:
-        ok = decodeJpeg(bytes, image, reason);
+        ok = jpeg(bytes, reason);
         break;
     case PictureFormat::unknown:
         reason = "not a PNG or JPEG picture";
@@ -140,29 +140,22 @@ bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string
     return ok;
 }
 
+}  // namespace
+
+bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string& error)
+{
+    using Bytes = std::vector<uint8_t>;
+    const auto png = [&](const Bytes& bytes, std::string& reason) { return decodePng(bytes, image, reason); };
+    const auto jpeg = [&](const Bytes& bytes, std::string& reason) { return decodeJpeg(bytes, image, reason); };
+    return readWith(path, error, png, jpeg);
+}
+
 bool ImageLoader::inspect(const std::string& path, ImageInfo& info, std::string& error)
 {
-    std::vector<uint8_t> bytes;
-    if (!readPicture(path, bytes, error)) {
-        return false;
-    }
-    std::string reason;
-    bool ok = false;
-    switch (formatOf(path, bytes)) {
-    case PictureFormat::png:
-        ok = inspectPng(bytes, info, reason);
-        break;
-    case PictureFormat::jpeg:
-        ok = inspectJpeg(bytes, info, reason);
-        break;
-    case PictureFormat::unknown:
-        reason = "not a PNG or JPEG picture";
-        break;
-    }
-    if (!ok) {
-        error = path + ": " + reason;
-    }
-    return ok;
+    using Bytes = std::vector<uint8_t>;
+    const auto png = [&](const Bytes& bytes, std::string& reason) { return inspectPng(bytes, info, reason); };
+    const auto jpeg = [&](const Bytes& bytes, std::string& reason) { return inspectJpeg(bytes, info, reason); };
+    return readWith(path, error, png, jpeg);
 }
 
 bool ImageLoader::inspectPng(const std::vector<uint8_t>& bytes, ImageInfo& info, std::string& error)

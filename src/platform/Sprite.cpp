@@ -213,9 +213,10 @@ struct TexelPolygon {
 };
 
 // The part (srcX, srcY, srcW, srcH) of a frame, its top-left corner at local (localX, localY) relative to
-// the handle, under scale, rotation and origin.
-void drawPiece(Renderer* renderer, SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH,
-               float localX, float localY, int blendMode)
+// the handle, under scale, rotation and origin. A blended part is cut to the outline of its frame, when
+// there is one; a part with none of its frame's texels showing draws nothing.
+void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline* outline, float x, float y,
+               int srcX, int srcY, int srcW, int srcH, float localX, float localY, int blendMode)
 {
     const DrawState& state = drawState();
     if (srcW <= 0 || srcH <= 0) {
@@ -233,27 +234,17 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, float x, float y, int src
     shape.add(static_cast<float>(srcX + srcW), static_cast<float>(srcY));
     shape.add(static_cast<float>(srcX + srcW), static_cast<float>(srcY + srcH));
     shape.add(static_cast<float>(srcX), static_cast<float>(srcY + srcH));
-    if (blendMode != 2) {
-        int cellX = 0;
-        int cellY = 0;
-        if (sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
-            cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
-            cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
-        }
-        const SpriteData::Outline* outline = sprite.outline(cellX, cellY);
-        if (outline != nullptr && outline->empty && srcX + srcW <= cellX + sprite.cellWidth()
-            && srcY + srcH <= cellY + sprite.cellHeight()) {
+    if (blendMode != 2 && outline != nullptr) {
+        if (outline->empty) {
             return;
         }
-        if (outline != nullptr && !outline->empty) {
-            shape.clip(1.0f, 0.0f, outline->maxX);
-            shape.clip(-1.0f, 0.0f, -outline->minX);
-            shape.clip(0.0f, 1.0f, outline->maxY);
-            shape.clip(0.0f, -1.0f, -outline->minY);
-        }
+        shape.clip(1.0f, 0.0f, outline->maxX);
+        shape.clip(-1.0f, 0.0f, -outline->minX);
+        shape.clip(0.0f, 1.0f, outline->maxY);
+        shape.clip(0.0f, -1.0f, -outline->minY);
         // Corners cut off as well pay for their extra triangles only on large drawings.
         const float area = static_cast<float>(srcW) * static_cast<float>(srcH) * std::fabs(state.scaleX * state.scaleY);
-        if (outline != nullptr && !outline->empty && area > 4096.0f) {
+        if (area > 4096.0f) {
             shape.clip(1.0f, 1.0f, outline->maxSum);
             shape.clip(-1.0f, -1.0f, -outline->minSum);
             shape.clip(1.0f, -1.0f, outline->maxDiff);
@@ -316,32 +307,35 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {
         blendMode = 2;
     }
-    // So does a wide band of fully opaque rows (a panel, the ground): drawn unblended between its blended
-    // edges. A row next to a see-through one is read filtered from both unless the rows land on whole pixels.
-    if (blendMode == 3 && state.alpha >= 1.0f && state.isPlain() && sprite.cellWidth() > 0
-        && sprite.cellHeight() > 0) {
+    // The outline of the frame the part lies in; a part reaching past its frame is drawn whole.
+    const SpriteData::Outline* outline = nullptr;
+    if (blendMode != 2 && sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
         const int cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
         const int cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
-        const SpriteData::Outline* outline = sprite.outline(cellX, cellY);
+        if (srcX + srcW <= cellX + sprite.cellWidth() && srcY + srcH <= cellY + sprite.cellHeight()) {
+            outline = sprite.outline(cellX, cellY);
+        }
+    }
+    // So does a wide band of fully opaque rows (a panel, the ground): drawn unblended between its blended
+    // edges. A row next to a see-through one is read filtered from both unless the rows land on whole pixels.
+    if (blendMode == 3 && outline != nullptr && state.alpha >= 1.0f && state.isPlain()) {
         const float left = x + state.originX + localX;
         const float top = y + state.originY + localY;
         const int margin = std::floor(left) == left && std::floor(top) == top ? 0 : 1;
-        if (outline != nullptr && srcX >= cellX && srcX + srcW <= cellX + sprite.cellWidth()) {
-            const int bandTop = std::max(outline->opaqueTop + margin, srcY);
-            const int bandBottom = std::min(outline->opaqueBottom - margin, srcY + srcH);
-            constexpr int fewestRows = 16;
-            constexpr int fewestPixels = 8192;
-            if (bandBottom - bandTop >= fewestRows && (bandBottom - bandTop) * srcW >= fewestPixels) {
-                drawPiece(renderer, sprite, x, y, srcX, srcY, srcW, bandTop - srcY, localX, localY, 3);
-                drawPiece(renderer, sprite, x, y, srcX, bandTop, srcW, bandBottom - bandTop,
-                          localX, localY + static_cast<float>(bandTop - srcY), 2);
-                drawPiece(renderer, sprite, x, y, srcX, bandBottom, srcW, srcY + srcH - bandBottom,
-                          localX, localY + static_cast<float>(bandBottom - srcY), 3);
-                return;
-            }
+        const int bandTop = std::max(outline->opaqueTop + margin, srcY);
+        const int bandBottom = std::min(outline->opaqueBottom - margin, srcY + srcH);
+        constexpr int fewestRows = 16;
+        constexpr int fewestPixels = 8192;
+        if (bandBottom - bandTop >= fewestRows && (bandBottom - bandTop) * srcW >= fewestPixels) {
+            drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, bandTop - srcY, localX, localY, 3);
+            drawPiece(renderer, sprite, nullptr, x, y, srcX, bandTop, srcW, bandBottom - bandTop, localX,
+                      localY + static_cast<float>(bandTop - srcY), 2);
+            drawPiece(renderer, sprite, outline, x, y, srcX, bandBottom, srcW, srcY + srcH - bandBottom, localX,
+                      localY + static_cast<float>(bandBottom - srcY), 3);
+            return;
         }
     }
-    drawPiece(renderer, sprite, x, y, srcX, srcY, srcW, srcH, localX, localY, blendMode);
+    drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, srcH, localX, localY, blendMode);
 }
 
 // The file is checked, not decoded: its pixels are decoded when first needed.

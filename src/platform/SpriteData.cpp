@@ -101,13 +101,11 @@ const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
                         + static_cast<size_t>(cellX / cellWidth_);
     if (cell >= outlines_.size()) {
         outlines_.resize(cell + 1);
-        outlineKnown_.resize(cell + 1, false);
     }
-    Outline& o = outlines_[cell];
-    if (outlineKnown_[cell]) {
-        return &o;
+    if (outlines_[cell]) {
+        return &*outlines_[cell];
     }
-    outlineKnown_[cell] = true;
+    Outline& o = outlines_[cell].emplace();
     // Texel (x, y) covers [x, x + 1] x [y, y + 1]; with the margin it is [x - 1, x + 2] x [y - 1, y + 2].
     int minX = 0;
     int maxX = 0;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,5 @@ private:
     mutable bool opaqueKnown_ = false;
     mutable bool opaque_ = false;
     // Outlines of the cells, by cell number, worked out when a cell is first drawn.
-    std::vector<Outline> outlines_;
-    std::vector<bool> outlineKnown_;
+    std::vector<std::optional<Outline>> outlines_;
 };
