@@ -8,6 +8,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,9 @@ constexpr double streamBufferSeconds = 0.25;
 constexpr double framesPerSecond = 60.0;
 // Sums of 1/60 s steps miss the exact length by a rounding error; the sound still ends on its frame.
 constexpr double lengthTolerance = 1e-9;
+// The game uses no effect slots; each of OpenAL's voices keeps send state for every slot it may feed, about
+// 0.8 MB over all of them, so the context is made with none.
+constexpr ALCint effectSends = 0;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
@@ -233,7 +237,8 @@ bool openAudio()
         std::fprintf(stderr, "OVIX: no audio device could be opened; the game runs without sound\n");
         return false;
     }
-    context = alcCreateContext(device, nullptr);
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, effectSends, 0};
+    context = alcCreateContext(device, attributes);
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
         std::fprintf(stderr, "OVIX: the audio device could not be set up; the game runs without sound\n");
         if (context != nullptr) {
