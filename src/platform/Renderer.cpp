@@ -7,10 +7,47 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "platform/SpriteData.h"
 
 namespace {
+
+// The largest side of a magnified copy, and the largest and smallest factor used.
+constexpr int largestMagnifiedSide = 1024;
+constexpr int mostMagnification = 8;
+constexpr int leastMagnification = 4;
+
+// Blows an RGBA image up by a whole factor, each new texel read from the original as a filtered drawing
+// reads it at that texel's centre: bilinear, clamped to the edge, each channel on its own.
+std::vector<uint8_t> magnify(const std::vector<uint8_t>& texels, int width, int height, int factor)
+{
+    const int bigWidth = width * factor;
+    const int bigHeight = height * factor;
+    std::vector<uint8_t> big(static_cast<size_t>(bigWidth) * bigHeight * 4);
+    const auto at = [&](int x, int y, int channel) {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return static_cast<float>(texels[(static_cast<size_t>(y) * width + x) * 4 + channel]);
+    };
+    for (int by = 0; by < bigHeight; ++by) {
+        const float v = (static_cast<float>(by) + 0.5f) / static_cast<float>(factor) - 0.5f;
+        const int y0 = static_cast<int>(std::floor(v));
+        const float fy = v - static_cast<float>(y0);
+        for (int bx = 0; bx < bigWidth; ++bx) {
+            const float u = (static_cast<float>(bx) + 0.5f) / static_cast<float>(factor) - 0.5f;
+            const int x0 = static_cast<int>(std::floor(u));
+            const float fx = u - static_cast<float>(x0);
+            uint8_t* out = &big[(static_cast<size_t>(by) * bigWidth + bx) * 4];
+            for (int channel = 0; channel < 4; ++channel) {
+                const float top = at(x0, y0, channel) * (1.0f - fx) + at(x0 + 1, y0, channel) * fx;
+                const float bottom = at(x0, y0 + 1, channel) * (1.0f - fx) + at(x0 + 1, y0 + 1, channel) * fx;
+                out[channel] = static_cast<uint8_t>(std::lround(top * (1.0f - fy) + bottom * fy));
+            }
+        }
+    }
+    return big;
+}
 
 Renderer* activeRenderer = nullptr;
 // The renderer of the live context, also while the display is closed.
@@ -262,6 +299,38 @@ unsigned int Renderer::spriteTexture(SpriteData& sprite)
     sprite.textureGeneration = generation_;
     texturesChanged_ = true;
     sprite.dirtyX0 = sprite.dirtyX1 = 0;
+    return name;
+}
+
+unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
+{
+    if (sprite.magnifiedTexture != 0 && sprite.magnifiedGeneration == generation_) {
+        return sprite.magnifiedTexture;
+    }
+    const int width = sprite.imageWidth();
+    const int height = sprite.imageHeight();
+    const int factor = std::min(mostMagnification, largestMagnifiedSide / std::max({width, height, 1}));
+    if (factor < leastMagnification) {
+        return 0;
+    }
+    // The texels as the texture holds them (the sprite itself may keep only their alpha by now).
+    std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture(sprite));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    const std::vector<uint8_t> big = magnify(texels, width, height, factor);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width * factor, height * factor, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 big.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sprite.magnifiedTexture = name;
+    sprite.magnifiedGeneration = generation_;
+    texturesChanged_ = true;
     return name;
 }
 

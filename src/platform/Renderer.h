@@ -48,6 +48,13 @@ public:
     // and costs the software renderer a fraction of the filtered read.
     void use(unsigned int texture, int blendMode, bool texelExact = false);
     unsigned int spriteTexture(SpriteData& sprite);
+    // A copy of the sprite's texture blown up by a whole factor with the same filtering a drawing applies,
+    // for drawings that blow the sprite up several times: read unfiltered, the copy gives the filtered
+    // picture to within a fraction of a level and costs the software renderer far less per pixel. Zero
+    // when the sprite is too large for a copy. Only for sprites whose pixels never change.
+    unsigned int magnifiedTexture(SpriteData& sprite);
+    // The smallest scale at which a drawing is better made from the magnified copy.
+    static constexpr float magnifyFrom = 4.0f;
     unsigned int whiteTexture() const { return white_; }
     // Room for count more vertices in the current batch; the caller fills them all.
     Vertex* reserve(int count);

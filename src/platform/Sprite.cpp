@@ -226,7 +226,16 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     const float baseY = y + state.originY;
     const bool texelExact = state.isPlain() && std::floor(baseX + localX) == baseX + localX
                             && std::floor(baseY + localY) == baseY + localY;
-    renderer->use(renderer->spriteTexture(sprite), blendMode, texelExact);
+    // A sprite blown up several times (the storm's dust) is read from its magnified copy, unfiltered.
+    // Texture coordinates stay the same: the copy covers the same picture.
+    const bool blownUp = outline != nullptr && std::fabs(state.scaleX) >= Renderer::magnifyFrom
+                         && std::fabs(state.scaleY) >= Renderer::magnifyFrom;
+    const unsigned int magnified = blownUp ? renderer->magnifiedTexture(sprite) : 0;
+    if (magnified != 0) {
+        renderer->use(magnified, blendMode, true);
+    } else {
+        renderer->use(renderer->spriteTexture(sprite), blendMode, texelExact);
+    }
     // The part's outline in image texels: the whole rectangle, or for a blended drawing only the part of
     // it where the frame is not see-through (the software renderer pays for every pixel a triangle covers).
     TexelPolygon shape;

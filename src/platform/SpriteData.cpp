@@ -53,6 +53,7 @@ SpriteData::SpriteData(const std::string& source, int imageWidth, int imageHeigh
 SpriteData::~SpriteData()
 {
     Renderer::releaseTexture(texture, textureGeneration);
+    Renderer::releaseTexture(magnifiedTexture, magnifiedGeneration);
 }
 
 void SpriteData::setHandle(int x, int y)

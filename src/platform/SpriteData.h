@@ -115,6 +115,9 @@ public:
     // Texture bookkeeping, kept by the renderer. The generation tells which GL context made the texture.
     unsigned int texture = 0;
     long textureGeneration = -1;
+    // The blown-up copy of the texture, made when the sprite is first drawn blown up several times.
+    unsigned int magnifiedTexture = 0;
+    long magnifiedGeneration = -1;
     // Changed area not yet uploaded: [dirtyX0, dirtyX1) x [dirtyY0, dirtyY1); empty when x0 >= x1.
     int dirtyX0 = 0;
     int dirtyY0 = 0;

@@ -76,9 +76,10 @@ TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
         float rotation;
         float alpha;
     };
-    // The dust cloud blown up and turned, the exhaust glow added, a big planet, and a sprite shrunk.
+    // The dust cloud blown up and turned (a little less than the storm does: further up it is read from its
+    // magnified copy, below), the exhaust glow added, a big planet, and a sprite shrunk.
     const std::vector<Case> cases = {
-        {"dust.png", 3, 5.6f, 37.0f, 0.7f},  {"dust.png", 4, 3.0f, 0.0f, 1.0f},     {"particle1.png", 4, 1.0f, 0.0f, 1.0f},
+        {"dust.png", 3, 3.9f, 37.0f, 0.7f},  {"dust.png", 4, 3.0f, 0.0f, 1.0f},     {"particle1.png", 4, 1.0f, 0.0f, 1.0f},
         {"particle1.png", 5, 2.5f, 12.0f, 0.8f}, {"planet_4.png", 3, 1.0f, 0.0f, 1.0f}, {"planet_4.png", 1, 0.45f, 200.0f, 1.0f},
         {"brightstar.png", 4, 0.3f, 45.0f, 1.0f},
     };
@@ -102,6 +103,37 @@ TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
         resetState();
         const Difference d = compareHalves(capture(), 0, 0, 400, 600);
         EXPECT_LE(d.largest, 1);
+    }
+}
+
+TEST_F(CheapFill, ASpriteBlownUpSeveralTimesLooksTheSameReadFromItsMagnifiedCopy)
+{
+    // The storm's dust at its smallest and largest, turned, at the opacities it is drawn with, beside the
+    // same cloud read filtered from its own texels (a sprite written to never gets a magnified copy).
+    const Sprite loaded = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
+    ASSERT_TRUE(loaded) << lastLoadError();
+    const Sprite copy = writtenCopy(loaded);
+    centreHandle(loaded);
+    centreHandle(copy);
+    struct Case {
+        float scale;
+        float rotation;
+        float alpha;
+    };
+    for (const Case& c : {Case{4.0f, 0.0f, 1.0f}, Case{5.0f, 123.0f, 0.3f}, Case{6.1f, 301.0f, 1.0f}}) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale));
+        clearFrame();
+        background();
+        setBlendMode(3);
+        setDrawAlpha(c.alpha);
+        setDrawScale(c.scale, c.scale);
+        setDrawRotation(c.rotation);
+        drawSprite(loaded, 200.3f, 300.6f, 0);
+        drawSprite(copy, 600.3f, 300.6f, 0);
+        resetState();
+        const Difference d = compareHalves(capture(), 0, 0, 400, 600);
+        EXPECT_LE(d.largest, 3);
+        EXPECT_LT(d.mean, 0.05);
     }
 }
 
