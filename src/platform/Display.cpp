@@ -304,6 +304,11 @@ long partlyDrawnFrames()
     return display.renderer ? display.renderer->framesPartlyDrawn() : 0;
 }
 
+long framesIntoWindow()
+{
+    return display.renderer ? display.renderer->framesIntoWindow() : 0;
+}
+
 long frameNumber()
 {
     return display.frame;

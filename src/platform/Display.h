@@ -38,6 +38,8 @@ long shownFrames();
 long unchangedFrames();
 // Frames drawn again only in the area where they differed from the frame on the screen, since start.
 long partlyDrawnFrames();
+// Frames drawn straight into the window rather than into the picture copied there, since start.
+long framesIntoWindow();
 
 // Number of frames presented so far; the loading frame is frame 0, the first frame of the main loop frame 1.
 long frameNumber();

@@ -60,6 +60,9 @@ const char* const vertexSource = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colour;
+// 1 into the picture, whose first row is the logical top; -1 straight into the window, whose first row is
+// its bottom.
+uniform float rowDirection;
 out vec2 fragTexCoord;
 out vec4 fragColour;
 void main()
@@ -67,7 +70,7 @@ void main()
     fragTexCoord = texCoord;
     fragColour = colour;
     // Logical row 0 goes to the framebuffer's first row, so a readback comes out top-down.
-    gl_Position = vec4(position.x / 400.0 - 1.0, position.y / 300.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position.x / 400.0 - 1.0, rowDirection * (position.y / 300.0 - 1.0), 0.0, 1.0);
 }
 )";
 
@@ -188,6 +191,8 @@ bool Renderer::init(std::string& error)
         }
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "picture"), 0);
+        rowDirections_[variant] = glGetUniformLocation(program, "rowDirection");
+        glUniform1f(rowDirections_[variant], 1.0f);
         programs_[variant] = program;
     }
     glDeleteShader(vertexShader);
@@ -256,6 +261,7 @@ void Renderer::clear()
     issuedBatches_ = 0;
     cleared_ = false;
     occluders_.clear();
+    recording_ = true;
 }
 
 void Renderer::use(unsigned int texture, int blendMode, bool texelExact)
@@ -368,12 +374,24 @@ void Renderer::limitTo(const Area& area)
     if (area == Area{0, 0, logicalWidth, logicalHeight}) {
         glDisable(GL_SCISSOR_TEST);
     } else {
-        if (appliedLimit_ == Area{0, 0, logicalWidth, logicalHeight}) {
-            glEnable(GL_SCISSOR_TEST);
-        }
-        glScissor(area.left, area.top, std::max(area.right - area.left, 0), std::max(area.bottom - area.top, 0));
+        glEnable(GL_SCISSOR_TEST);
+        const int bottomRow = intoWindow_ ? logicalHeight - area.bottom : area.top;
+        glScissor(area.left, bottomRow, std::max(area.right - area.left, 0), std::max(area.bottom - area.top, 0));
     }
     appliedLimit_ = area;
+}
+
+void Renderer::drawIntoWindow(bool window)
+{
+    intoWindow_ = window;
+    glBindFramebuffer(GL_FRAMEBUFFER, window ? 0 : framebuffer_);
+    for (int variant = 0; variant < 3; ++variant) {
+        glUseProgram(programs_[variant]);
+        glUniform1f(rowDirections_[variant], window ? -1.0f : 1.0f);
+    }
+    // The program and the limit are set again for the next batch.
+    appliedBlend_ = -1;
+    appliedLimit_ = Area{-1, -1, -1, -1};
 }
 
 void Renderer::applyBlend(int blendMode)
@@ -469,6 +487,18 @@ bool Renderer::sameAsShown() const
 
 void Renderer::readPixels(std::vector<uint8_t>& rgb)
 {
+    if (!recording_ && !pictureHoldsShown_) {
+        // The frame on the screen was drawn straight into the window: it is drawn again into the picture.
+        vertices_.swap(shownVertices_);
+        batches_.swap(shownBatches_);
+        issuedBatches_ = 0;
+        cleared_ = false;
+        flush();
+        vertices_.swap(shownVertices_);
+        batches_.swap(shownBatches_);
+        issuedBatches_ = 0;
+        pictureHoldsShown_ = true;
+    }
     flush();
     rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
@@ -549,6 +579,7 @@ bool Renderer::changedAreas(std::vector<Area>& areas) const
 
 bool Renderer::present(int drawableWidth, int drawableHeight)
 {
+    bool intoWindowDrawn = false;
     if (!forced_ && !texturesChanged_ && sameAsShown()) {
         ++skipped_;
         return false;
@@ -558,7 +589,7 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
     // triangles made.
     const bool untouched = !forced_ && !texturesChanged_ && issuedBatches_ == 0 && !cleared_;
     long changedPixels = 0;
-    if (untouched && changedAreas(areas_)) {
+    if (untouched && pictureHoldsShown_ && changedAreas(areas_)) {
         for (const Area& a : areas_) {
             changedPixels += static_cast<long>(a.right - a.left) * (a.bottom - a.top);
         }
@@ -575,6 +606,16 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
         reuseUpload_ = false;
         drawArea_ = Area{0, 0, logicalWidth, logicalHeight};
         ++partlyDrawn_;
+    } else if (issuedBatches_ == 0 && !cleared_ && drawableWidth == logicalWidth && drawableHeight == logicalHeight
+               && (pictureHoldsShown_ || batches_ != shownBatches_)) {
+        // A frame drawn whole and shown at its own size goes straight into the window, which saves copying
+        // the whole picture there; the picture then no longer holds what is shown. A frame that could be
+        // drawn in part but for that goes into the picture, so that the ones after it can be.
+        drawIntoWindow(true);
+        flush();
+        drawIntoWindow(false);
+        intoWindowDrawn = true;
+        ++intoWindowFrames_;
     } else {
         flush();
     }
@@ -591,7 +632,9 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
     shownWidth_ = drawableWidth;
     shownHeight_ = drawableHeight;
     ++shown_;
-    if (drawableWidth <= 0 || drawableHeight <= 0) {
+    pictureHoldsShown_ = !intoWindowDrawn;
+    recording_ = false;
+    if (intoWindowDrawn || drawableWidth <= 0 || drawableHeight <= 0) {
         return true;
     }
     // Largest picture of the right shape that fits; the rest stays black.

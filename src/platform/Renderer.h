@@ -87,6 +87,8 @@ public:
     long framesSkipped() const { return skipped_; }
     // Frames drawn again only where they differ from the one shown before.
     long framesPartlyDrawn() const { return partlyDrawn_; }
+    // Frames drawn straight into the window.
+    long framesIntoWindow() const { return intoWindowFrames_; }
 
 private:
     struct Batch {
@@ -116,6 +118,8 @@ private:
     };
     // Limits drawing to the area (the whole picture: no limit).
     void limitTo(const Area& area);
+    // Sends the drawing straight into the window (its rows run the other way), or into the picture.
+    void drawIntoWindow(bool window);
     // With the same batches as the frame shown, the areas the changed triangles cover (old and new places),
     // near ones joined; false when the batches differ or nothing changed.
     bool changedAreas(std::vector<Area>& areas) const;
@@ -124,6 +128,7 @@ private:
     long generation_ = 0;
     // Shader programs: plain, mask, premultiplied.
     unsigned int programs_[3] = {0, 0, 0};
+    int rowDirections_[3] = {-1, -1, -1};
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     unsigned int framebuffer_ = 0;
@@ -153,6 +158,12 @@ private:
     // The area a frame drawn in part is being drawn in (the whole picture otherwise), and the limit GL has.
     Area drawArea_{0, 0, logicalWidth, logicalHeight};
     Area appliedLimit_{0, 0, logicalWidth, logicalHeight};
+    // Drawing goes straight into the window; the picture holds the frame last shown (it does not when
+    // that frame went straight into the window).
+    bool intoWindow_ = false;
+    bool pictureHoldsShown_ = true;
+    // A frame is being recorded (cleared and not yet shown).
+    bool recording_ = false;
     // Scratch list of the areas a frame changed.
     std::vector<Area> areas_;
     // A texture was made, changed or deleted since the last shown frame, or a draw is asked for.
@@ -163,4 +174,5 @@ private:
     long shown_ = 0;
     long skipped_ = 0;
     long partlyDrawn_ = 0;
+    long intoWindowFrames_ = 0;
 };

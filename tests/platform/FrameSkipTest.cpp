@@ -133,7 +133,10 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
         setDrawAlpha(1.0f);
         setBlendMode(3);
     };
+    // Read back before it is shown, the first frame is drawn into the picture that the frames after it are
+    // drawn over in part (drawn whole and straight into the window, it would leave nothing to draw over).
     scene(0, 200, 0);
+    capture();
     presentFrame();
     struct Case {
         const char* name;
@@ -168,6 +171,72 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+TEST_F(FrameSkip, AFrameDrawnStraightIntoTheWindowReadsBackAndIsFollowedAsIfDrawnIntoThePicture)
+{
+    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    ASSERT_TRUE(strip) << lastLoadError();
+    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    ASSERT_TRUE(sky) << lastLoadError();
+    // The picture kept for drawing in part holds something else entirely: a red screen, read back (and so
+    // drawn into the picture) before it is shown.
+    const auto redScreen = [&] {
+        clearFrame();
+        setDrawColor(255, 0, 0);
+        fillRect(0, 0, 800, 600);
+        setDrawColor(255, 255, 255);
+        capture();
+        presentFrame();
+    };
+    // A panel across the top hides the rows under it: the limit must hold the other way up as well.
+    const Sprite panel = solidSprite(800, 40, 0xFF304050u);
+    const auto scene = [&](float x) {
+        drawSprite(sky, 0, 0, 0);
+        drawSprite(strip, x, 200, 3);
+        setBlendMode(4);
+        setDrawAlpha(0.5f);
+        fillEllipse(180, 180, 120, 100);
+        setDrawAlpha(1.0f);
+        setBlendMode(3);
+        drawSprite(panel, 0, 0, 0);
+    };
+    const auto sameAs = [&](float x, const Sprite& picture) {
+        clearFrame();
+        scene(x);
+        const Sprite reference = capture();
+        presentFrame();
+        int differing = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int column = 0; column < 800; ++column) {
+                differing += readPixel(picture, 0, column, y) != readPixel(reference, 0, column, y) ? 1 : 0;
+            }
+        }
+        return differing;
+    };
+
+    // A new drawing at the picture's own size goes straight into the window; read back after it was
+    // shown, it is the picture it would have been.
+    redScreen();
+    const long straight = framesIntoWindow();
+    clearFrame();
+    scene(200);
+    presentFrame();
+    EXPECT_EQ(framesIntoWindow(), straight + 1);
+    EXPECT_EQ(sameAs(200, capture()), 0);
+
+    // The frame after one drawn straight into the window cannot be drawn only where it changed: the picture
+    // does not hold what is on the screen.
+    redScreen();
+    clearFrame();
+    scene(200);
+    presentFrame();
+    const long partly = partlyDrawnFrames();
+    clearFrame();
+    scene(207);
+    presentFrame();
+    EXPECT_EQ(partlyDrawnFrames(), partly);
+    EXPECT_EQ(sameAs(207, capture()), 0);
 }
 
 TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
