@@ -290,21 +290,26 @@ unsigned int Renderer::spriteTexture(SpriteData& sprite)
         }
         return sprite.texture;
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    boundTexture_ = name;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.imageWidth(), sprite.imageHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, sprite.pixels());
+    const unsigned int name = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
     sprite.uploaded();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     sprite.texture = name;
     sprite.textureGeneration = generation_;
     texturesChanged_ = true;
     sprite.dirtyX0 = sprite.dirtyX1 = 0;
+    return name;
+}
+
+unsigned int Renderer::makeTexture(int width, int height, const uint8_t* rgba, int filter)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
 }
 
@@ -324,16 +329,7 @@ unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
     glBindTexture(GL_TEXTURE_2D, spriteTexture(sprite));
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    boundTexture_ = name;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width * factor, height * factor, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 big.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const unsigned int name = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
     sprite.magnifiedTexture = name;
     sprite.magnifiedGeneration = generation_;
     texturesChanged_ = true;

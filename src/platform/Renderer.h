@@ -101,6 +101,8 @@ private:
     };
 
     void applyBlend(int blendMode);
+    // A texture of RGBA pixels, read clamped to its edges with that filter; left bound.
+    unsigned int makeTexture(int width, int height, const uint8_t* rgba, int filter);
     bool sameAsShown() const;
     // A rectangle of the logical picture, right and bottom excluded.
     struct Area {

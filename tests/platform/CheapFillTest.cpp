@@ -65,7 +65,25 @@ Difference compareHalves(const Sprite& picture, int x, int y, int w, int h)
 
 }  // namespace
 
-using CheapFill = HeadlessDisplayTest;
+class CheapFill : public HeadlessDisplayTest {
+protected:
+    // A sprite loaded from its file on the left and its written copy on the right, drawn alike over the
+    // stripes about their middles, a fraction of a pixel off the grid (so the texture is read filtered).
+    Difference besideItsCopy(const Sprite& loaded, const Sprite& copy, int mode, float scale, float rotation,
+                             float alpha)
+    {
+        clearFrame();
+        background();
+        setBlendMode(mode);
+        setDrawAlpha(alpha);
+        setDrawScale(scale, scale);
+        setDrawRotation(rotation);
+        drawSprite(loaded, 200.3f, 300.6f, 0);
+        drawSprite(copy, 600.3f, 300.6f, 0);
+        resetState();
+        return compareHalves(capture(), 0, 0, 400, 600);
+    }
+};
 
 TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
 {
@@ -91,18 +109,7 @@ TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
         // Turned and scaled about their middles, each stays in its half of the screen.
         centreHandle(loaded);
         centreHandle(copy);
-        clearFrame();
-        background();
-        setBlendMode(c.mode);
-        setDrawAlpha(c.alpha);
-        setDrawScale(c.scale, c.scale);
-        setDrawRotation(c.rotation);
-        // A fraction of a pixel off the grid, so the texture is read filtered.
-        drawSprite(loaded, 200.3f, 300.6f, 0);
-        drawSprite(copy, 600.3f, 300.6f, 0);
-        resetState();
-        const Difference d = compareHalves(capture(), 0, 0, 400, 600);
-        EXPECT_LE(d.largest, 1);
+        EXPECT_LE(besideItsCopy(loaded, copy, c.mode, c.scale, c.rotation, c.alpha).largest, 1);
     }
 }
 
@@ -122,16 +129,7 @@ TEST_F(CheapFill, ASpriteBlownUpSeveralTimesLooksTheSameReadFromItsMagnifiedCopy
     };
     for (const Case& c : {Case{4.0f, 0.0f, 1.0f}, Case{5.0f, 123.0f, 0.3f}, Case{6.1f, 301.0f, 1.0f}}) {
         SCOPED_TRACE("scale " + std::to_string(c.scale));
-        clearFrame();
-        background();
-        setBlendMode(3);
-        setDrawAlpha(c.alpha);
-        setDrawScale(c.scale, c.scale);
-        setDrawRotation(c.rotation);
-        drawSprite(loaded, 200.3f, 300.6f, 0);
-        drawSprite(copy, 600.3f, 300.6f, 0);
-        resetState();
-        const Difference d = compareHalves(capture(), 0, 0, 400, 600);
+        const Difference d = besideItsCopy(loaded, copy, 3, c.scale, c.rotation, c.alpha);
         EXPECT_LE(d.largest, 3);
         EXPECT_LT(d.mean, 0.05);
     }
