@@ -193,9 +193,15 @@ bool reportFailure()
 
 }  // namespace
 
-bool loadFonts()
+bool loadFonts(bool mainOnly)
 {
     for (const FontEntry& entry : fontTable) {
+        if (mainOnly && entry.global != &fontMain) {
+            continue;
+        }
+        if (*entry.global) {
+            continue;
+        }
         *entry.global = loadFont(getDataPath() + entry.file, entry.size);
         if (!*entry.global) {
             return reportFailure();

@@ -82,9 +82,10 @@ extern Sprite stripPowerupWater;
 extern Sprite stripRadar;
 extern Sprite stripMeteor;
 
-// Loads the fonts of the catalogue. False, after one line on standard error naming the file and the reason,
+// Loads the fonts of the catalogue not loaded yet; with mainOnly, only fontMain (the loading picture's
+// font, needed before the others). False, after one line on standard error naming the file and the reason,
 // when one is missing or cannot be decoded.
-bool loadFonts();
+bool loadFonts(bool mainOnly = false);
 // Loads the sounds, pictures and frame strips of the catalogue, in catalogue order; false as loadFonts.
 bool loadCatalogue();
 // Starts decoding the catalogue's pictures in the background, so that none is decoded in the middle of a

@@ -43,6 +43,10 @@ const float appVersion = 1.01f;
 namespace {
 
 constexpr int channelCount = 13;
+// What the first frame shows while the game loads.
+constexpr const char* loadingText = "Loading...";
+constexpr int loadingX = 350;
+constexpr int loadingY = 300;
 
 DisplayHandle display = 0;
 std::shared_ptr<objImage> surfaceImage;
@@ -190,6 +194,14 @@ int runGame(const LaunchOptions& options)
         isFullscreen = static_cast<uint8_t>(options.displayMode);
     }
 
+    // The loading picture is on the screen while the display opens, which takes a while: it needs only
+    // its own font.
+    if (!loadFonts(true)) {
+        shutdownPlatform();
+        return 1;
+    }
+    setFont(fontMain);
+    showLoadingPicture(loadingText, loadingX, loadingY, isFullscreen != 0 ? 32 : 0);
     display = openGameDisplay();
     if (display == 0) {
         shutdownPlatform();
@@ -204,7 +216,7 @@ int runGame(const LaunchOptions& options)
         return 1;
     }
     setFont(fontMain);
-    drawString("Loading...", 350, 300);
+    drawString(loadingText, loadingX, loadingY);
     presentFrame();
 
     openAudio();

@@ -12,12 +12,15 @@
 
 #include "platform/Audio.h"
 #include "platform/DisplayLoss.h"
+#include "platform/FontData.h"
 #include "platform/FramePacer.h"
 #include "platform/ImageLoader.h"
 #include "platform/Input.h"
+#include "platform/LoadingWindow.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteDecoder.h"
+#include "platform/Sprite.h"
 
 namespace {
 
@@ -27,6 +30,8 @@ struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<Renderer> renderer;
+    // Shows the loading picture until the first frame of the window above it is on the screen.
+    std::unique_ptr<LoadingWindow> loading;
     bool open = false;
     // Opened once: with a window, or with none at all in a run without video.
     bool created = false;
@@ -80,11 +85,13 @@ bool createWindow(bool fullscreen)
                                       Renderer::logicalWidth, Renderer::logicalHeight, flags);
     if (display.window == nullptr) {
         reportFailure(std::string("no window (") + SDL_GetError() + ")");
+        display.loading.reset();
         return false;
     }
     display.context = SDL_GL_CreateContext(display.window);
     if (display.context == nullptr) {
         reportFailure(std::string("no OpenGL 3.3 context (") + SDL_GetError() + ")");
+        display.loading.reset();
         SDL_DestroyWindow(display.window);
         display.window = nullptr;
         return false;
@@ -104,6 +111,7 @@ bool createWindow(bool fullscreen)
     std::string error;
     if (!renderer->init(error)) {
         reportFailure(error);
+        display.loading.reset();
         SDL_GL_DeleteContext(display.context);
         SDL_DestroyWindow(display.window);
         display.context = nullptr;
@@ -117,6 +125,15 @@ bool createWindow(bool fullscreen)
 }
 
 }  // namespace
+
+void showLoadingPicture(const std::string& text, int x, int y, int depth)
+{
+    const Font font = currentFont();
+    if (display.created || platformOptions().headless || !font) {
+        return;
+    }
+    display.loading = LoadingWindow::open(LoadingWindow::picture(*font, text, x, y), depth == 32);
+}
 
 DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*/)
 {
@@ -147,6 +164,7 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*
 
 void closeDisplay(DisplayHandle /*handle*/)
 {
+    display.loading.reset();
     if (display.renderer) {
         display.renderer->flush();
     }
@@ -243,6 +261,8 @@ void presentFrame()
                 display.pacer.sleepUntilDue();
             }
             SDL_GL_SwapWindow(display.window);
+            // The window's first picture is up (the swap went out on the same connection, ahead of this).
+            display.loading.reset();
             if (vsync && !display.pacer.swapped()) {
                 // The swap did not wait for the retrace after all: the pacer sleeps from now on.
                 SDL_GL_SetSwapInterval(0);

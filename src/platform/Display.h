@@ -6,6 +6,13 @@
 // Opaque handle of an open display; 0 means none.
 using DisplayHandle = int;
 
+// Shows a picture at once while the display opens (opening it takes a few tenths of a second with a
+// software GL driver): black, the text in the current font with its top-left corner at (x, y), in a plain
+// window where the display's picture will appear (depth as for openDisplay). It goes once the display's
+// first frame is on the screen. Call before openDisplay; nothing happens in a headless run, without a
+// current font, or when such a window cannot be opened.
+void showLoadingPicture(const std::string& text, int x, int y, int depth);
+
 // Opens the game display. depth 0 asks for a window, 32 for full screen (the desktop's own mode, the
 // picture scaled and letterboxed). Returns 0 and prints a message when no display can be opened.
 DisplayHandle openDisplay(int width, int height, int depth, int hertz);

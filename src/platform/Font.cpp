@@ -29,25 +29,6 @@ FT_Library freeType()
     return library;
 }
 
-// The characters of a string: UTF-8 sequences of Latin-1 letters are decoded, any other byte stands for
-// itself.
-template <typename Visit>
-void forEachCode(const std::string& text, Visit visit)
-{
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if ((next & 0xC0) == 0x80) {
-                visit(((byte & 0x1Fu) << 6) | (next & 0x3Fu));
-                ++i;
-                continue;
-            }
-        }
-        visit(byte);
-    }
-}
-
 constexpr int atlasWidth = 512;
 constexpr unsigned int enDashCode = 150;
 constexpr unsigned int enDashCharacter = 0x2013;
@@ -183,7 +164,7 @@ void drawString(const std::string& text, float x, float y)
     const float inverseWidth = 1.0f / static_cast<float>(atlas.imageWidth());
     const float inverseHeight = 1.0f / static_cast<float>(atlas.imageHeight());
     int pen = 0;
-    forEachCode(text, [&](unsigned int code) {
+    FontData::forEachCode(text, [&](unsigned int code) {
         const Glyph& glyph = current->glyph(code);
         if (!glyph.present) {
             return;
@@ -215,7 +196,7 @@ int stringWidth(const std::string& text)
         return 0;
     }
     int width = 0;
-    forEachCode(text, [&](unsigned int code) { width += current->glyph(code).advance; });
+    FontData::forEachCode(text, [&](unsigned int code) { width += current->glyph(code).advance; });
     return width;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,25 @@ class FontData {
 public:
     // Rasterises the font; on failure returns null and puts the reason into error.
     static std::shared_ptr<FontData> load(const std::string& path, int pixelSize, std::string& error);
+
+    // The characters of a string: UTF-8 sequences of Latin-1 letters are decoded, any other byte stands for
+    // itself.
+    template <typename Visit>
+    static void forEachCode(const std::string& text, Visit visit)
+    {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if ((byte == 0xC2 || byte == 0xC3) && i + 1 < text.size()) {
+                const auto next = static_cast<unsigned char>(text[i + 1]);
+                if ((next & 0xC0) == 0x80) {
+                    visit(((byte & 0x1Fu) << 6) | (next & 0x3Fu));
+                    ++i;
+                    continue;
+                }
+            }
+            visit(byte);
+        }
+    }
 
     const Glyph& glyph(unsigned int code) const;
     int ascender() const { return ascender_; }
