@@ -29,6 +29,10 @@ bool bootSavedGame()
     for (int i = 0; i < 4; ++i) {
         mothership->luanchPod();
     }
+    // As a launched group of four leaves it (each benchmark boots the game again: launching alone would
+    // count past the largest group, which no game can save).
+    objMothership::maxPod = 4;
+    objMothership::groupCount = 4;
     return true;
 }
 
