@@ -163,12 +163,7 @@ void drawString(const std::string& text, float x, float y)
     const uint32_t colour = state.vertexColour();
     const float inverseWidth = 1.0f / static_cast<float>(atlas.imageWidth());
     const float inverseHeight = 1.0f / static_cast<float>(atlas.imageHeight());
-    int pen = 0;
-    FontData::forEachCode(text, [&](unsigned int code) {
-        const Glyph& glyph = current->glyph(code);
-        if (!glyph.present) {
-            return;
-        }
+    current->forEachGlyph(text, [&](const Glyph& glyph, int pen) {
         if (glyph.width > 0) {
             const float left = baseX + static_cast<float>(pen + glyph.offsetX);
             const float top = baseline + static_cast<float>(glyph.offsetY);
@@ -186,7 +181,6 @@ void drawString(const std::string& text, float x, float y)
             v[4] = v[2];
             v[5] = Vertex{left, bottom, u0, v1, colour};
         }
-        pen += glyph.advance;
     });
 }
 

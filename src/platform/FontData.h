@@ -45,6 +45,22 @@ public:
         }
     }
 
+    // The glyphs of a string that the font has, each with the pen's distance from the string's left edge
+    // when it is placed.
+    template <typename Visit>
+    void forEachGlyph(const std::string& text, Visit visit) const
+    {
+        int pen = 0;
+        forEachCode(text, [&](unsigned int code) {
+            const Glyph& placed = glyph(code);
+            if (!placed.present) {
+                return;
+            }
+            visit(placed, pen);
+            pen += placed.advance;
+        });
+    }
+
     const Glyph& glyph(unsigned int code) const;
     int ascender() const { return ascender_; }
     int lineHeight() const { return lineHeight_; }

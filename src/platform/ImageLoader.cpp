@@ -61,6 +61,16 @@ void jpegErrorExit(j_common_ptr info)
 
 void jpegSilentMessage(j_common_ptr /*info*/) {}
 
+// A decompressor whose errors jump back to the caller's setjmp with the message kept, and whose warnings
+// say nothing.
+void prepareJpeg(jpeg_decompress_struct& jpeg, JpegErrorManager& manager)
+{
+    std::memset(&jpeg, 0, sizeof(jpeg));
+    jpeg.err = jpeg_std_error(&manager.pub);
+    manager.pub.error_exit = jpegErrorExit;
+    manager.pub.output_message = jpegSilentMessage;
+}
+
 // Larger pictures are refused rather than decoded.
 constexpr unsigned int maxSide = 16384;
 
@@ -204,11 +214,8 @@ bool ImageLoader::inspectPng(const std::vector<uint8_t>& bytes, ImageInfo& info,
 bool ImageLoader::inspectJpeg(const std::vector<uint8_t>& bytes, ImageInfo& info, std::string& error)
 {
     jpeg_decompress_struct jpeg;
-    std::memset(&jpeg, 0, sizeof(jpeg));
     JpegErrorManager manager;
-    jpeg.err = jpeg_std_error(&manager.pub);
-    manager.pub.error_exit = jpegErrorExit;
-    manager.pub.output_message = jpegSilentMessage;
+    prepareJpeg(jpeg, manager);
     if (setjmp(manager.jump) != 0) {
         jpeg_destroy_decompress(&jpeg);
         error = std::string("undecodable JPEG (") + manager.message + ")";
@@ -264,11 +271,8 @@ bool ImageLoader::decodePng(const std::vector<uint8_t>& bytes, DecodedImage& ima
 bool ImageLoader::decodeJpeg(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error)
 {
     jpeg_decompress_struct info;
-    std::memset(&info, 0, sizeof(info));
     JpegErrorManager manager;
-    info.err = jpeg_std_error(&manager.pub);
-    manager.pub.error_exit = jpegErrorExit;
-    manager.pub.output_message = jpegSilentMessage;
+    prepareJpeg(info, manager);
     // Everything that must survive the jump lives outside this frame's locals that change after setjmp.
     std::vector<uint8_t>* const pixels = &image.rgba;
     if (setjmp(manager.jump) != 0) {

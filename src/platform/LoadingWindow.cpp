@@ -74,12 +74,7 @@ std::vector<uint8_t> LoadingWindow::picture(const FontData& font, const std::str
     std::vector<uint8_t> grey(static_cast<size_t>(logicalWidth) * logicalHeight, 0);
     const SpriteData& atlas = font.atlas();
     const int baseline = y + font.ascender();
-    int pen = 0;
-    FontData::forEachCode(text, [&](unsigned int code) {
-        const Glyph& glyph = font.glyph(code);
-        if (!glyph.present) {
-            return;
-        }
+    font.forEachGlyph(text, [&](const Glyph& glyph, int pen) {
         for (int row = 0; row < glyph.height; ++row) {
             const int pixelY = baseline + glyph.offsetY + row;
             if (pixelY < 0 || pixelY >= logicalHeight) {
@@ -98,7 +93,6 @@ std::vector<uint8_t> LoadingWindow::picture(const FontData& font, const std::str
                 pixel = static_cast<uint8_t>(std::lround(std::min(blended, 1.0f) * 255.0f));
             }
         }
-        pen += glyph.advance;
     });
     return grey;
 }
