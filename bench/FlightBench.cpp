@@ -35,7 +35,7 @@ bool bootGame()
     if (!bootBenchGame()) {
         return false;
     }
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     isPaused = 0;
     return true;
 }

@@ -70,7 +70,7 @@ void keepBusy(long frame)
 void buildScene()
 {
     game->startGame();
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     level = 10;
     world->relocatePlanets();
     world->reset();

@@ -23,7 +23,7 @@ bool bootSavedGame()
     if (!bootBenchGame()) {
         return false;
     }
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     gameState = objGame::normal;
     game->reset();
     for (int i = 0; i < 4; ++i) {
@@ -99,7 +99,7 @@ void BM_LoadHugeSlotList(benchmark::State& state)
         return;
     }
     writeHuge(getSavePath() + "gamelist.txt", '\n');
-    const auto screen = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[5]);
+    const auto screen = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
     for (auto _ : state) {
         benchmark::DoNotOptimize(screen->loadListFile());
     }

@@ -26,7 +26,7 @@ bool bootGame()
     if (!bootBenchGame()) {
         return false;
     }
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     return true;
 }
 

@@ -107,7 +107,7 @@ bool buildScene()
         return false;
     }
     game->startGame();
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     isPaused = 0;
     level = 10;
     world->relocatePlanets();

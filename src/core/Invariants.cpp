@@ -49,10 +49,10 @@ void Invariants::observe()
 {
     ++frames;
     ++screenFrames[currentScreen >= 0 && currentScreen < 10 ? currentScreen : 10];
-    if (currentScreen == 1 && isPaused != 0) {
+    if (currentScreen == ScreenId::Game && isPaused != 0) {
         ++pausedFrames;
     }
-    if (currentScreen == 1 && isPaused == 0 && gameState == objGame::normal) {
+    if (currentScreen == ScreenId::Game && isPaused == 0 && gameState == objGame::normal) {
         ++playFrames;
         if (level < 32) {
             levelsPlayed |= 1u << level;

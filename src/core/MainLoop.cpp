@@ -130,7 +130,7 @@ std::string findDataPath(const LaunchOptions& options)
 // Slots 1 to 10 hold the start of levels 1 to 10, written as a player would save them; then the run ends.
 void writeLevelSaves()
 {
-    const auto slots = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[5]);
+    const auto slots = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
     if (!slots || !slots->fillWithLevelStarts()) {
         std::fprintf(stderr, "OVIX: cannot write the level saves to %s\n", savePath.c_str());
         releaseAtExit();
@@ -151,7 +151,7 @@ void runFrame()
     soundMan->update();
     drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
     // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
-    setRestfulShowing(isPaused != 0 && currentScreen == 1);
+    setRestfulShowing(isPaused != 0 && currentScreen == ScreenId::Game);
     presentFrame();
 }
 
@@ -209,7 +209,7 @@ int runGame(const LaunchOptions& options)
     }
     setWindowIcon();
     hidePointer();
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
 
     if (!loadFonts()) {
         shutdownPlatform();
@@ -257,7 +257,7 @@ int runGame(const LaunchOptions& options)
     game->loadINIFile(true);
     settingsApplied = true;
 
-    ui->switchScreen(8);
+    ui->switchScreen(ScreenId::Splash);
     if (options.writeLevelSaves) {
         writeLevelSaves();
     }
@@ -280,7 +280,7 @@ int runGame(const LaunchOptions& options)
 void handleFullscreenKey()
 {
     // Letters are typed on the load/save screen and keys are chosen on the controls screen.
-    if (currentScreen == 5 || currentScreen == 9 || controls.presses(Action::Fullscreen) == 0) {
+    if (currentScreen == ScreenId::LoadSave || currentScreen == ScreenId::Controls || controls.presses(Action::Fullscreen) == 0) {
         return;
     }
     closeDisplay(display);
@@ -290,13 +290,13 @@ void handleFullscreenKey()
 
 void updateGameFrame()
 {
-    if (currentScreen != 9 && controls.presses(Action::Pause) != 0) {
+    if (currentScreen != ScreenId::Controls && controls.presses(Action::Pause) != 0) {
         isPaused = isPaused != 0 ? 0 : 1;
     }
     if (isMuted != 0 && isPaused == 0) {
         game->unMuteSound();
     }
-    if (isPaused == 0 && currentScreen == 1) {
+    if (isPaused == 0 && currentScreen == ScreenId::Game) {
         world->update();
         mothership->update();
         game->update();
@@ -311,7 +311,7 @@ void updateGameFrame()
 
 void drawGameFrame()
 {
-    if (currentScreen != 1) {
+    if (currentScreen != ScreenId::Game) {
         return;
     }
     setDrawOrigin(static_cast<float>(jitterX), static_cast<float>(jitterY));
@@ -324,9 +324,9 @@ void drawGameFrame()
     // Particles move only while they are drawn, so also while the game is paused.
     particles.forEach([](const std::shared_ptr<objParticle>& particle) {
         particle->update();
-        setBlendMode(4);
+        setBlendMode(Blend::Light);
         particle->render();
-        setBlendMode(3);
+        setBlendMode(Blend::Alpha);
     });
     objDust::renderAll();
     meteorShower->render();

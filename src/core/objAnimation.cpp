@@ -75,7 +75,7 @@ void objAnimation::render()
     if (Image) {
         drawSprite(Image, static_cast<float>(x), static_cast<float>(y), static_cast<int>(rFrame));
     }
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
     setDrawAlpha(1.0f);
     setDrawScale(1.0f, 1.0f);
 }

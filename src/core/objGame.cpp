@@ -272,7 +272,7 @@ void objGame::switchToLevel(int n)
         world->reset();
     }
     if (ui) {
-        ui->switchScreen(2);
+        ui->switchScreen(ScreenId::Briefing);
     }
 }
 
@@ -280,7 +280,7 @@ void objGame::gameOver()
 {
     endGame();
     if (ui) {
-        ui->switchScreen(3);
+        ui->switchScreen(ScreenId::Lost);
     }
 }
 
@@ -288,7 +288,7 @@ void objGame::gameWon()
 {
     endGame();
     if (ui) {
-        ui->switchScreen(7);
+        ui->switchScreen(ScreenId::Win);
     }
 }
 

@@ -60,5 +60,5 @@ void objImage::render()
     setDrawRotation(0.0f);
     setDrawColor(255, 255, 255);
     setDrawAlpha(1.0f);
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
 }

@@ -53,14 +53,14 @@ void objMeteorShower::render()
         return;
     }
     // One state for all puffs, so the renderer can batch the whole trail field.
-    setBlendMode(4);
+    setBlendMode(Blend::Light);
     setDrawColor(255, 216, 116);
     setDrawScale(0.15f, 0.15f);
     rockParticleList.forEach([](const std::shared_ptr<objMParticle>& puff) { puff->render(); });
     setDrawAlpha(1.0f);
     setDrawScale(1.0f, 1.0f);
     setDrawColor(255, 255, 255);
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
 }
 
 std::shared_ptr<objMRock> objMRock::createRock(int x, int y, float vSpeed, float angle)

@@ -53,9 +53,7 @@ void reportFailure(const std::string& reason)
 
 void applyFullscreen(bool fullscreen)
 {
-    if (display.renderer) {
-        display.renderer->forceDraw();
-    }
+    redrawNextFrame();
     SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) {
         SDL_SetWindowSize(display.window, Renderer::logicalWidth, Renderer::logicalHeight);
@@ -151,12 +149,10 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*
     }
     display.created = true;
     display.open = true;
-    Renderer::setActive(display.renderer.get());
+    Renderer::setDrawing(true);
     display.pacer.restart();
     if (firstOpen) {
-        if (display.renderer) {
-            display.renderer->clear();
-        }
+        clearFrame();
         pumpEvents(0);
     }
     return 1;
@@ -165,11 +161,11 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*
 void closeDisplay(DisplayHandle /*handle*/)
 {
     display.loading.reset();
-    if (display.renderer) {
-        display.renderer->flush();
+    if (Renderer* renderer = Renderer::drawing()) {
+        renderer->flush();
     }
     display.open = false;
-    Renderer::setActive(nullptr);
+    Renderer::setDrawing(false);
 }
 
 void setWindowTitle(const std::string& title)
@@ -222,7 +218,7 @@ void setWindowIcon()
 
 void clearFrame()
 {
-    if (Renderer* renderer = Renderer::active()) {
+    if (Renderer* renderer = Renderer::drawing()) {
         renderer->clear();
     }
 }
@@ -234,7 +230,7 @@ void setRestfulShowing(bool restful)
 
 void presentFrame()
 {
-    Renderer* renderer = Renderer::active();
+    Renderer* renderer = Renderer::drawing();
     if (renderer != nullptr) {
         // Nothing is sent to GL here: a screenshot draws what it needs, and an unchanged frame is not drawn.
         for (const Screenshot& shot : platformOptions().screenshots) {
@@ -247,11 +243,12 @@ void presentFrame()
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(display.window, &width, &height);
-        // A restful frame between the shown ones is left unshown, if nothing of it has reached GL yet.
-        const bool rest = display.restful && display.frame % 4 != 0 && renderer->untouched(width, height)
-                          && pointerX() == display.shownPointerX && pointerY() == display.shownPointerY;
+        // A restful frame between the shown ones may be left unshown, if nothing of it has reached GL yet.
+        const bool resting = display.restful && display.frame % 4 != 0 && pointerX() == display.shownPointerX
+                             && pointerY() == display.shownPointerY;
         // A frame equal to the one on the screen is not shown again: the window keeps its picture.
-        if (!rest && renderer->present(width, height)) {
+        const FramePlan plan = renderer->present(width, height, resting);
+        if (plan != FramePlan::Skip && plan != FramePlan::Rest) {
             display.shownPointerX = pointerX();
             display.shownPointerY = pointerY();
             if (paced && !vsync) {
@@ -309,24 +306,10 @@ void showPointer()
     }
 }
 
-long shownFrames()
+FrameCounts frameCounts()
 {
-    return display.renderer ? display.renderer->framesShown() : 0;
-}
-
-long unchangedFrames()
-{
-    return display.renderer ? display.renderer->framesSkipped() : 0;
-}
-
-long partlyDrawnFrames()
-{
-    return display.renderer ? display.renderer->framesPartlyDrawn() : 0;
-}
-
-long framesIntoWindow()
-{
-    return display.renderer ? display.renderer->framesIntoWindow() : 0;
+    const Renderer* renderer = Renderer::live();
+    return renderer != nullptr ? renderer->counts() : FrameCounts{};
 }
 
 long frameNumber()
@@ -336,14 +319,14 @@ long frameNumber()
 
 void finishDrawing()
 {
-    if (Renderer* renderer = Renderer::active()) {
+    if (Renderer* renderer = Renderer::drawing()) {
         renderer->finish();
     }
 }
 
 bool saveScreenshot(const std::string& path)
 {
-    Renderer* renderer = display.renderer.get();
+    Renderer* renderer = Renderer::live();
     if (renderer == nullptr) {
         std::fprintf(stderr, "OVIX: no screenshot without video (%s)\n", path.c_str());
         return false;
@@ -362,15 +345,16 @@ bool saveScreenshot(const std::string& path)
 
 std::string frameTimeReport()
 {
-    return display.pacer.report() + std::to_string(unchangedFrames()) + " of " + std::to_string(display.frame)
-           + " frames equalled the one on the screen and were not drawn, " + std::to_string(partlyDrawnFrames())
+    const FrameCounts counts = frameCounts();
+    return display.pacer.report() + std::to_string(counts.skipped) + " of " + std::to_string(display.frame)
+           + " frames equalled the one on the screen and were not drawn, " + std::to_string(counts.partlyDrawn)
            + " were drawn only where they changed\n";
 }
 
 void redrawNextFrame()
 {
-    if (display.renderer) {
-        display.renderer->forceDraw();
+    if (Renderer* renderer = Renderer::live()) {
+        renderer->forceDraw();
     }
 }
 

@@ -39,15 +39,6 @@ void showPointer();
 // on standard error and exit status 1.
 void setDisplayLostHandler(void (*handler)());
 
-// Frames drawn and shown, since start.
-long shownFrames();
-// Frames not drawn nor shown because they equalled the frame on the screen, since start.
-long unchangedFrames();
-// Frames drawn again only in the area where they differed from the frame on the screen, since start.
-long partlyDrawnFrames();
-// Frames drawn straight into the window rather than into the picture copied there, since start.
-long framesIntoWindow();
-
 // Number of frames presented so far; the loading frame is frame 0, the first frame of the main loop frame 1.
 long frameNumber();
 

@@ -15,12 +15,12 @@ constexpr double pi = 3.14159265358979323846;
 // Shapes: the white texture under colour, alpha and blend mode, shifted by the origin.
 Renderer* shapeRenderer()
 {
-    Renderer* renderer = Renderer::active();
+    Renderer* renderer = Renderer::drawing();
     // A fill that changes no pixel costs llvmpipe as much as a visible one: leave it out.
     if (renderer == nullptr || state.drawsNothing()) {
         return nullptr;
     }
-    renderer->use(renderer->whiteTexture(), state.blendMode);
+    renderer->use(renderer->whiteTexture(), state.blend);
     return renderer;
 }
 
@@ -67,7 +67,7 @@ void setDrawAlpha(float a)
 
 void setBlendMode(int mode)
 {
-    state.blendMode = (mode >= 1 && mode <= 5) ? mode : 3;
+    state.blend = blendFromMode(mode);
 }
 
 void setDrawScale(float sx, float sy)
@@ -106,7 +106,7 @@ float getDrawAlpha()
 
 int getBlendMode()
 {
-    return state.blendMode;
+    return static_cast<int>(state.blend);
 }
 
 void fillRect(float x, float y, float w, float h)

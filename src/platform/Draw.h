@@ -5,10 +5,31 @@
 #include <string>
 #include <vector>
 
+// How drawn pixels meet the picture under them.
+enum class Blend {
+    // Texels at least half opaque are drawn opaque, the rest not at all.
+    Mask = 1,
+    // Drawn over whatever was there, alpha ignored.
+    Solid = 2,
+    // Ordinary see-through drawing.
+    Alpha = 3,
+    // Added to the picture (glows, flames).
+    Light = 4,
+    // Multiplies the picture (shadows).
+    Shade = 5,
+};
+
+// The blend of a mode number; unknown numbers draw see-through.
+Blend blendFromMode(int mode);
+
 void setDrawColor(int r, int g, int b);
 void setDrawAlpha(float a);
-// 1 mask, 2 solid, 3 alpha, 4 light (additive), 5 shade (multiply).
+// The mode as a number (1 mask, 2 solid, 3 alpha, 4 light, 5 shade), or by name.
 void setBlendMode(int mode);
+inline void setBlendMode(Blend blend)
+{
+    setBlendMode(static_cast<int>(blend));
+}
 void setDrawScale(float sx, float sy);
 void setDrawRotation(float degrees);
 void setDrawOrigin(float x, float y);

@@ -20,7 +20,7 @@ uint32_t DrawState::vertexColour() const
 
 bool DrawState::drawsNothing() const
 {
-    return (blendMode == 3 || blendMode == 4) && std::lround(alpha * 255.0f) == 0;
+    return (blend == Blend::Alpha || blend == Blend::Light) && std::lround(alpha * 255.0f) == 0;
 }
 
 bool DrawState::isPlain() const

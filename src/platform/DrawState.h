@@ -3,12 +3,14 @@
 
 #include <cstdint>
 
+#include "platform/FrameRecord.h"
+
 struct DrawState {
     int red = 255;
     int green = 255;
     int blue = 255;
     float alpha = 1.0f;
-    int blendMode = 3;
+    Blend blend = Blend::Alpha;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     float rotation = 0.0f;

@@ -149,7 +149,7 @@ Font currentFont()
 
 void drawString(const std::string& text, float x, float y)
 {
-    Renderer* renderer = Renderer::active();
+    Renderer* renderer = Renderer::drawing();
     const DrawState& state = drawState();
     if (renderer == nullptr || !current || text.empty() || state.drawsNothing()) {
         return;
@@ -158,7 +158,7 @@ void drawString(const std::string& text, float x, float y)
     const float baseX = x + state.originX;
     const float baseline = y + state.originY + static_cast<float>(current->ascender());
     // Glyphs sit at whole pixels from the pen: text at a whole-pixel place needs no filtering.
-    renderer->use(renderer->spriteTexture(atlas), state.blendMode,
+    renderer->use(renderer->spriteTexture(atlas), state.blend,
                   std::floor(baseX) == baseX && std::floor(baseline) == baseline);
     const uint32_t colour = state.vertexColour();
     const float inverseWidth = 1.0f / static_cast<float>(atlas.imageWidth());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/FramePlanner.h"
 #include "platform/Platform.h"
 
 union SDL_Event;
@@ -14,6 +15,8 @@ void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
 // Display.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).
 void redrawNextFrame();
+// Display.cpp: how many frames took each way to the screen (see FramePlanner), since start.
+FrameCounts frameCounts();
 // Display.cpp: the histogram of the intervals between frames of a paced run.
 std::string frameTimeReport();
 

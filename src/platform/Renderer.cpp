@@ -49,12 +49,9 @@ std::vector<uint8_t> magnify(const std::vector<uint8_t>& texels, int width, int 
     return big;
 }
 
-Renderer* activeRenderer = nullptr;
-// The renderer of the live context, also while the display is closed.
+// The renderer of the one GL context, and whether drawing goes to it now.
 Renderer* liveRenderer = nullptr;
-// Generation of the GL context whose textures are alive; sprites remember the one that made theirs.
-long liveGeneration = 0;
-long nextGeneration = 1;
+bool drawingOpen = false;
 
 const char* const vertexSource = R"(#version 330 core
 layout(location = 0) in vec2 position;
@@ -119,47 +116,56 @@ constexpr int expectedFrameVertices = 6 * 8192;
 
 }  // namespace
 
-Renderer* Renderer::active()
+Renderer* Renderer::live()
 {
-    return activeRenderer;
+    return liveRenderer;
 }
 
-void Renderer::setActive(Renderer* renderer)
+Renderer* Renderer::drawing()
 {
-    activeRenderer = renderer;
+    return drawingOpen ? liveRenderer : nullptr;
 }
 
-void Renderer::releaseTexture(unsigned int texture, long generation)
+void Renderer::setDrawing(bool open)
+{
+    drawingOpen = open;
+}
+
+void Renderer::releaseTextures(SpriteData& sprite)
 {
     // After the video system is shut down there is no context left to ask.
-    if (texture == 0 || generation != liveGeneration || SDL_WasInit(SDL_INIT_VIDEO) == 0
-        || SDL_GL_GetCurrentContext() == nullptr) {
+    if (liveRenderer == nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GL_GetCurrentContext() == nullptr) {
         return;
     }
-    if (liveRenderer != nullptr) {
-        // A sprite may go while quads of it are still recorded: draw them first. A later texture may get
-        // the same name, so the next frame cannot be taken for the last one shown.
-        liveRenderer->flush();
-        liveRenderer->texturesChanged_ = true;
-        if (liveRenderer->boundTexture_ == texture) {
-            liveRenderer->boundTexture_ = 0;
+    for (unsigned int* texture : {&sprite.texture_, &sprite.magnifiedTexture_}) {
+        if (*texture != 0) {
+            liveRenderer->textureChanged(*texture);
+            const GLuint name = *texture;
+            glDeleteTextures(1, &name);
+            *texture = 0;
         }
     }
-    const GLuint name = texture;
-    glDeleteTextures(1, &name);
 }
 
-Renderer::Renderer() : generation_(nextGeneration++) {}
+void Renderer::textureChanged(unsigned int texture)
+{
+    // Recorded quads may still use the texture as it was: they are drawn first. A later texture may get the
+    // same name, so the next frame cannot be taken for the last one shown.
+    flush();
+    texturesChanged_ = true;
+    if (boundTexture_ == texture) {
+        boundTexture_ = 0;
+    }
+}
+
+Renderer::Renderer() = default;
 
 Renderer::~Renderer()
 {
     // Sprites that outlive the renderer (statics torn down at exit) must not reach back into it.
     if (liveRenderer == this) {
         liveRenderer = nullptr;
-        liveGeneration = -1;
-    }
-    if (activeRenderer == this) {
-        activeRenderer = nullptr;
+        drawingOpen = false;
     }
 }
 
@@ -223,13 +229,7 @@ bool Renderer::init(std::string& error)
     }
 
     const uint32_t whitePixel = 0xFFFFFFFFu;
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    boundTexture_ = white_;
-    batchTexture_ = white_;
+    white_ = makeTexture(1, 1, reinterpret_cast<const uint8_t*>(&whitePixel), GL_NEAREST);
     glGenSamplers(1, &linearSampler_);
     glGenSamplers(1, &nearestSampler_);
     for (const GLuint sampler : {linearSampler_, nearestSampler_}) {
@@ -246,9 +246,9 @@ bool Renderer::init(std::string& error)
     glDisable(GL_CULL_FACE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    vertices_.reserve(expectedFrameVertices);
-    shownVertices_.reserve(expectedFrameVertices);
-    liveGeneration = generation_;
+    frame_.reserveVertices(expectedFrameVertices);
+    shown_.reserveVertices(expectedFrameVertices);
+    frame_.use(white_, Blend::Alpha, true);
     liveRenderer = this;
     clear();
     return true;
@@ -256,47 +256,38 @@ bool Renderer::init(std::string& error)
 
 void Renderer::clear()
 {
-    vertices_.clear();
-    batches_.clear();
-    issuedBatches_ = 0;
-    cleared_ = false;
-    occluders_.clear();
+    frame_.clear();
+    begun_ = false;
     recording_ = true;
 }
 
-void Renderer::use(unsigned int texture, int blendMode, bool texelExact)
+void Renderer::use(unsigned int texture, Blend blend, bool texelExact)
 {
-    batchTexture_ = texture;
-    batchBlend_ = blendMode;
     // The white texture has one texel: every read of it is the same.
-    batchNearest_ = texelExact || texture == white_;
+    frame_.use(texture, blend, texelExact || texture == white_);
 }
 
 unsigned int Renderer::spriteTexture(SpriteData& sprite)
 {
-    if (sprite.texture != 0 && sprite.textureGeneration == generation_) {
-        if (sprite.dirtyX0 < sprite.dirtyX1) {
-            // Recorded quads may still use the old pixels of this texture.
-            flush();
-            texturesChanged_ = true;
-            glBindTexture(GL_TEXTURE_2D, sprite.texture);
-            boundTexture_ = sprite.texture;
+    if (sprite.texture_ != 0) {
+        SpriteData::Dirty& dirty = sprite.dirty_;
+        if (dirty.x0 < dirty.x1) {
+            textureChanged(sprite.texture_);
+            glBindTexture(GL_TEXTURE_2D, sprite.texture_);
+            boundTexture_ = sprite.texture_;
             glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite.imageWidth());
-            glTexSubImage2D(GL_TEXTURE_2D, 0, sprite.dirtyX0, sprite.dirtyY0, sprite.dirtyX1 - sprite.dirtyX0,
-                            sprite.dirtyY1 - sprite.dirtyY0, GL_RGBA, GL_UNSIGNED_BYTE,
-                            sprite.pixelAt(sprite.dirtyX0, sprite.dirtyY0));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0, GL_RGBA,
+                            GL_UNSIGNED_BYTE, sprite.pixelAt(dirty.x0, dirty.y0));
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-            sprite.dirtyX0 = sprite.dirtyX1 = 0;
+            dirty = SpriteData::Dirty{};
         }
-        return sprite.texture;
+        return sprite.texture_;
     }
-    const unsigned int name = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
+    sprite.texture_ = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
     sprite.uploaded();
-    sprite.texture = name;
-    sprite.textureGeneration = generation_;
+    sprite.dirty_ = SpriteData::Dirty{};
     texturesChanged_ = true;
-    sprite.dirtyX0 = sprite.dirtyX1 = 0;
-    return name;
+    return sprite.texture_;
 }
 
 unsigned int Renderer::makeTexture(int width, int height, const uint8_t* rgba, int filter)
@@ -315,8 +306,8 @@ unsigned int Renderer::makeTexture(int width, int height, const uint8_t* rgba, i
 
 unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
 {
-    if (sprite.magnifiedTexture != 0 && sprite.magnifiedGeneration == generation_) {
-        return sprite.magnifiedTexture;
+    if (sprite.magnifiedTexture_ != 0) {
+        return sprite.magnifiedTexture_;
     }
     const int width = sprite.imageWidth();
     const int height = sprite.imageHeight();
@@ -329,45 +320,17 @@ unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
     glBindTexture(GL_TEXTURE_2D, spriteTexture(sprite));
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
-    const unsigned int name = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
-    sprite.magnifiedTexture = name;
-    sprite.magnifiedGeneration = generation_;
+    sprite.magnifiedTexture_ = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
     texturesChanged_ = true;
-    return name;
+    return sprite.magnifiedTexture_;
 }
 
-Vertex* Renderer::reserve(int count)
-{
-    // A batch already given to GL is closed; so is one of another texture or blend mode.
-    if (batches_.size() == issuedBatches_ || batches_.back().texture != batchTexture_
-        || batches_.back().blend != batchBlend_ || batches_.back().nearest != batchNearest_) {
-        batches_.push_back(Batch{batchTexture_, batchBlend_, batchNearest_, static_cast<int>(vertices_.size()), 0});
-    }
-    batches_.back().count += count;
-    const size_t start = vertices_.size();
-    vertices_.resize(start + static_cast<size_t>(count));
-    return vertices_.data() + start;
-}
-
-void Renderer::noteOpaqueRows(float top, float bottom)
-{
-    if (batches_.empty()) {
-        return;
-    }
-    // Rows whose pixel centres the band covers.
-    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, logicalHeight);
-    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight);
-    if (first < last) {
-        occluders_.push_back(Occluder{batches_.size() - 1, first, last});
-    }
-}
-
-void Renderer::limitTo(const Area& area)
+void Renderer::limitTo(const FrameArea& area)
 {
     if (area == appliedLimit_) {
         return;
     }
-    if (area == Area{0, 0, logicalWidth, logicalHeight}) {
+    if (area == FrameRecord::wholePicture) {
         glDisable(GL_SCISSOR_TEST);
     } else {
         glEnable(GL_SCISSOR_TEST);
@@ -387,35 +350,35 @@ void Renderer::drawIntoWindow(bool window)
     }
     // The program and the limit are set again for the next batch.
     appliedBlend_ = -1;
-    appliedLimit_ = Area{-1, -1, -1, -1};
+    appliedLimit_ = FrameArea{-1, -1, -1, -1};
 }
 
-void Renderer::applyBlend(int blendMode)
+void Renderer::applyBlend(Blend blend)
 {
-    if (blendMode == appliedBlend_) {
+    if (static_cast<int>(blend) == appliedBlend_) {
         return;
     }
-    appliedBlend_ = blendMode;
+    appliedBlend_ = static_cast<int>(blend);
     int shaderMode = 0;
-    switch (blendMode) {
-    case 1:
+    switch (blend) {
+    case Blend::Mask:
         glDisable(GL_BLEND);
         shaderMode = 1;
         break;
-    case 2:
+    case Blend::Solid:
         glDisable(GL_BLEND);
         break;
-    case 4:
+    case Blend::Light:
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         break;
-    case 5:
+    case Blend::Shade:
         // The shader premultiplies: result = source * destination + destination * (1 - alpha).
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         shaderMode = 2;
         break;
-    default:
+    case Blend::Alpha:
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         break;
@@ -423,43 +386,35 @@ void Renderer::applyBlend(int blendMode)
     glUseProgram(programs_[shaderMode]);
 }
 
-void Renderer::flush()
+void Renderer::send(FrameRecord& record, const FrameArea& area, bool uploaded)
 {
-    if (!cleared_) {
-        limitTo(drawArea_);
+    if (!begun_) {
+        limitTo(area);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        cleared_ = true;
+        begun_ = true;
     }
-    if (issuedBatches_ == batches_.size()) {
+    const std::vector<FrameRecord::Batch>& batches = record.batches();
+    const std::size_t from = record.sealedBatches();
+    if (from == batches.size()) {
         return;
     }
     // The vertices not yet given to GL go in one upload; a fresh store each time lets the driver keep
     // drawing from the previous one.
-    const int base = batches_[issuedBatches_].first;
-    const auto bytes = static_cast<GLsizeiptr>((vertices_.size() - static_cast<size_t>(base)) * sizeof(Vertex));
-    if (!reuseUpload_) {
-        glBufferData(GL_ARRAY_BUFFER, bytes, vertices_.data() + base, GL_STREAM_DRAW);
+    const int base = batches[from].first;
+    if (!uploaded) {
+        const std::vector<Vertex>& vertices = record.vertices();
+        const auto bytes = static_cast<GLsizeiptr>((vertices.size() - static_cast<size_t>(base)) * sizeof(Vertex));
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data() + base, GL_STREAM_DRAW);
     }
-    for (size_t i = issuedBatches_; i < batches_.size(); ++i) {
-        const Batch& batch = batches_[i];
-        applyBlend(batch.blend);
+    for (size_t i = from; i < batches.size(); ++i) {
+        const FrameRecord::Batch& batch = batches[i];
         // What opaque bands drawn later hide at the top and the bottom of the picture is left out.
-        Area limit = drawArea_;
-        for (const Occluder& o : occluders_) {
-            if (o.batch <= i) {
-                continue;
-            }
-            if (o.top <= limit.top) {
-                limit.top = std::max(limit.top, o.bottom);
-            }
-            if (o.bottom >= limit.bottom) {
-                limit.bottom = std::min(limit.bottom, o.top);
-            }
-        }
+        const FrameArea limit = record.visiblePart(i, area);
         if (limit.top >= limit.bottom) {
             continue;
         }
+        applyBlend(batch.blend);
         limitTo(limit);
         if (boundTexture_ != batch.texture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
@@ -471,167 +426,113 @@ void Renderer::flush()
         }
         glDrawArrays(GL_TRIANGLES, batch.first - base, batch.count);
     }
-    issuedBatches_ = batches_.size();
+    record.seal();
 }
 
-bool Renderer::sameAsShown() const
+void Renderer::flush()
 {
-    return batches_ == shownBatches_ && vertices_.size() == shownVertices_.size()
-           && (vertices_.empty()
-               || std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
+    send(frame_, FrameRecord::wholePicture, false);
 }
 
 void Renderer::readPixels(std::vector<uint8_t>& rgb)
 {
-    if (!recording_ && !pictureHoldsShown_) {
-        // The frame on the screen was drawn straight into the window: it is drawn again into the picture.
-        vertices_.swap(shownVertices_);
-        batches_.swap(shownBatches_);
-        issuedBatches_ = 0;
-        cleared_ = false;
+    if (!recording_ && planner_.picture() != PictureHolds::ShownFrame) {
+        // The frame on the screen went straight into the window: it is drawn again into the picture.
+        begun_ = false;
+        shown_.unseal();
+        send(shown_, FrameRecord::wholePicture, false);
+        planner_.pictureRedrawn();
+    } else {
         flush();
-        vertices_.swap(shownVertices_);
-        batches_.swap(shownBatches_);
-        issuedBatches_ = 0;
-        pictureHoldsShown_ = true;
     }
-    flush();
     rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
-bool Renderer::changedAreas(std::vector<Area>& areas) const
+void Renderer::readWindow(std::vector<uint8_t>& rgb)
 {
-    areas.clear();
-    if (batches_ != shownBatches_) {
-        return false;
+    const size_t row = static_cast<size_t>(logicalWidth) * 3;
+    std::vector<uint8_t> upsideDown(row * logicalHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    rgb.resize(upsideDown.size());
+    for (int y = 0; y < logicalHeight; ++y) {
+        std::copy_n(upsideDown.begin() + static_cast<long>(row * (logicalHeight - 1 - y)), row,
+                    rgb.begin() + static_cast<long>(row * y));
     }
-    // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
-    constexpr int joinWithin = 24;
-    constexpr size_t mostAreas = 8;
-    const auto near = [](const Area& a, const Area& b) {
-        return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
-               && b.top <= a.bottom + joinWithin;
-    };
-    for (size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
-        if (std::memcmp(&vertices_[i], &shownVertices_[i], 3 * sizeof(Vertex)) == 0) {
-            continue;
-        }
-        float minX = static_cast<float>(logicalWidth);
-        float minY = static_cast<float>(logicalHeight);
-        float maxX = 0.0f;
-        float maxY = 0.0f;
-        for (size_t k = i; k < i + 3; ++k) {
-            for (const Vertex* v : {&vertices_[k], &shownVertices_[k]}) {
-                minX = std::min(minX, v->x);
-                minY = std::min(minY, v->y);
-                maxX = std::max(maxX, v->x);
-                maxY = std::max(maxY, v->y);
-            }
-        }
-        if (!(minX <= maxX && minY <= maxY)) {
-            // Not a number: nothing can be said about where it lands.
-            return false;
-        }
-        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(logicalWidth)
-            || minY > static_cast<float>(logicalHeight)) {
-            // Off the picture before and after (a star of the sky's second copy).
-            continue;
-        }
-        // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
-        Area area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
-                  std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight),
-                  std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth),
-                  std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight)};
-        if (area.left >= area.right || area.top >= area.bottom) {
-            continue;
-        }
-        // Joined with every area it comes near, until it comes near none.
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (size_t k = 0; k < areas.size(); ++k) {
-                if (near(areas[k], area)) {
-                    area = Area{std::min(area.left, areas[k].left), std::min(area.top, areas[k].top),
-                                std::max(area.right, areas[k].right), std::max(area.bottom, areas[k].bottom)};
-                    areas.erase(areas.begin() + static_cast<long>(k));
-                    joined = true;
-                    break;
-                }
-            }
-        }
-        areas.push_back(area);
-    }
-    if (areas.size() > mostAreas) {
-        Area all = areas.front();
-        for (const Area& a : areas) {
-            all = Area{std::min(all.left, a.left), std::min(all.top, a.top), std::max(all.right, a.right),
-                       std::max(all.bottom, a.bottom)};
-        }
-        areas.assign(1, all);
-    }
-    return !areas.empty();
 }
 
-bool Renderer::present(int drawableWidth, int drawableHeight)
+FrameFacts Renderer::facts(int drawableWidth, int drawableHeight, bool resting)
 {
-    bool intoWindowDrawn = false;
-    if (!forced_ && !texturesChanged_ && sameAsShown()) {
-        ++skipped_;
-        return false;
+    FrameFacts facts;
+    facts.forced = forced_;
+    facts.texturesChanged = texturesChanged_;
+    facts.sizeChanged = drawableWidth != shownWidth_ || drawableHeight != shownHeight_;
+    facts.nothingSent = !begun_;
+    facts.windowAtPictureSize = drawableWidth == logicalWidth && drawableHeight == logicalHeight;
+    facts.resting = resting;
+    if (facts.resting && facts.nothingSent && !facts.forced && !facts.sizeChanged) {
+        // Left unshown whatever it holds: not worth comparing.
+        return facts;
     }
-    // The same drawing with a few triangles changed (an animation frame, a needle, a twinkling star): only
-    // the areas they cover, before and after, are drawn again; the rest of the picture is what the same
-    // triangles made.
-    const bool untouched = !forced_ && !texturesChanged_ && issuedBatches_ == 0 && !cleared_;
-    long changedPixels = 0;
-    if (untouched && pictureHoldsShown_ && changedAreas(areas_)) {
-        for (const Area& a : areas_) {
-            changedPixels += static_cast<long>(a.right - a.left) * (a.bottom - a.top);
+    facts.sameBatches = frame_.sameBatchesAs(shown_);
+    facts.sameAsShown = facts.sameBatches && frame_.sameAs(shown_);
+    areas_.clear();
+    if (!facts.sameAsShown && planner_.wantsChangedAreas(facts)) {
+        frame_.changedAreas(shown_, areas_);
+        for (const FrameArea& a : areas_) {
+            facts.changedPixels += a.pixels();
         }
     }
-    if (untouched && !areas_.empty() && changedPixels <= logicalWidth * logicalHeight / 2) {
-        for (const Area& a : areas_) {
-            drawArea_ = a;
-            // Cleared and drawn again inside this area only; the vertices are sent once.
-            cleared_ = false;
-            issuedBatches_ = 0;
-            flush();
-            reuseUpload_ = true;
+    return facts;
+}
+
+FramePlan Renderer::present(int drawableWidth, int drawableHeight, bool resting)
+{
+    const FramePlan plan = planner_.plan(facts(drawableWidth, drawableHeight, resting));
+    switch (plan) {
+    case FramePlan::Rest:
+        return plan;
+    case FramePlan::Skip:
+        ++counts_.skipped;
+        return plan;
+    case FramePlan::DrawAreas:
+        // The same drawing with a few triangles changed (an animation frame, a needle, a twinkling star):
+        // only the areas they cover, before and after, are cleared and drawn again; the vertices are sent
+        // once.
+        for (size_t i = 0; i < areas_.size(); ++i) {
+            begun_ = false;
+            frame_.unseal();
+            send(frame_, areas_[i], i > 0);
         }
-        reuseUpload_ = false;
-        drawArea_ = Area{0, 0, logicalWidth, logicalHeight};
-        ++partlyDrawn_;
-    } else if (issuedBatches_ == 0 && !cleared_ && drawableWidth == logicalWidth && drawableHeight == logicalHeight
-               && (pictureHoldsShown_ || batches_ != shownBatches_)) {
-        // A frame drawn whole and shown at its own size goes straight into the window, which saves copying
-        // the whole picture there; the picture then no longer holds what is shown. A frame that could be
-        // drawn in part but for that goes into the picture, so that the ones after it can be.
+        ++counts_.partlyDrawn;
+        break;
+    case FramePlan::IntoWindow:
         drawIntoWindow(true);
         flush();
         drawIntoWindow(false);
-        intoWindowDrawn = true;
-        ++intoWindowFrames_;
-    } else {
+        ++counts_.intoWindow;
+        break;
+    case FramePlan::IntoPicture:
         flush();
+        break;
     }
-    limitTo(Area{0, 0, logicalWidth, logicalHeight});
+    planner_.carriedOut(plan);
+    limitTo(FrameRecord::wholePicture);
     // What is on the screen now is this frame; the recording is kept to compare the next one with.
-    shownVertices_.swap(vertices_);
-    shownBatches_.swap(batches_);
-    vertices_.clear();
-    batches_.clear();
-    occluders_.clear();
-    issuedBatches_ = 0;
+    shown_.swap(frame_);
+    frame_.clear();
+    begun_ = false;
     forced_ = false;
     texturesChanged_ = false;
     shownWidth_ = drawableWidth;
     shownHeight_ = drawableHeight;
-    ++shown_;
-    pictureHoldsShown_ = !intoWindowDrawn;
+    ++counts_.shown;
     recording_ = false;
-    if (intoWindowDrawn || drawableWidth <= 0 || drawableHeight <= 0) {
-        return true;
+    if (plan == FramePlan::IntoWindow || drawableWidth <= 0 || drawableHeight <= 0) {
+        return plan;
     }
     // Largest picture of the right shape that fits; the rest stays black.
     const double scale = std::min(static_cast<double>(drawableWidth) / logicalWidth,
@@ -653,7 +554,7 @@ bool Renderer::present(int drawableWidth, int drawableHeight)
                       GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, logicalWidth, logicalHeight);
-    return true;
+    return plan;
 }
 
 void Renderer::finish()

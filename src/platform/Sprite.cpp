@@ -216,7 +216,7 @@ struct TexelPolygon {
 // the handle, under scale, rotation and origin. A blended part is cut to the outline of its frame, when
 // there is one; a part with none of its frame's texels showing draws nothing.
 void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline* outline, float x, float y,
-               int srcX, int srcY, int srcW, int srcH, float localX, float localY, int blendMode)
+               int srcX, int srcY, int srcW, int srcH, float localX, float localY, Blend blend)
 {
     const DrawState& state = drawState();
     if (srcW <= 0 || srcH <= 0) {
@@ -232,9 +232,9 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
                          && std::fabs(state.scaleY) >= Renderer::magnifyFrom;
     const unsigned int magnified = blownUp ? renderer->magnifiedTexture(sprite) : 0;
     if (magnified != 0) {
-        renderer->use(magnified, blendMode, true);
+        renderer->use(magnified, blend, true);
     } else {
-        renderer->use(renderer->spriteTexture(sprite), blendMode, texelExact);
+        renderer->use(renderer->spriteTexture(sprite), blend, texelExact);
     }
     // The part's outline in image texels: the whole rectangle, or for a blended drawing only the part of
     // it where the frame is not see-through (the software renderer pays for every pixel a triangle covers).
@@ -243,7 +243,7 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     shape.add(static_cast<float>(srcX + srcW), static_cast<float>(srcY));
     shape.add(static_cast<float>(srcX + srcW), static_cast<float>(srcY + srcH));
     shape.add(static_cast<float>(srcX), static_cast<float>(srcY + srcH));
-    if (blendMode != 2 && outline != nullptr) {
+    if (blend != Blend::Solid && outline != nullptr) {
         if (outline->empty) {
             return;
         }
@@ -297,7 +297,7 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     }
     // A solid band across the whole picture (the panels at the top and the bottom of the game screen)
     // hides what was drawn under it.
-    if (blendMode == 2 && plain && corners[0].x <= 0.5f
+    if (blend == Blend::Solid && plain && corners[0].x <= 0.5f
         && corners[1].x >= static_cast<float>(Renderer::logicalWidth) - 0.5f) {
         renderer->noteOpaqueRows(corners[0].y, corners[2].y);
     }
@@ -306,19 +306,19 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
 void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
               float localY)
 {
-    Renderer* renderer = Renderer::active();
+    Renderer* renderer = Renderer::drawing();
     const DrawState& state = drawState();
     if (renderer == nullptr || srcW <= 0 || srcH <= 0 || state.drawsNothing()) {
         return;
     }
     // An opaque picture drawn at full alpha looks the same unblended, and llvmpipe fills it faster.
-    int blendMode = state.blendMode;
-    if (blendMode == 3 && state.alpha >= 1.0f && sprite.isOpaque()) {
-        blendMode = 2;
+    Blend blend = state.blend;
+    if (blend == Blend::Alpha && state.alpha >= 1.0f && sprite.isOpaque()) {
+        blend = Blend::Solid;
     }
     // The outline of the frame the part lies in; a part reaching past its frame is drawn whole.
     const SpriteData::Outline* outline = nullptr;
-    if (blendMode != 2 && sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
+    if (blend != Blend::Solid && sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
         const int cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
         const int cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
         if (srcX + srcW <= cellX + sprite.cellWidth() && srcY + srcH <= cellY + sprite.cellHeight()) {
@@ -327,7 +327,7 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     }
     // So does a wide band of fully opaque rows (a panel, the ground): drawn unblended between its blended
     // edges. A row next to a see-through one is read filtered from both unless the rows land on whole pixels.
-    if (blendMode == 3 && outline != nullptr && state.alpha >= 1.0f && state.isPlain()) {
+    if (blend == Blend::Alpha && outline != nullptr && state.alpha >= 1.0f && state.isPlain()) {
         const float left = x + state.originX + localX;
         const float top = y + state.originY + localY;
         const int margin = std::floor(left) == left && std::floor(top) == top ? 0 : 1;
@@ -336,15 +336,15 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
         constexpr int fewestRows = 16;
         constexpr int fewestPixels = 8192;
         if (bandBottom - bandTop >= fewestRows && (bandBottom - bandTop) * srcW >= fewestPixels) {
-            drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, bandTop - srcY, localX, localY, 3);
+            drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, bandTop - srcY, localX, localY, Blend::Alpha);
             drawPiece(renderer, sprite, nullptr, x, y, srcX, bandTop, srcW, bandBottom - bandTop, localX,
-                      localY + static_cast<float>(bandTop - srcY), 2);
+                      localY + static_cast<float>(bandTop - srcY), Blend::Solid);
             drawPiece(renderer, sprite, outline, x, y, srcX, bandBottom, srcW, srcY + srcH - bandBottom, localX,
-                      localY + static_cast<float>(bandBottom - srcY), 3);
+                      localY + static_cast<float>(bandBottom - srcY), Blend::Alpha);
             return;
         }
     }
-    drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, srcH, localX, localY, blendMode);
+    drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, srcH, localX, localY, blend);
 }
 
 // The file is checked, not decoded: its pixels are decoded when first needed.
@@ -443,7 +443,7 @@ int spriteFrames(const Sprite& sprite)
 
 void drawSprite(const Sprite& sprite, float x, float y, int frame)
 {
-    if (!sprite || Renderer::active() == nullptr) {
+    if (!sprite || Renderer::drawing() == nullptr) {
         return;
     }
     int cellX = 0;
@@ -455,7 +455,7 @@ void drawSprite(const Sprite& sprite, float x, float y, int frame)
 
 void drawSpriteRegion(const Sprite& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH)
 {
-    if (!sprite || Renderer::active() == nullptr) {
+    if (!sprite || Renderer::drawing() == nullptr) {
         return;
     }
     // Cut the part to the frame; what is cut off at the left or top moves the rest along.

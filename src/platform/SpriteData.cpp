@@ -52,8 +52,7 @@ SpriteData::SpriteData(const std::string& source, int imageWidth, int imageHeigh
 
 SpriteData::~SpriteData()
 {
-    Renderer::releaseTexture(texture, textureGeneration);
-    Renderer::releaseTexture(magnifiedTexture, magnifiedGeneration);
+    Renderer::releaseTextures(*this);
 }
 
 void SpriteData::setHandle(int x, int y)
@@ -195,7 +194,7 @@ void SpriteData::adopt(bool ok, DecodedImage image, const std::string& error)
         return;
     }
     place(ok, image, error);
-    if (Renderer* renderer = Renderer::active()) {
+    if (Renderer* renderer = Renderer::drawing()) {
         renderer->spriteTexture(*this);
     } else {
         // Nothing is drawn: keep only what the collision test reads.
@@ -262,15 +261,10 @@ void SpriteData::setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t 
     } else if (!opaque_) {
         opaqueKnown_ = false;
     }
-    if (dirtyX0 >= dirtyX1) {
-        dirtyX0 = imageX;
-        dirtyY0 = imageY;
-        dirtyX1 = imageX + 1;
-        dirtyY1 = imageY + 1;
+    if (dirty_.x0 >= dirty_.x1) {
+        dirty_ = Dirty{imageX, imageY, imageX + 1, imageY + 1};
     } else {
-        dirtyX0 = std::min(dirtyX0, imageX);
-        dirtyY0 = std::min(dirtyY0, imageY);
-        dirtyX1 = std::max(dirtyX1, imageX + 1);
-        dirtyY1 = std::max(dirtyY1, imageY + 1);
+        dirty_ = Dirty{std::min(dirty_.x0, imageX), std::min(dirty_.y0, imageY), std::max(dirty_.x1, imageX + 1),
+                       std::max(dirty_.y1, imageY + 1)};
     }
 }

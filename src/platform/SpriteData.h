@@ -85,6 +85,8 @@ public:
     void adopt(bool ok, DecodedImage image, const std::string& error);
     // Called once the texture holds the pixels.
     void uploaded();
+    // The renderer has made a texture of the pixels.
+    bool hasTexture() const { return texture_ != 0; }
     // Bytes of pixel data held in memory.
     size_t heldBytes() const { return rgba_.size() + alpha_.size(); }
 
@@ -112,19 +114,10 @@ public:
     // written to (its pixels change).
     const Outline* outline(int cellX, int cellY);
 
-    // Texture bookkeeping, kept by the renderer. The generation tells which GL context made the texture.
-    unsigned int texture = 0;
-    long textureGeneration = -1;
-    // The blown-up copy of the texture, made when the sprite is first drawn blown up several times.
-    unsigned int magnifiedTexture = 0;
-    long magnifiedGeneration = -1;
-    // Changed area not yet uploaded: [dirtyX0, dirtyX1) x [dirtyY0, dirtyY1); empty when x0 >= x1.
-    int dirtyX0 = 0;
-    int dirtyY0 = 0;
-    int dirtyX1 = 0;
-    int dirtyY1 = 0;
-
 private:
+    // The textures are the renderer's business.
+    friend class Renderer;
+
     // Decodes the pixels from the file (or takes them from the worker).
     void decode() const;
     // Puts decoded pixels in place; ends the program when the decoding failed or the picture changed size.
@@ -153,4 +146,17 @@ private:
     mutable bool opaque_ = false;
     // Outlines of the cells, by cell number, worked out when a cell is first drawn.
     std::vector<std::optional<Outline>> outlines_;
+
+    // The texture that shows the pixels, and its blown-up copy (made when the sprite is first drawn blown
+    // up several times); 0 until made.
+    unsigned int texture_ = 0;
+    unsigned int magnifiedTexture_ = 0;
+    // Changed area not yet uploaded: [x0, x1) x [y0, y1); empty when x0 >= x1.
+    struct Dirty {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+    };
+    Dirty dirty_;
 };

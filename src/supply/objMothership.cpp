@@ -35,7 +35,7 @@ int objMothership::powerupFuel = 0;
 namespace {
 
 constexpr int beepChannel = 9;
-constexpr int gameScreen = 1;
+constexpr int gameScreen = ScreenId::Game;
 constexpr int crewSize = 10;
 
 }  // namespace
@@ -196,13 +196,13 @@ void objMothership::screenKeys()
         nextPod();
     }
     if (controls.presses(Action::LoadSave) != 0 || keyPresses(Key::Escape) != 0) {
-        ui->switchScreen(5);
+        ui->switchScreen(ScreenId::LoadSave);
         return;
     }
     if (controls.presses(Action::Settings) != 0) {
-        ui->switchScreen(4);
+        ui->switchScreen(ScreenId::Settings);
     } else if (controls.presses(Action::Help) != 0) {
-        ui->switchScreen(6);
+        ui->switchScreen(ScreenId::Help);
     } else if (controls.presses(Action::Briefing) != 0) {
         objCutSceneScreen::showReview();
     }

@@ -39,7 +39,7 @@ std::shared_ptr<objControlsScreen> objControlsScreen::newScreen()
 
 std::shared_ptr<objControlsScreen> objControlsScreen::instance()
 {
-    return std::dynamic_pointer_cast<objControlsScreen>(screens[screenNumber]);
+    return std::dynamic_pointer_cast<objControlsScreen>(screens[ScreenId::Controls]);
 }
 
 // Reads the rows and buttons, then either the key for a pending choice or Escape.
@@ -51,7 +51,7 @@ void objControlsScreen::update()
     const bool escape = keyPresses(Key::Escape) > 0;
     if (waitingFor < 0) {
         if (escape) {
-            ui->switchScreen(objSettingsScreen::screenNumber);
+            ui->switchScreen(ScreenId::Settings);
         }
         return;
     }
@@ -144,7 +144,7 @@ void objControlsScreen::render()
 void objControlsScreen::event(int id)
 {
     if (id == okId) {
-        ui->switchScreen(objSettingsScreen::screenNumber);
+        ui->switchScreen(ScreenId::Settings);
     } else if (id == defaultsId) {
         waitingFor = -1;
         controls.restoreDefaults();

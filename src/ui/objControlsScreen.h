@@ -14,7 +14,6 @@ class objUI_button;
 
 class objControlsScreen : public objScreens {
 public:
-    static constexpr int screenNumber = 9;
     static constexpr int okId = 1;
     static constexpr int defaultsId = 2;
     // Row i of the table reports rowId + i.

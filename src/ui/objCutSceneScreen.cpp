@@ -36,14 +36,14 @@ std::shared_ptr<objCutSceneScreen> objCutSceneScreen::newScreen()
 
 void objCutSceneScreen::showReview()
 {
-    const auto screen = std::dynamic_pointer_cast<objCutSceneScreen>(screens[2]);
+    const auto screen = std::dynamic_pointer_cast<objCutSceneScreen>(screens[ScreenId::Briefing]);
     if (!screen) {
         return;
     }
     screen->mode = review;
     startButton->text = returnText;
     helpButton->visibility = 0;
-    ui->switchScreen(2);
+    ui->switchScreen(ScreenId::Briefing);
 }
 
 // The buttons, then Escape, which goes back only while the game is not paused: the briefing of a new
@@ -75,9 +75,9 @@ void objCutSceneScreen::event(int id)
             isPaused = 0;
             soundMan->playAudio(0, sndMusic);
         }
-        ui->switchScreen(1);
+        ui->switchScreen(ScreenId::Game);
     } else if (id == helpId) {
-        ui->switchScreen(6);
+        ui->switchScreen(ScreenId::Help);
     }
 }
 

@@ -77,10 +77,10 @@ void objIntroScreen::event(int id)
         introImage.reset();
         break;
     case loadGameId:
-        ui->switchScreen(5);
+        ui->switchScreen(ScreenId::LoadSave);
         break;
     case settingsId:
-        ui->switchScreen(4);
+        ui->switchScreen(ScreenId::Settings);
         break;
     case exitId:
         exitGame();

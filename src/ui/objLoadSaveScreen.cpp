@@ -23,7 +23,7 @@ namespace {
 
 constexpr int musicChannel = 0;
 constexpr int beepChannel = 9;
-constexpr int gameScreen = 1;
+constexpr int gameScreen = ScreenId::Game;
 const char* const listFileName = "gamelist.txt";
 const char* const emptySlotName = "Empty SaveGame Slot";
 // The slot list only needs its first twelve short lines; whatever follows is never read.
@@ -115,12 +115,12 @@ void objLoadSaveScreen::event(int id)
         break;
     case quitId:
         game->endGame();
-        ui->switchScreen(0);
+        ui->switchScreen(ScreenId::Title);
         break;
     case helpId:
         // Help from here returns to the game, not to this screen.
-        ui->switchScreen(6);
-        previousScreen = 1;
+        ui->switchScreen(ScreenId::Help);
+        previousScreen = ScreenId::Game;
         break;
     default:
         break;
@@ -185,7 +185,7 @@ bool objLoadSaveScreen::fillWithLevelStarts()
         listBox->dataArray[static_cast<std::size_t>(n - 1)] = "Level " + std::to_string(n);
     }
     game->endGame();
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     return saveListFile();
 }
 

@@ -36,7 +36,7 @@ std::shared_ptr<objMainScreen> objMainScreen::newScreen()
 
 std::shared_ptr<objMainScreen> objMainScreen::instance()
 {
-    return std::dynamic_pointer_cast<objMainScreen>(screens[1]);
+    return std::dynamic_pointer_cast<objMainScreen>(screens[ScreenId::Game]);
 }
 
 bool objMainScreen::messagePanelHidden()

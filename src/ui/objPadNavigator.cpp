@@ -28,7 +28,7 @@ constexpr Step steps[] = {
 
 bool menusShown()
 {
-    return currentScreen != 1 || !objMainScreen::messagePanelHidden();
+    return currentScreen != ScreenId::Game || !objMainScreen::messagePanelHidden();
 }
 
 int centreX(const objUI_button& button)

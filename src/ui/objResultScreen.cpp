@@ -34,7 +34,7 @@ void objResultScreen::backToTitle()
     // The title menu starts its own music in the same frame.
     soundMan->playAudio(0, sndMusic);
     introImage = loadLaterSprite("splash.png");
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
 }
 
 void objResultScreen::playTune(const std::string& name, bool loop)

@@ -45,7 +45,7 @@ std::shared_ptr<objSettingsScreen> objSettingsScreen::newScreen()
 
 std::shared_ptr<objSettingsScreen> objSettingsScreen::instance()
 {
-    return std::dynamic_pointer_cast<objSettingsScreen>(screens[4]);
+    return std::dynamic_pointer_cast<objSettingsScreen>(screens[ScreenId::Settings]);
 }
 
 void objSettingsScreen::update()
@@ -84,7 +84,7 @@ void objSettingsScreen::event(int id)
         setDrawAlpha(1.0f);
         ui->switchScreen(returnScreen);
     } else if (id == controlsId) {
-        ui->switchScreen(objControlsScreen::screenNumber);
+        ui->switchScreen(ScreenId::Controls);
     }
 }
 
@@ -114,7 +114,7 @@ void objSettingsScreen::event2(int id, uint8_t flag)
 
 void objSettingsScreen::switchIn()
 {
-    if (previousScreen != objControlsScreen::screenNumber) {
+    if (previousScreen != ScreenId::Controls) {
         returnScreen = previousScreen;
     }
     settingsBackground = loadLaterSprite("space2.jpg");

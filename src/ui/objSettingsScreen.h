@@ -7,6 +7,7 @@
 
 #include "platform/Sprite.h"
 #include "ui/objScreens.h"
+#include "ui/objUI.h"
 #include "ui/objUIbase.h"
 
 class objUI_Slider;
@@ -16,7 +17,6 @@ extern Sprite settingsBackground;
 
 class objSettingsScreen : public objScreens {
 public:
-    static constexpr int screenNumber = 4;
     static constexpr int okId = 1;
     static constexpr int controlsId = 2;
     static constexpr int musicId = 3;
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<objUI_Slider> voiceVol;
     // Where OK and Escape go back to: the screen that opened the settings (a visit to the Controls screen
     // in between does not count).
-    int returnScreen = 0;
+    int returnScreen = ScreenId::Title;
 
     static std::shared_ptr<objSettingsScreen> newScreen();
     // The settings screen of the screen manager (screen 4), or none before it exists.

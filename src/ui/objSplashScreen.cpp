@@ -28,7 +28,7 @@ std::shared_ptr<objSplashScreen> objSplashScreen::newScreen()
 void objSplashScreen::update()
 {
     if (anyPresses() > 0) {
-        ui->switchScreen(0);
+        ui->switchScreen(ScreenId::Title);
     }
     switch (mode) {
     case fadingIn:
@@ -46,7 +46,7 @@ void objSplashScreen::update()
     case fadingOut:
         t -= fadeStep;
         if (t <= 0.0f) {
-            ui->switchScreen(0);
+            ui->switchScreen(ScreenId::Title);
         }
         break;
     default:

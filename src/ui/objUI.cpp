@@ -21,8 +21,8 @@
 std::shared_ptr<objUI> ui;
 
 std::array<std::shared_ptr<objScreens>, screenCount> screens;
-int currentScreen = 0;
-int previousScreen = 0;
+int currentScreen = ScreenId::Title;
+int previousScreen = ScreenId::Title;
 int cursorX = 0;
 int cursorY = 0;
 
@@ -39,18 +39,18 @@ std::shared_ptr<objUI> objUI::Create()
     auto manager = std::make_shared<objUI>();
     screensOwner = manager.get();
     screens = {};
-    currentScreen = 0;
-    previousScreen = 0;
-    screens[0] = objIntroScreen::newScreen();
-    screens[1] = objMainScreen::newScreen();
-    screens[2] = objCutSceneScreen::newScreen();
-    screens[3] = objLostScreen::newScreen();
-    screens[4] = objSettingsScreen::newScreen();
-    screens[5] = objLoadSaveScreen::newScreen();
-    screens[6] = objHelpScreen::newScreen();
-    screens[7] = objWinScreen::newScreen();
-    screens[8] = objSplashScreen::newScreen();
-    screens[9] = objControlsScreen::newScreen();
+    currentScreen = ScreenId::Title;
+    previousScreen = ScreenId::Title;
+    screens[ScreenId::Title] = objIntroScreen::newScreen();
+    screens[ScreenId::Game] = objMainScreen::newScreen();
+    screens[ScreenId::Briefing] = objCutSceneScreen::newScreen();
+    screens[ScreenId::Lost] = objLostScreen::newScreen();
+    screens[ScreenId::Settings] = objSettingsScreen::newScreen();
+    screens[ScreenId::LoadSave] = objLoadSaveScreen::newScreen();
+    screens[ScreenId::Help] = objHelpScreen::newScreen();
+    screens[ScreenId::Win] = objWinScreen::newScreen();
+    screens[ScreenId::Splash] = objSplashScreen::newScreen();
+    screens[ScreenId::Controls] = objControlsScreen::newScreen();
     return manager;
 }
 
@@ -111,7 +111,7 @@ void objUI::render()
 {
     setDrawOrigin(0.0f, 0.0f);
     pointsTextList.forEach([](const std::shared_ptr<objPointsText>& text) { text->render(); });
-    if (currentScreen == 1) {
+    if (currentScreen == ScreenId::Game) {
         drawSprite(imgUITop, 0.0f, -2.0f, 0);
         drawSprite(imgUIBottom, 0.0f, 537.0f, 0);
     }
@@ -119,7 +119,7 @@ void objUI::render()
         screen->render();
     }
     padNavigator.render();
-    if (isPaused != 0 && currentScreen == 1 && objMainScreen::messagePanelHidden()) {
+    if (isPaused != 0 && currentScreen == ScreenId::Game && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {
             game->muteSound();
         }
@@ -141,20 +141,20 @@ void objUI::reset()
 
 void objUI::saveData(SaveGame& save)
 {
-    if (screens[1]) {
-        screens[1]->saveData(save);
+    if (screens[ScreenId::Game]) {
+        screens[ScreenId::Game]->saveData(save);
     }
-    if (screens[5]) {
-        screens[5]->saveData(save);
+    if (screens[ScreenId::LoadSave]) {
+        screens[ScreenId::LoadSave]->saveData(save);
     }
 }
 
 void objUI::loadData(const SaveGame& save)
 {
-    if (screens[1]) {
-        screens[1]->loadData(save);
+    if (screens[ScreenId::Game]) {
+        screens[ScreenId::Game]->loadData(save);
     }
-    if (screens[5]) {
-        screens[5]->loadData(save);
+    if (screens[ScreenId::LoadSave]) {
+        screens[ScreenId::LoadSave]->loadData(save);
     }
 }

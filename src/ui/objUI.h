@@ -15,6 +15,22 @@ extern std::shared_ptr<objUI> ui;
 
 // Screen numbers: 0 intro, 1 game, 2 briefing, 3 lost, 4 settings, 5 load/save, 6 help, 7 win, 8 splash,
 // 9 controls.
+// The screens by their number in `screens` (the number switchScreen takes).
+namespace ScreenId {
+enum : int {
+    Title = 0,
+    Game = 1,
+    Briefing = 2,
+    Lost = 3,
+    Settings = 4,
+    LoadSave = 5,
+    Help = 6,
+    Win = 7,
+    Splash = 8,
+    Controls = 9,
+};
+}  // namespace ScreenId
+
 constexpr int screenCount = 10;
 extern std::array<std::shared_ptr<objScreens>, screenCount> screens;
 extern int currentScreen;

@@ -83,7 +83,7 @@ void objDust::update()
 
 void objDust::render()
 {
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
     setDrawRotation(r_angle);
     if (noRock == 0) {
         setDrawScale(r_scale, r_scale);

@@ -35,7 +35,7 @@ void objNebula::render(float offset)
     }
     star->render(offset);
     star2->render(offset);
-    setBlendMode(4);
+    setBlendMode(Blend::Light);
     drawSprite(imgNebula, x, y + offset, 0);
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
 }

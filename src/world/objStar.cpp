@@ -41,13 +41,13 @@ void objStar::render(float offset)
         }
     }
     setDrawColor(brightness, brightness, brightness);
-    setBlendMode(4);
+    setBlendMode(Blend::Light);
     setDrawScale(scale, scale);
     setDrawRotation(angle);
     drawSprite(imgBrightStar, static_cast<float>(x), static_cast<float>(y) + offset, 0);
     setDrawRotation(0.0f);
     setDrawScale(1.0f, 1.0f);
-    setBlendMode(3);
+    setBlendMode(Blend::Alpha);
     setDrawColor(255, 255, 255);
 }
 

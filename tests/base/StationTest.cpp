@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../flight/FlightWorld.h"
+#include "PictureCompare.h"
 #include "audio/objTrafficController.h"
 #include "base/objShield.h"
 #include "flight/stampImage.h"
@@ -51,15 +52,7 @@ protected:
     static int changedPixels()
     {
         static const Sprite clean = dataSprite("station_03.png");
-        int changed = 0;
-        for (int j = 0; j < spriteHeight(clean); ++j) {
-            for (int i = 0; i < spriteWidth(clean); ++i) {
-                if (readPixel(clean, 0, i, j) != readPixel(imgStation03, 0, i, j)) {
-                    ++changed;
-                }
-            }
-        }
-        return changed;
+        return picture::differingPixels(clean, imgStation03, {0, 0, spriteWidth(clean), spriteHeight(clean)});
     }
 };
 
@@ -73,14 +66,7 @@ Sprite expectedMark(int x, int y)
 
 bool samePixels(const Sprite& a, const Sprite& b)
 {
-    for (int j = 0; j < spriteHeight(a); ++j) {
-        for (int i = 0; i < spriteWidth(a); ++i) {
-            if (readPixel(a, 0, i, j) != readPixel(b, 0, i, j)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return picture::differingPixels(a, b, {0, 0, spriteWidth(a), spriteHeight(a)}) == 0;
 }
 
 }  // namespace

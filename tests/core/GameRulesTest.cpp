@@ -362,7 +362,7 @@ TEST_F(GameRules, ContinueLeadsOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        ui->switchScreen(1);
+        ui->switchScreen(ScreenId::Game);
         gameState = objGame::normal;
         level = static_cast<uint8_t>(c.level);
         apply({100, 80, 400.0f, 400.0f, 400.0f, 400.0f});
@@ -385,7 +385,7 @@ TEST_F(GameRules, ContinueLeadsOn)
 // After the level 3 change, level 4 asks for a full shield again.
 TEST_F(GameRules, LevelFourNeedsPowerAfterTheCut)
 {
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     level = 3;
     apply({101, 97, 400.0f, 400.0f, 400.0f, 400.0f});
     game->checkLevelEnd();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <array>
@@ -7,12 +8,18 @@
 #include <string_view>
 
 // Only the platform layer may talk to SDL, OpenGL, OpenAL and the file-format libraries, so that every
-// rule of the game runs headless.
+// rule of the game runs headless; and the game reaches the platform layer only through its game-facing
+// headers.
 TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
 {
     const std::filesystem::path source = std::filesystem::path(OVIX_SOURCE_DIR) / "src";
     const std::array<std::string_view, 11> platformHeaders = {"SDL", "GL/", "epoxy/", "AL/", "png.h", "jpeglib.h",
                                                               "ft2build.h", "freetype/", "vorbis/", "ogg/", "X11/"};
+    // The platform layer's headers that game code may include; the rest (the renderer, the frame record and
+    // planner, sprite storage, the calls between platform pieces...) are its own business.
+    constexpr std::string_view platformDirectory = "platform/";
+    const std::array<std::string_view, 9> gameFacing = {"Audio.h", "Clock.h",    "Display.h",  "Draw.h",  "Files.h",
+                                                         "Input.h", "InputEvent.h", "Platform.h", "Sprite.h"};
     // The header named by an include line, or nothing.
     auto includedHeader = [](const std::string& line) -> std::string_view {
         const std::size_t hash = line.find_first_not_of(" \t");
@@ -40,6 +47,12 @@ TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
             for (const std::string_view platformHeader : platformHeaders) {
                 EXPECT_FALSE(header.substr(0, platformHeader.size()) == platformHeader)
                     << relative.string() << ":" << number << ": " << line;
+            }
+            // Of the platform layer's own headers, only those that face the game.
+            if (header.substr(0, platformDirectory.size()) == platformDirectory) {
+                const std::string_view name = header.substr(platformDirectory.size(), header.find('"') - platformDirectory.size());
+                EXPECT_NE(std::find(gameFacing.begin(), gameFacing.end(), name), gameFacing.end())
+                    << relative.string() << ":" << number << ": " << line << " (inside the platform layer)";
             }
         }
         ++checked;

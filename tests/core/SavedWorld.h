@@ -15,7 +15,7 @@
 #include "core/objGame.h"
 #include "ui/objLoadSaveScreen.h"
 
-class SavedWorld : public ::testing::Test {
+class SavedWorld : public ::testing::Test, protected ScreenSteps {
 protected:
     SavedWorld()
     {
@@ -30,14 +30,14 @@ protected:
         FlightWorld::addWorld();
         gameState = objGame::normal;
         isPaused = 0;
-        ui->switchScreen(1);
+        ui->switchScreen(ScreenId::Game);
     }
 
     ~SavedWorld() override { clearFlightState(); }
 
     static std::shared_ptr<objLoadSaveScreen> loadSave()
     {
-        return std::dynamic_pointer_cast<objLoadSaveScreen>(screens[5]);
+        return std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
     }
 
     // A pod launched as the mothership launches it, then placed.
@@ -65,39 +65,11 @@ protected:
         return lines;
     }
 
-    // Input for the frames that follow, numbered from 1.
-    void script(const std::string& events) { input = std::make_unique<ScriptedInput>(test, events); }
-
-    // One frame as the main loop runs the interface.
-    void frame()
-    {
-        if (!input) {
-            script("");
-        }
-        input->next();
-        ui->update();
-        ui->render();
-        soundMan->update();
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            frame();
-        }
-    }
-
-    void clickAt(int x, int y)
-    {
-        script("1 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 buttondown 1\n2 buttonup 1\n");
-        frame();
-        frame();
-    }
+    const TestGame& scriptHome() const override { return test; }
 
     // The cleared state first: the screens of an earlier test must not see this one's world.
     struct Cleared {
         Cleared() { clearFlightState(); }
     } cleared;
     UiGame test;
-    std::unique_ptr<ScriptedInput> input;
 };

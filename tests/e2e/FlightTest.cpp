@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "ReplayScript.h"
 #include "RunGame.h"
+#include "PictureCompare.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -17,11 +19,7 @@ namespace {
 // Splash (a click), intro (New Game), briefing (Start), game screen (the ticker's big number, still 1).
 // The click on the ticker is taken in frame 61; the pod is launched in frame 62 at column 294, a column
 // fixed by the headless clock.
-const std::string toTheTicker = "OVIX replay 1\n"
-                                "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                                "20 move 300 395\n21 buttondown 1\n22 buttonup 1\n"
-                                "40 move 220 562\n41 buttondown 1\n42 buttonup 1\n"
-                                "60 move 415 50\n61 buttondown 1\n62 buttonup 1\n";
+const std::string toTheTicker = toTheFirstLaunch();
 
 // The thrusters push 0.004 pixels per frame per frame: n frames one way and n the other move the pod
 // 0.004 n^2 and leave it at rest. 240 frames take it from column 294 to 63.6, over the pad's lift. It
@@ -73,14 +71,7 @@ long tickerGreen(const Sprite& shot)
 
 bool sameArea(const Sprite& a, const Sprite& b, int x0, int y0, int x1, int y1)
 {
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (readPixel(a, 0, x, y) != readPixel(b, 0, x, y)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return picture::differingPixels(a, b, {x0, y0, x1 - x0, y1 - y0}) == 0;
 }
 
 // Keeps a copy of the screenshots beside the test binary for people to look at.

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../ui/PictureCompare.h"
+#include "PictureCompare.h"
+#include "ReplayScript.h"
 #include "RunGame.h"
 #include "core/SaveGame.h"
 #include "platform/Sprite.h"
@@ -19,28 +20,11 @@ namespace {
 // the first row is picked, its name erased and "Level1" typed, Save.
 std::string newGameAndSave()
 {
-    std::string replay = "OVIX replay 1\n"
-                         "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                         "20 move 300 395\n21 buttondown 1\n22 buttonup 1\n"
-                         "40 move 220 562\n41 buttondown 1\n42 buttonup 1\n"
-                         "100 keydown F1\n101 keyup F1\n"
-                         "120 move 400 300\n121 buttondown 1\n122 buttonup 1\n"
-                         "130 keydown Backspace\n";
-    for (int frame = 131; frame < 160; ++frame) {
-        replay += std::to_string(frame) + " repeat Backspace\n";
-    }
-    replay += "160 keyup Backspace\n165 text Level1\n"
-              "180 move 262 170\n181 buttondown 1\n182 buttonup 1\n";
-    return replay;
+    return toPlay().saveAs(100, place::firstSlot, "Level1");
 }
 
 // Splash, Load Game on the title menu, the same row, Load: play resumes in frame 62.
-const std::string loadTheSlot = "OVIX replay 1\n"
-                                "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                                "20 move 300 440\n21 buttondown 1\n22 buttonup 1\n"
-                                "40 move 400 300\n41 buttondown 1\n42 buttonup 1\n"
-                                "60 move 462 170\n61 buttondown 1\n62 buttonup 1\n"
-                                "63 move 700 580\n";
+const std::string loadTheSlot = toTheFirstSlot().move(63, {700, 580});
 
 std::string joinLines(const std::vector<std::string>& lines)
 {

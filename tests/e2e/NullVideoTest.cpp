@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReplayScript.h"
 #include "RunGame.h"
 
 namespace {
@@ -12,17 +13,11 @@ namespace {
 // Splash, intro, briefing, then a pod from the ticker flown down onto the pad (touchdown near frame 1114,
 // exhaust and dust on the way), a pause and a look at the help screen while it is parked, and after the
 // group is over (frame 2530, the pause and the help screen held the parking up) a second pod from the ticker, steered right and still in flight at the end.
-const std::string busyPlay = "OVIX replay 1\n"
-                             "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                             "20 move 300 395\n21 buttondown 1\n22 buttonup 1\n"
-                             "40 move 220 562\n41 buttondown 1\n42 buttonup 1\n"
-                             "60 move 415 50\n61 buttondown 1\n62 buttonup 1\n"
-                             "70 keydown Left\n310 keyup Left\n310 keydown Right\n550 keyup Right\n"
-                             "985 keydown Up\n1075 keyup Up\n"
+const std::string busyPlay = landTheFirstPod().then(
                              "1300 keydown P\n1301 keyup P\n1360 keydown P\n1361 keyup P\n"
                              "1500 keydown H\n1501 keyup H\n1560 keydown Escape\n1561 keyup Escape\n"
                              "2620 move 415 50\n2621 buttondown 1\n2622 buttonup 1\n"
-                             "2630 keydown Right\n2720 keyup Right\n2720 keydown Up\n2760 keyup Up\n";
+                             "2630 keydown Right\n2720 keyup Right\n2720 keydown Up\n2760 keyup Up\n");
 
 }  // namespace
 

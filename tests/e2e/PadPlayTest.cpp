@@ -4,18 +4,13 @@
 
 #include <string>
 
+#include "ReplayScript.h"
 #include "RunGame.h"
 
 namespace {
 
 // Splash, New Game, Start and the ticker by mouse, then the landing by keys, as the flight test flies it.
-const std::string byKeys = "OVIX replay 1\n"
-                           "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                           "20 move 300 395\n21 buttondown 1\n22 buttonup 1\n"
-                           "40 move 220 562\n41 buttondown 1\n42 buttonup 1\n"
-                           "60 move 415 50\n61 buttondown 1\n62 buttonup 1\n"
-                           "70 keydown Left\n310 keyup Left\n310 keydown Right\n550 keyup Right\n"
-                           "985 keydown Up\n1075 keyup Up\n";
+const std::string byKeys = landTheFirstPod();
 
 // The same with a pad: any button skips the splash; the d-pad finds New Game and Start, A presses them; Y
 // launches the group on the ticker; the stick, the d-pad and the right trigger fly. The pointer is moved

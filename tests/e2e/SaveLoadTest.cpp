@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ReplayScript.h"
 #include "RunGame.h"
 #include "core/SaveGame.h"
 
 namespace {
-
-// Splash (a click), intro (New Game), briefing (Start, which begins play in frame 41), then the ticker's
-// big number launches a group.
-const std::string newGameAndLaunch = "OVIX replay 1\n"
-                                     "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                                     "20 move 300 395\n21 buttondown 1\n22 buttonup 1\n"
-                                     "40 move 220 562\n41 buttondown 1\n42 buttonup 1\n"
-                                     "60 move 415 50\n61 buttondown 1\n62 buttonup 1\n";
 
 SaveGame readSave(const GameRun& run, const std::string& name)
 {
@@ -58,14 +51,7 @@ TEST(SaveLoadReplay, SaveQuitStartAgainLoadAndPlayOn)
 {
     RunGame game;
     // F1 opens the slots; a row is picked, its name erased with Backspace held, "Alpha" typed, Save.
-    std::string first = newGameAndLaunch + "300 keydown F1\n301 keyup F1\n"
-                                           "320 move 400 300\n321 buttondown 1\n322 buttonup 1\n"
-                                           "330 keydown Backspace\n";
-    for (int frame = 331; frame < 360; ++frame) {
-        first += std::to_string(frame) + " repeat Backspace\n";
-    }
-    first += "360 keyup Backspace\n365 text Alpha\n"
-             "380 move 262 170\n381 buttondown 1\n382 buttonup 1\n";
+    const std::string first = toTheFirstLaunch().saveAs(300, place::firstSlot, "Alpha");
     const GameRun saved = game.run({"--frames", "500"}, first);
     ASSERT_EQ(saved.exitStatus, 0) << saved.output;
     const int slot = slotNamed(saved, "Alpha");
@@ -76,14 +62,10 @@ TEST(SaveLoadReplay, SaveQuitStartAgainLoadAndPlayOn)
     EXPECT_EQ(before.main.state, 0);
 
     // A new start: Load Game on the title menu, the same row, Load; play on, then save into the next row.
-    const std::string second = "OVIX replay 1\n"
-                               "5 move 400 300\n6 buttondown 1\n7 buttonup 1\n"
-                               "20 move 300 440\n21 buttondown 1\n22 buttonup 1\n"
-                               "40 move 400 300\n41 buttondown 1\n42 buttonup 1\n"
-                               "60 move 462 170\n61 buttondown 1\n62 buttonup 1\n"
-                               "200 keydown F1\n201 keyup F1\n"
-                               "220 move 400 340\n221 buttondown 1\n222 buttonup 1\n"
-                               "240 move 262 170\n241 buttondown 1\n242 buttonup 1\n";
+    const std::string second = toTheFirstSlot()
+                                   .hold("F1", 200, 201)
+                                   .click(220, place::secondSlot)
+                                   .click(240, place::saveButton);
     const GameRun loaded = game.run({"--frames", "300"}, second);
     ASSERT_EQ(loaded.exitStatus, 0) << loaded.output;
     EXPECT_EQ(loaded.file(slotFile), saved.file(slotFile));

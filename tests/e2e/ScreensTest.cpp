@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../ui/PictureCompare.h"
+#include "PictureCompare.h"
 #include "RunGame.h"
 #include "platform/Sprite.h"
 

@@ -89,7 +89,7 @@ inline void clearFlightState()
     structureB.reset();
     station.reset();
     screens = {};
-    currentScreen = 0;
+    currentScreen = ScreenId::Title;
 }
 
 class FlightWorld {
@@ -122,8 +122,8 @@ public:
             structureB->physics->isMovable = 0;
             station = objStation::createNew(455, 180);
         }
-        screens[1] = objMainScreen::newScreen();
-        currentScreen = 1;
+        screens[ScreenId::Game] = objMainScreen::newScreen();
+        currentScreen = ScreenId::Game;
     }
 
     ~FlightWorld() { clearFlightState(); }

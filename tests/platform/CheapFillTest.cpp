@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawTestSupport.h"
+#include "PictureCompare.h"
 
 namespace {
 
@@ -170,13 +171,7 @@ TEST_F(CheapFill, WhatAnOpaqueBandAcrossTheScreenHidesIsNotDrawnAndNothingElseCh
     };
     const Sprite hidden = scene(true);
     const Sprite drawn = scene(false);
-    int differing = 0;
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 800; ++x) {
-            differing += readPixel(hidden, 0, x, y) != readPixel(drawn, 0, x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(picture::differingPixels(hidden, drawn), 0);
 }
 
 TEST_F(CheapFill, OpaqueRowsOfABlendedSpriteAreDrawnUnblendedWithTheSameResult)
@@ -207,16 +202,6 @@ TEST_F(CheapFill, OpaqueRowsOfABlendedSpriteAreDrawnUnblendedWithTheSameResult)
         SCOPED_TRACE(groundY);
         const Sprite split = scene(1.0f, groundY);
         const Sprite whole = scene(0.999f, groundY);
-        int largest = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int x = 0; x < 800; ++x) {
-                const uint32_t a = readPixel(split, 0, x, y);
-                const uint32_t b = readPixel(whole, 0, x, y);
-                for (int shift : {0, 8, 16}) {
-                    largest = std::max(largest, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-                }
-            }
-        }
-        EXPECT_LE(largest, 1);
+        EXPECT_LE(picture::largestDifference(split, whole), 1);
     }
 }

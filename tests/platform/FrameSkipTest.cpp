@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "DrawTestSupport.h"
+#include "PictureCompare.h"
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
+#include "platform/Renderer.h"
 
 using FrameSkip = HeadlessDisplayTest;
 
@@ -54,12 +56,12 @@ TEST_F(FrameSkip, OnlyAFrameThatDiffersFromTheShownOneIsShown)
         clearFrame();
         drawScene(sprite);
         presentFrame();
-        const long before = unchangedFrames();
+        const long before = frameCounts().skipped;
         clearFrame();
         c.change();
         drawScene(sprite);
         presentFrame();
-        EXPECT_EQ(unchangedFrames() - before, c.shown ? 0 : 1);
+        EXPECT_EQ(frameCounts().skipped - before, c.shown ? 0 : 1);
     }
 }
 
@@ -72,7 +74,7 @@ TEST_F(FrameSkip, AnUnchangedFrameStillReadsBackWhole)
     drawScene(sprite);
     const Sprite picture = capture();
     presentFrame();
-    EXPECT_GE(unchangedFrames(), 1);
+    EXPECT_GE(frameCounts().skipped, 1);
     EXPECT_EQ(readPixel(picture, 0, 12, 12), 0xFF20C040u);
     EXPECT_EQ(readPixel(picture, 0, 120, 110), 0xFFC82828u);
     EXPECT_EQ(readPixel(picture, 0, 400, 300), 0xFF000000u);
@@ -151,11 +153,11 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
                           {"only the far one", 6, 200, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const long partly = partlyDrawnFrames();
+        const long partly = frameCounts().partlyDrawn;
         clearFrame();
         scene(c.frame, c.x, c.farFrame);
         presentFrame();
-        EXPECT_EQ(partlyDrawnFrames(), partly + 1);
+        EXPECT_EQ(frameCounts().partlyDrawn, partly + 1);
         const Sprite part = capture();
         // The same frame drawn whole.
         redrawNextFrame();
@@ -163,13 +165,7 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
         scene(c.frame, c.x, c.farFrame);
         presentFrame();
         const Sprite whole = capture();
-        int differing = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int x = 0; x < 800; ++x) {
-                differing += readPixel(part, 0, x, y) != readPixel(whole, 0, x, y) ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(picture::differingPixels(part, whole), 0);
     }
 }
 
@@ -201,28 +197,22 @@ TEST_F(FrameSkip, AFrameDrawnStraightIntoTheWindowReadsBackAndIsFollowedAsIfDraw
         setBlendMode(3);
         drawSprite(panel, 0, 0, 0);
     };
-    const auto sameAs = [&](float x, const Sprite& picture) {
+    const auto sameAs = [&](float x, const Sprite& shot) {
         clearFrame();
         scene(x);
         const Sprite reference = capture();
         presentFrame();
-        int differing = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int column = 0; column < 800; ++column) {
-                differing += readPixel(picture, 0, column, y) != readPixel(reference, 0, column, y) ? 1 : 0;
-            }
-        }
-        return differing;
+        return picture::differingPixels(shot, reference);
     };
 
     // A new drawing at the picture's own size goes straight into the window; read back after it was
     // shown, it is the picture it would have been.
     redScreen();
-    const long straight = framesIntoWindow();
+    const long straight = frameCounts().intoWindow;
     clearFrame();
     scene(200);
     presentFrame();
-    EXPECT_EQ(framesIntoWindow(), straight + 1);
+    EXPECT_EQ(frameCounts().intoWindow, straight + 1);
     EXPECT_EQ(sameAs(200, capture()), 0);
 
     // The frame after one drawn straight into the window cannot be drawn only where it changed: the picture
@@ -231,12 +221,67 @@ TEST_F(FrameSkip, AFrameDrawnStraightIntoTheWindowReadsBackAndIsFollowedAsIfDraw
     clearFrame();
     scene(200);
     presentFrame();
-    const long partly = partlyDrawnFrames();
+    const long partly = frameCounts().partlyDrawn;
     clearFrame();
     scene(207);
     presentFrame();
-    EXPECT_EQ(partlyDrawnFrames(), partly);
+    EXPECT_EQ(frameCounts().partlyDrawn, partly);
     EXPECT_EQ(sameAs(207, capture()), 0);
+}
+
+TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
+{
+    Renderer* renderer = Renderer::live();
+    ASSERT_NE(renderer, nullptr);
+    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    ASSERT_TRUE(strip) << lastLoadError();
+    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    ASSERT_TRUE(sky) << lastLoadError();
+    const Sprite dot = solidSprite(6, 6, 0xFFFFFF00u);
+    Sprite red;
+    // The sky, an animation at stripX, a small dot at dotX, and a large red block once it exists.
+    const auto scene = [&](float stripX, float dotX) {
+        drawSprite(sky, 0, 0, 0);
+        drawSprite(strip, stripX, 200, 3);
+        drawSprite(dot, dotX, 500, 0);
+        if (red) {
+            drawSprite(red, 400, 250, 0);
+        }
+    };
+    // What the window holds once the frame is shown the way the planner picks.
+    const auto shown = [&](float stripX, float dotX) {
+        clearFrame();
+        scene(stripX, dotX);
+        const FramePlan plan = renderer->present(800, 600, false);
+        std::vector<uint8_t> window;
+        renderer->readWindow(window);
+        return std::make_pair(plan, window);
+    };
+    // The same frame drawn whole.
+    const auto whole = [&](float stripX, float dotX) {
+        renderer->forceDraw();
+        return shown(stripX, dotX).second;
+    };
+    // Read back before it is shown, the first frame goes into the picture; the next differs only around
+    // the animation and is drawn there alone.
+    clearFrame();
+    scene(200, 100);
+    capture();
+    EXPECT_EQ(renderer->present(800, 600, false), FramePlan::IntoPicture);
+    EXPECT_EQ(shown(207, 100).first, FramePlan::DrawAreas);
+    // A large change with a new texture goes straight into the window: the picture keeps the older frame.
+    red = solidSprite(300, 300, 0xFFE02020u);
+    EXPECT_EQ(shown(207, 100).first, FramePlan::IntoWindow);
+    // Then only the dot moves, far from where the animation changed: the whole frame must be on the screen.
+    const auto [plan, window] = shown(207, 640);
+    EXPECT_NE(plan, FramePlan::DrawAreas);
+    const std::vector<uint8_t> reference = whole(207, 640);
+    ASSERT_EQ(window.size(), reference.size());
+    long differing = 0;
+    for (size_t i = 0; i < window.size(); ++i) {
+        differing += window[i] != reference[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
@@ -245,7 +290,7 @@ TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
     // Every frame differs from the one before it.
     int step = 0;
     const auto frames = [&](int count, bool movePointerToo) {
-        const long before = shownFrames();
+        const long before = frameCounts().shown;
         for (int i = 0; i < count; ++i) {
             ++step;
             if (movePointerToo) {
@@ -255,7 +300,7 @@ TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
             drawSprite(sprite, static_cast<float>(step % 700), 50, 0);
             presentFrame();
         }
-        return shownFrames() - before;
+        return frameCounts().shown - before;
     };
     setRestfulShowing(true);
     EXPECT_EQ(frames(12, false), 3);

@@ -369,7 +369,7 @@ TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFr
     for (size_t i = 0; i < sprites.size(); ++i) {
         EXPECT_FALSE(sprites[i]->awaitingPixels()) << i;
         if (i != 5) {
-            EXPECT_NE(sprites[i]->texture, 0u) << i;
+            EXPECT_TRUE(sprites[i]->hasTexture()) << i;
             EXPECT_EQ(sprites[i]->heldBytes(), pictures[i % 2].heldAfterUpload) << i;
         }
     }

@@ -49,9 +49,9 @@ std::vector<Rect> quitButtons()
             }
         });
     };
-    collect(std::dynamic_pointer_cast<objIntroScreen>(screens[0])->elementList, objIntroScreen::exitId);
-    collect(std::dynamic_pointer_cast<objResultScreen>(screens[3])->elementList, objResultScreen::exitId);
-    collect(std::dynamic_pointer_cast<objResultScreen>(screens[7])->elementList, objResultScreen::exitId);
+    collect(std::dynamic_pointer_cast<objIntroScreen>(screens[ScreenId::Title])->elementList, objIntroScreen::exitId);
+    collect(std::dynamic_pointer_cast<objResultScreen>(screens[ScreenId::Lost])->elementList, objResultScreen::exitId);
+    collect(std::dynamic_pointer_cast<objResultScreen>(screens[ScreenId::Win])->elementList, objResultScreen::exitId);
     return rects;
 }
 

@@ -59,15 +59,15 @@ protected:
 
 TEST_F(ControlsFlow, ReachedFromTheSettingsAndBackToWhereTheSettingsCameFrom)
 {
-    ui->switchScreen(6);
-    ui->switchScreen(objSettingsScreen::screenNumber);
+    ui->switchScreen(ScreenId::Help);
+    ui->switchScreen(ScreenId::Settings);
     clickAt(700, 265);
-    ASSERT_EQ(currentScreen, objControlsScreen::screenNumber);
+    ASSERT_EQ(currentScreen, ScreenId::Controls);
     press("Escape");
-    EXPECT_EQ(currentScreen, objSettingsScreen::screenNumber);
+    EXPECT_EQ(currentScreen, ScreenId::Settings);
     clickAt(700, 265);
     clickAt(500, 540);
-    EXPECT_EQ(currentScreen, objSettingsScreen::screenNumber);
+    EXPECT_EQ(currentScreen, ScreenId::Settings);
     // The sliders are where they were, and OK still leads back to the help screen.
     EXPECT_EQ(objSettingsScreen::instance()->musicVol->x, 242);
     press("Escape");
@@ -76,7 +76,7 @@ TEST_F(ControlsFlow, ReachedFromTheSettingsAndBackToWhereTheSettingsCameFrom)
 
 TEST_F(ControlsFlow, ChosenKeySwapsWithItsOwnerAndIsWrittenAtOnce)
 {
-    ui->switchScreen(objControlsScreen::screenNumber);
+    ui->switchScreen(ScreenId::Controls);
     clickRow(Action::Retro);
     EXPECT_EQ(controlsScreen()->waitingFor, static_cast<int>(Action::Retro));
     press("Space");
@@ -89,7 +89,7 @@ TEST_F(ControlsFlow, ChosenKeySwapsWithItsOwnerAndIsWrittenAtOnce)
     // Escape while a key is awaited cancels the choice and stays on the screen.
     clickRow(Action::Help);
     press("Escape");
-    EXPECT_EQ(currentScreen, objControlsScreen::screenNumber);
+    EXPECT_EQ(currentScreen, ScreenId::Controls);
     EXPECT_EQ(controls.key(Action::Help), 'H');
 
     // F and P are keys like any other here: they neither switch the display nor pause.
@@ -109,7 +109,7 @@ TEST_F(ControlsFlow, UnwritableFileIsSaidOnScreenAndTheKeysStillHold)
 {
     savePath = test.saveDir() + "missing/and/a/file/";
     test.writeFile("missing", "a file where a directory should be");
-    ui->switchScreen(objControlsScreen::screenNumber);
+    ui->switchScreen(ScreenId::Controls);
     clickRow(Action::Launch);
     press("K");
     EXPECT_EQ(controls.key(Action::Launch), 'K');
@@ -118,7 +118,7 @@ TEST_F(ControlsFlow, UnwritableFileIsSaidOnScreenAndTheKeysStillHold)
 
 TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
 {
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     const char* presses[] = {"DpadDown", "DpadDown", "DpadDown", "DpadUp", "DpadDown", "A",
                              "DpadDown", "DpadUp", "A", "DpadDown", "DpadUp", "A", "B", "B", "B"};
     std::string events;
@@ -143,13 +143,13 @@ TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
     EXPECT_EQ(cursorY, 425 + 20);
     next();
     next();
-    ASSERT_EQ(currentScreen, objSettingsScreen::screenNumber);
+    ASSERT_EQ(currentScreen, ScreenId::Settings);
     // On the settings the first press picks OK; up from it reaches Controls beside the sliders.
     next();
     next();
     EXPECT_EQ(cursorX, 660 + 51);
     next();
-    ASSERT_EQ(currentScreen, objControlsScreen::screenNumber);
+    ASSERT_EQ(currentScreen, ScreenId::Controls);
     // The table's rows take the focus too: up from OK is the last row.
     next();
     next();
@@ -157,9 +157,9 @@ TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
     EXPECT_EQ(controlsScreen()->waitingFor, objControls::actionCount - 1);
     next();
     EXPECT_EQ(controlsScreen()->waitingFor, -1);
-    EXPECT_EQ(currentScreen, objControlsScreen::screenNumber);
+    EXPECT_EQ(currentScreen, ScreenId::Controls);
     next();
-    EXPECT_EQ(currentScreen, objSettingsScreen::screenNumber);
+    EXPECT_EQ(currentScreen, ScreenId::Settings);
     next();
     EXPECT_EQ(currentScreen, 0);
 }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "PictureCompare.h"
 #include "TestGame.h"
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
@@ -136,15 +137,7 @@ protected:
     // How many pixels of the rectangle differ between two pictures.
     static int differences(const Sprite& a, const Sprite& b, int left, int top, int right, int bottom)
     {
-        int count = 0;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                if (readPixel(a, 0, x, y) != readPixel(b, 0, x, y)) {
-                    ++count;
-                }
-            }
-        }
-        return count;
+        return picture::differingPixels(a, b, {left, top, right - left, bottom - top});
     }
 
     // A line may fall on either side of a pixel border: the colour at the spot or one pixel off.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ReplayScript.h"
 #include "../core/SavedWorld.h"
 #include "audio/objSoundMan.h"
 #include "ui/objUI_ListBox.h"
@@ -17,9 +18,9 @@ constexpr int buzzChannel = 9;
 
 class LoadSaveScreen : public SavedWorld {
 protected:
-    void pickRow() { clickAt(400, 300); }
-    void save() { clickAt(262, 170); }
-    void load() { clickAt(462, 170); }
+    void pickRow() { clickAt(place::firstSlot.x, place::firstSlot.y, 2); }
+    void save() { clickAt(place::saveButton.x, place::saveButton.y, 2); }
+    void load() { clickAt(place::loadButton.x, place::loadButton.y, 2); }
 
     // Held Backspace erases the whole name, then `name` is typed.
     void retype(const std::string& name)
@@ -47,7 +48,7 @@ TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
 {
     launch(300.0f, 400.0f, 0.0, -0.5);
     level = 4;
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     const int slot = loadSave()->listBox->index;
     ASSERT_EQ(loadSave()->textBox->visibility, 1);
@@ -66,7 +67,7 @@ TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
     // Another game meanwhile; the load brings the saved one back, running and with its music.
     level = 9;
     game->endGame();
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     EXPECT_EQ(loadSave()->textBox->value, "Colony \x96 1");
     load();
@@ -81,14 +82,14 @@ TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
     // The names are read back from the list file by a screen that has not read it yet.
     loadSave()->fileListLoaded = 0;
     loadSave()->listBox->dataArray.assign(12, "");
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     EXPECT_EQ(loadSave()->listBox->dataArray[static_cast<std::size_t>(slot)], "Colony \x96 1");
 }
 
 TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)
 {
     level = 3;
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     save();
     EXPECT_TRUE(buzzed()) << "save with no row picked";
     load();
@@ -116,7 +117,7 @@ TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)
 TEST_F(LoadSaveScreen, AnUnwritableSlotKeepsItsGameAndItsName)
 {
     level = 2;
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     const int slot = loadSave()->listBox->index;
     const std::string file = "safeGame_" + std::to_string(slot) + ".rgf";
@@ -127,7 +128,7 @@ TEST_F(LoadSaveScreen, AnUnwritableSlotKeepsItsGameAndItsName)
 
     level = 5;
     std::filesystem::create_directory(path(file + ".tmp"));
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     retype("Second");
     save();
@@ -140,7 +141,7 @@ TEST_F(LoadSaveScreen, AnUnwritableSlotKeepsItsGameAndItsName)
     // Play goes on where it was.
     EXPECT_EQ(level, 5);
     EXPECT_EQ(gameState, objGame::normal);
-    clickAt(62, 480);
+    clickAt(62, 480, 2);
     EXPECT_EQ(currentScreen, 1);
 }
 
@@ -162,12 +163,12 @@ TEST_F(LoadSaveScreen, AnyListFileShowsTwelvePlainNames)
     for (const Case& c : cases) {
         test.writeFile("gamelist.txt", c.text);
         loadSave()->fileListLoaded = 0;
-        ui->switchScreen(5);
+        ui->switchScreen(ScreenId::LoadSave);
         const std::vector<std::string>& names = loadSave()->listBox->dataArray;
         ASSERT_EQ(names.size(), 12u) << c.name;
         for (std::size_t i = 0; i < c.first.size(); ++i) {
             EXPECT_EQ(names[i], c.first[i]) << c.name << " row " << i;
         }
-        ui->switchScreen(1);
+        ui->switchScreen(ScreenId::Game);
     }
 }

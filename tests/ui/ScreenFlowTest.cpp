@@ -31,29 +31,9 @@
 
 namespace {
 
-class ScreenFlow : public ::testing::Test {
+class ScreenFlow : public ::testing::Test, protected ScreenSteps {
 protected:
-    // Input for the frames that follow, numbered from 1.
-    void script(const std::string& events) { input = std::make_unique<ScriptedInput>(test, events); }
-
-    // One frame as the main loop runs the interface.
-    void frame()
-    {
-        if (!input) {
-            script("");
-        }
-        input->next();
-        ui->update();
-        ui->render();
-        soundMan->update();
-    }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            frame();
-        }
-    }
+    const TestGame& scriptHome() const override { return test; }
 
     // Frames until `done` holds, at most `limit`; the number of frames run.
     int framesUntil(const std::function<bool()>& done, int limit = 2000)
@@ -66,19 +46,6 @@ protected:
         return n;
     }
 
-    // A left click at (x, y) on the next frame.
-    void clickAt(int x, int y)
-    {
-        script("1 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 buttondown 1\n2 buttonup 1\n");
-        frame();
-    }
-
-    void press(const std::string& key)
-    {
-        script("1 keydown " + key + "\n2 keyup " + key + "\n");
-        frame();
-    }
-
     template <typename T>
     std::shared_ptr<T> screen(int n)
     {
@@ -86,7 +53,6 @@ protected:
     }
 
     UiGame test;
-    std::unique_ptr<ScriptedInput> input;
 };
 
 }  // namespace
@@ -94,7 +60,7 @@ protected:
 TEST_F(ScreenFlow, AllNineScreensExistInTheirOrder)
 {
     EXPECT_TRUE(screen<objIntroScreen>(0));
-    EXPECT_TRUE(screens[1]);
+    EXPECT_TRUE(screens[ScreenId::Game]);
     EXPECT_TRUE(screen<objCutSceneScreen>(2));
     EXPECT_TRUE(screen<objLostScreen>(3));
     EXPECT_TRUE(screen<objSettingsScreen>(4));
@@ -107,10 +73,10 @@ TEST_F(ScreenFlow, AllNineScreensExistInTheirOrder)
 
 TEST_F(ScreenFlow, SplashFadesToTheTitleMenuAfter350Frames)
 {
-    ui->switchScreen(8);
+    ui->switchScreen(ScreenId::Splash);
     EXPECT_TRUE(logoImage);
     EXPECT_TRUE(soundMan->isPlaying(10));
-    EXPECT_EQ(framesUntil([] { return currentScreen == 0; }), 350);
+    EXPECT_EQ(framesUntil([] { return currentScreen == ScreenId::Title; }), 350);
     EXPECT_FALSE(logoImage);
     EXPECT_FALSE(soundMan->isPlaying(10));
     EXPECT_TRUE(introImage);
@@ -120,13 +86,13 @@ TEST_F(ScreenFlow, SplashIsSkippedByAnyKeyOrClick)
 {
     for (const char* events : {"3 keydown Escape\n", "3 buttondown 1\n", "3 keydown Space\n", "3 keydown A\n",
                                "3 buttondown 3\n", "2 move 10 10\n3 keydown Return\n", "3 paddown B\n", "3 paddown StickLeft\n"}) {
-        ui->switchScreen(8);
+        ui->switchScreen(ScreenId::Splash);
         script(events);
-        EXPECT_EQ(framesUntil([] { return currentScreen == 0; }), 3) << events;
+        EXPECT_EQ(framesUntil([] { return currentScreen == ScreenId::Title; }), 3) << events;
         EXPECT_FALSE(soundMan->isPlaying(10));
     }
     // Moving the pointer or releasing a key held since before the splash is not a press.
-    ui->switchScreen(8);
+    ui->switchScreen(ScreenId::Splash);
     script("2 move 300 300\n3 keyup Space\n4 buttonup 1\n5 padup A\n");
     frames(10);
     EXPECT_EQ(currentScreen, 8);
@@ -134,7 +100,7 @@ TEST_F(ScreenFlow, SplashIsSkippedByAnyKeyOrClick)
 
 TEST_F(ScreenFlow, CreditsFadeInAndOutAndTurnRoundOnAClick)
 {
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     const auto intro = screen<objIntroScreen>(0);
     clickAt(550, 520);
     EXPECT_EQ(intro->creditFadeIn, 1);
@@ -152,7 +118,7 @@ TEST_F(ScreenFlow, CreditsFadeInAndOutAndTurnRoundOnAClick)
     frames(10);
     EXPECT_NEAR(intro->creditAlpha, 0.2f, 0.02f);
 
-    ui->switchScreen(4);
+    ui->switchScreen(ScreenId::Settings);
     EXPECT_EQ(intro->creditAlpha, 0.0f);
     EXPECT_EQ(intro->creditFadeOut, 0);
     EXPECT_FALSE(introImage);
@@ -167,7 +133,7 @@ TEST_F(ScreenFlow, TitleButtonsLeadToTheirScreens)
         int screen;
     };
     for (const Case& c : {Case{300, 445, 5}, Case{300, 495, 4}, Case{300, 395, 2}}) {
-        ui->switchScreen(0);
+        ui->switchScreen(ScreenId::Title);
         clickAt(c.x, c.y);
         EXPECT_EQ(currentScreen, c.screen) << c.y;
     }
@@ -175,7 +141,7 @@ TEST_F(ScreenFlow, TitleButtonsLeadToTheirScreens)
 
 TEST_F(ScreenFlow, NewGameBriefingWaitsForStartAndHelpReturnsToIt)
 {
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     clickAt(300, 395);
     ASSERT_EQ(currentScreen, 2);
     EXPECT_EQ(level, 1);
@@ -206,7 +172,7 @@ TEST_F(ScreenFlow, NewGameBriefingWaitsForStartAndHelpReturnsToIt)
 TEST_F(ScreenFlow, ReviewShowsReturnWithoutHelpAndEscapeGoesBack)
 {
     level = 10;
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     objCutSceneScreen::showReview();
     ASSERT_EQ(currentScreen, 2);
     EXPECT_EQ(startButton->text, "   Return");
@@ -228,37 +194,37 @@ TEST_F(ScreenFlow, ReviewShowsReturnWithoutHelpAndEscapeGoesBack)
 
 TEST_F(ScreenFlow, HelpFromTheLoadSaveScreenReturnsToTheGame)
 {
-    ui->switchScreen(0);
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::LoadSave);
     clickAt(90, 440);
     ASSERT_EQ(currentScreen, 6);
     EXPECT_EQ(previousScreen, 1);
     press("Escape");
     EXPECT_EQ(currentScreen, 1);
 
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     clickAt(90, 490);
     EXPECT_EQ(currentScreen, 1);
 }
 
 TEST_F(ScreenFlow, LoadSaveRowPickOpensTheNameBox)
 {
-    ui->switchScreen(0);
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::LoadSave);
     const auto loadSave = screen<objLoadSaveScreen>(5);
     EXPECT_EQ(loadSave->textBox->visibility, 0);
     clickAt(400, 300);
     EXPECT_EQ(loadSave->textBox->visibility, 1);
     EXPECT_EQ(loadSave->textBox->value, "Empty SaveGame Slot");
-    ui->switchScreen(0);
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::LoadSave);
     EXPECT_EQ(loadSave->textBox->visibility, 0);
 }
 
 TEST_F(ScreenFlow, MusicKnobDraggedPastTheLeftEndSilencesTheMusic)
 {
-    ui->switchScreen(0);
-    ui->switchScreen(4);
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::Settings);
     std::string events = "1 move 440 140\n1 buttondown 1\n";
     for (int i = 1; i <= 12; ++i) {
         events += std::to_string(1 + i) + " move " + std::to_string(440 - 20 * i) + " 140\n";
@@ -275,8 +241,8 @@ TEST_F(ScreenFlow, MusicKnobDraggedPastTheLeftEndSilencesTheMusic)
 
 TEST_F(ScreenFlow, EffectsAndVoiceKnobsPlayTheirSamples)
 {
-    ui->switchScreen(0);
-    ui->switchScreen(4);
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::Settings);
     script("1 move 440 250\n1 buttondown 1\n2 move 460 250\n3 buttonup 1\n");
     frames(2);
     EXPECT_FLOAT_EQ(sfxVolume, 0.5f + 20.0f / 300.0f);
@@ -310,7 +276,7 @@ TEST_F(ScreenFlow, VolumeSettersAndTheSettingsFileMoveTheKnobs)
 
 TEST_F(ScreenFlow, WinScreenPlaysItsTuneAndPlayAgainRestoresTheGameMusic)
 {
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     game->startGame();
     game->gameWon();
     ASSERT_EQ(currentScreen, 7);
@@ -329,7 +295,7 @@ TEST_F(ScreenFlow, WinScreenPlaysItsTuneAndPlayAgainRestoresTheGameMusic)
 
 TEST_F(ScreenFlow, LostScreenPlaysItsTuneOnceAndPlayAgainGoesToTheTitle)
 {
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     game->startGame();
     game->gameOver();
     ASSERT_EQ(currentScreen, 3);
@@ -357,7 +323,7 @@ TEST_F(ScreenFlow, ExitOnTheWinScreenSavesTheSettingsAndOnTheLostScreenDoesNot)
         std::filesystem::remove(test.saveDir() + "ovix.ini");
         EXPECT_EXIT(
             {
-                ui->switchScreen(0);
+                ui->switchScreen(ScreenId::Title);
                 ui->switchScreen(c.screen);
                 clickAt(c.exitX, c.exitY);
                 std::exit(3);
@@ -388,7 +354,7 @@ TEST_F(ScreenFlow, SwitchingAroundKeepsNoPictureAlive)
         tunes.push_back(sndMusic);
         frame();
     }
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     EXPECT_GT(seen.size(), static_cast<std::size_t>(switches));
     int alive = 0;
     for (const auto& picture : seen) {
@@ -413,7 +379,7 @@ TEST_F(ScreenFlow, PicturesAreDecodedOnTheWayIntoPlayNotAtStartUp)
     for (const Sprite* picture : play) {
         EXPECT_TRUE((*picture)->awaitingPixels()) << (*picture)->source();
     }
-    ui->switchScreen(2);
+    ui->switchScreen(ScreenId::Briefing);
     for (int i = 0; i < 2000 && SpriteDecoder::pending() > 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         SpriteDecoder::deliverFinished();

@@ -49,7 +49,7 @@ protected:
 TEST_F(ScreenLayout, TitleMenuShowsItsPictureButtonsAndVersion)
 {
     ASSERT_TRUE(display.open);
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     const Sprite frame = draw();
     EXPECT_LT(distance(frame, {{"splash.png"}}, {0, 30, 800, 330}), matching);
     for (const int y : {375, 425, 475, 525}) {
@@ -62,7 +62,7 @@ TEST_F(ScreenLayout, TitleMenuShowsItsPictureButtonsAndVersion)
 TEST_F(ScreenLayout, SettingsKnobsRideAboveTheirBars)
 {
     ASSERT_TRUE(display.open);
-    ui->switchScreen(4);
+    ui->switchScreen(ScreenId::Settings);
     const Sprite frame = draw();
     for (const int y : {133, 252, 361}) {
         const std::vector<picture::Layer> layers = {
@@ -81,12 +81,12 @@ TEST_F(ScreenLayout, BriefingAndHelpPutTheirButtonsAtTheBottom)
 {
     ASSERT_TRUE(display.open);
     level = 3;
-    ui->switchScreen(2);
+    ui->switchScreen(ScreenId::Briefing);
     Sprite frame = draw();
     EXPECT_LT(distance(frame, {{"cutscene3.png"}}, {0, 0, 800, 540}), matching);
     EXPECT_LT(distance(frame, {{"cutscene3.png"}, {"button1.png", 170, 542}}, {170, 542, 103, 12}), matching);
     EXPECT_LT(distance(frame, {{"cutscene3.png"}, {"button1.png", 3, 542}}, {3, 542, 103, 12}), matching);
-    ui->switchScreen(6);
+    ui->switchScreen(ScreenId::Help);
     frame = draw();
     EXPECT_LT(distance(frame, {{"help.png"}}, {0, 0, 800, 540}), matching);
     EXPECT_LT(distance(frame, {{"help.png"}, {"button1.png", 550, 553}}, {550, 553, 103, 12}), matching);

@@ -48,8 +48,8 @@ protected:
         for (int i = 0; i < screenCount; ++i) {
             screens[i] = std::make_shared<HookedScreen>(i);
         }
-        currentScreen = 0;
-        previousScreen = 0;
+        currentScreen = ScreenId::Title;
+        previousScreen = ScreenId::Title;
     }
     void TearDown() override
     {
@@ -64,28 +64,28 @@ protected:
 
 TEST_F(ScreenManager, SwitchLeavesThenEntersWithTheFlagsInOrder)
 {
-    ui->switchScreen(8);
+    ui->switchScreen(ScreenId::Splash);
     EXPECT_EQ(hookLog, (std::vector<std::string>{"0 out v0 a1", "8 in v0 a1"}));
-    EXPECT_EQ(screens[0]->isActive, 0);
-    EXPECT_EQ(screens[8]->visibility, 1);
-    EXPECT_EQ(screens[8]->isActive, 1);
+    EXPECT_EQ(screens[ScreenId::Title]->isActive, 0);
+    EXPECT_EQ(screens[ScreenId::Splash]->visibility, 1);
+    EXPECT_EQ(screens[ScreenId::Splash]->isActive, 1);
     EXPECT_EQ(currentScreen, 8);
     EXPECT_EQ(previousScreen, 0);
 
     hookLog.clear();
-    ui->switchScreen(4);
-    ui->switchScreen(4);
+    ui->switchScreen(ScreenId::Settings);
+    ui->switchScreen(ScreenId::Settings);
     EXPECT_EQ(hookLog, (std::vector<std::string>{"8 out v0 a1", "4 in v0 a1", "4 out v0 a1", "4 in v0 a0"}));
     EXPECT_EQ(previousScreen, 4);
-    EXPECT_EQ(screens[4]->visibility, 1);
-    EXPECT_EQ(screens[4]->isActive, 1);
+    EXPECT_EQ(screens[ScreenId::Settings]->visibility, 1);
+    EXPECT_EQ(screens[ScreenId::Settings]->isActive, 1);
 }
 
 TEST_F(ScreenManager, SwitchForgetsKeysClicksAndTypedCharacters)
 {
     ScriptedInput input(test, "1 keydown Escape\n1 buttondown 1\n1 text ab\n1 move 30 40\n");
     input.next();
-    ui->switchScreen(2);
+    ui->switchScreen(ScreenId::Briefing);
     EXPECT_EQ(keyPresses(Key::Escape), 0);
     EXPECT_FALSE(isKeyDown(Key::Escape));
     EXPECT_EQ(buttonClicks(1), 0);
@@ -95,7 +95,7 @@ TEST_F(ScreenManager, SwitchForgetsKeysClicksAndTypedCharacters)
 
 TEST_F(ScreenManager, UpdateReadsThePointerAndDropsAClickNobodyTook)
 {
-    auto& screen = static_cast<HookedScreen&>(*screens[0]);
+    auto& screen = static_cast<HookedScreen&>(*screens[ScreenId::Title]);
     const auto button = objUI_button::newButton(&screen, 100, 100, 100, 50, nullptr, 1, "");
     screen.elementList.append(button);
     // A click over empty space, then the pointer moves onto the button.
@@ -114,14 +114,14 @@ TEST_F(ScreenManager, UpdateReadsThePointerAndDropsAClickNobodyTook)
 
 TEST_F(ScreenManager, PauseNoticeMutesOnlyOnTheGameScreen)
 {
-    screens[1] = objMainScreen::newScreen();
+    screens[ScreenId::Game] = objMainScreen::newScreen();
     isPaused = 1;
     for (const int screen : {0, 2, 4, 5, 6}) {
         currentScreen = screen;
         ui->render();
         EXPECT_EQ(isMuted, 0) << screen;
     }
-    currentScreen = 1;
+    currentScreen = ScreenId::Game;
     ui->render();
     EXPECT_EQ(isMuted, 1);
     // The stored volumes stay; only the channels go quiet.
@@ -133,16 +133,16 @@ TEST_F(ScreenManager, PauseNoticeMutesOnlyOnTheGameScreen)
 
 TEST_F(ScreenManager, NotPausedNoMute)
 {
-    screens[1] = objMainScreen::newScreen();
+    screens[ScreenId::Game] = objMainScreen::newScreen();
     isPaused = 0;
-    currentScreen = 1;
+    currentScreen = ScreenId::Game;
     ui->render();
     EXPECT_EQ(isMuted, 0);
 }
 
 TEST_F(ScreenManager, ScoreTextsRiseAndExpireOnAMenuScreen)
 {
-    ui->switchScreen(4);
+    ui->switchScreen(ScreenId::Settings);
     const auto early = objPointsText::createNew(100, 300, "+5");
     ui->update();
     const auto late = objPointsText::createNew(200, 300, "+10");

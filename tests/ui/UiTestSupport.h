@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TestGame.h"
+#include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
@@ -38,6 +40,53 @@ public:
     }
 
     long frame = 0;
+};
+
+// Runs the interface frame by frame as the main loop does, on input written as replay lines. A fixture
+// derives from it and says which test game's directory holds the script.
+class ScreenSteps {
+protected:
+    virtual ~ScreenSteps() = default;
+    virtual const TestGame& scriptHome() const = 0;
+
+    // Input for the frames that follow, numbered from 1.
+    void script(const std::string& events) { input = std::make_unique<ScriptedInput>(scriptHome(), events); }
+
+    // One frame as the main loop runs the interface.
+    void frame()
+    {
+        if (!input) {
+            script("");
+        }
+        input->next();
+        ui->update();
+        ui->render();
+        soundMan->update();
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+
+    // A left click at (x, y): the button goes down in the next frame and up in the one after; `framesRun`
+    // of them are run now.
+    void clickAt(int x, int y, int framesRun = 1)
+    {
+        script("1 move " + std::to_string(x) + " " + std::to_string(y) + "\n1 buttondown 1\n2 buttonup 1\n");
+        frames(framesRun);
+    }
+
+    // A key pressed in the next frame and let go in the one after; that one frame is run.
+    void press(const std::string& key)
+    {
+        script("1 keydown " + key + "\n2 keyup " + key + "\n");
+        frame();
+    }
+
+    std::unique_ptr<ScriptedInput> input;
 };
 
 // A screen that runs its elements and writes down every report it receives.

@@ -1,9 +1,11 @@
-// Comparing a frame with the pictures it should show: the pictures of the data directory composed over
-// black, region by region, the yellow of the pause notice, and the message panel's frame.
+// Comparing pictures in tests: two frames pixel by pixel, a frame with the pictures it should show (the
+// pictures of the data directory composed over black, region by region), the yellow of the pause notice,
+// and the message panel's frame.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +30,37 @@ struct Region {
     int w;
     int h;
 };
+
+constexpr Region wholeFrame{0, 0, 800, 600};
+
+// Pixels that differ at all between two pictures in the region.
+inline int differingPixels(const Sprite& a, const Sprite& b, const Region& region = wholeFrame)
+{
+    int count = 0;
+    for (int y = region.y; y < region.y + region.h; ++y) {
+        for (int x = region.x; x < region.x + region.w; ++x) {
+            count += readPixel(a, 0, x, y) != readPixel(b, 0, x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The largest difference of one colour channel (alpha included) between two pictures in the region.
+inline int largestDifference(const Sprite& a, const Sprite& b, const Region& region = wholeFrame)
+{
+    int largest = 0;
+    for (int y = region.y; y < region.y + region.h; ++y) {
+        for (int x = region.x; x < region.x + region.w; ++x) {
+            const uint32_t pa = readPixel(a, 0, x, y);
+            const uint32_t pb = readPixel(b, 0, x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                largest = std::max(largest, std::abs(static_cast<int>((pa >> shift) & 0xFF)
+                                                     - static_cast<int>((pb >> shift) & 0xFF)));
+            }
+        }
+    }
+    return largest;
+}
 
 // How far the screenshot is, in the region, from the layers drawn in order over black: the mean difference
 // of a colour channel, 0 to 255. Filtering and rounding keep a match within a few units.

@@ -1,0 +1,64 @@
+#include "platform/FramePlanner.h"
+
+#include <ostream>
+
+FramePlan FramePlanner::plan(const FrameFacts& facts) const
+{
+    const bool mustShow = facts.forced || facts.sizeChanged;
+    if (facts.resting && facts.nothingSent && !mustShow) {
+        return FramePlan::Rest;
+    }
+    if (!mustShow && !facts.texturesChanged && facts.sameAsShown) {
+        return FramePlan::Skip;
+    }
+    if (wantsChangedAreas(facts) && facts.changedPixels > 0 && facts.changedPixels <= mostPartlyDrawnPixels) {
+        return FramePlan::DrawAreas;
+    }
+    // Drawn whole: straight into the window when it shows the picture at its own size. A frame that could
+    // have been drawn in part but for an older picture goes into the picture instead, so that the frames
+    // after it can be drawn in part again.
+    if (facts.nothingSent && facts.windowAtPictureSize
+        && (picture_ == PictureHolds::ShownFrame || !facts.sameBatches)) {
+        return FramePlan::IntoWindow;
+    }
+    return FramePlan::IntoPicture;
+}
+
+bool FramePlanner::wantsChangedAreas(const FrameFacts& facts) const
+{
+    return !facts.forced && !facts.sizeChanged && !facts.texturesChanged && facts.nothingSent && facts.sameBatches
+           && picture_ == PictureHolds::ShownFrame;
+}
+
+void FramePlanner::carriedOut(FramePlan plan)
+{
+    switch (plan) {
+    case FramePlan::Skip:
+    case FramePlan::Rest:
+        break;
+    case FramePlan::DrawAreas:
+    case FramePlan::IntoPicture:
+        picture_ = PictureHolds::ShownFrame;
+        break;
+    case FramePlan::IntoWindow:
+        picture_ = PictureHolds::OlderFrame;
+        break;
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, FramePlan plan)
+{
+    switch (plan) {
+    case FramePlan::Skip:
+        return out << "Skip";
+    case FramePlan::Rest:
+        return out << "Rest";
+    case FramePlan::DrawAreas:
+        return out << "DrawAreas";
+    case FramePlan::IntoWindow:
+        return out << "IntoWindow";
+    case FramePlan::IntoPicture:
+        return out << "IntoPicture";
+    }
+    return out << "?";
+}

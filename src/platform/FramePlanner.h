@@ -1,0 +1,81 @@
+// Decides how each recorded frame reaches the screen, from plain facts about it, and remembers the one
+// thing that carries from frame to frame: what the 800 x 600 picture (the texture the window is filled
+// from) holds. No GL here; the back end gathers the facts and carries the plan out.
+//
+//   record (FrameRecord) --facts--> plan (FramePlanner) --> GL calls (Renderer)
+#pragma once
+
+#include <iosfwd>
+
+enum class FramePlan {
+    // Equal to the frame on the screen: nothing is drawn or shown.
+    Skip,
+    // A frame of a scene that barely moves, between the ones shown: left unshown.
+    Rest,
+    // Drawn again into the picture only where it differs from the frame on the screen, then shown.
+    DrawAreas,
+    // Drawn whole straight into the window (the picture is left as it was).
+    IntoWindow,
+    // Drawn whole (or the rest of it) into the picture, which is then copied into the window.
+    IntoPicture,
+};
+
+// What the picture holds.
+enum class PictureHolds {
+    // The frame on the screen: a frame that differs a little can be drawn over it in part.
+    ShownFrame,
+    // An older frame (the last one went straight into the window, or nothing was ever shown).
+    OlderFrame,
+};
+
+struct FrameFacts {
+    // A draw was asked for (the window was exposed, resized or the display reopened).
+    bool forced = false;
+    // A texture was made, changed or deleted since the frame on the screen.
+    bool texturesChanged = false;
+    // The window's drawable size differs from when the frame on the screen was shown.
+    bool sizeChanged = false;
+    // The record equals the frame on the screen, batch for batch and vertex for vertex.
+    bool sameAsShown = false;
+    // The record has the same batches as the frame on the screen (only vertices may differ).
+    bool sameBatches = false;
+    // Nothing of this frame has reached GL yet (no batch sent, picture not cleared).
+    bool nothingSent = true;
+    // The window's drawable is exactly the picture's size (no scaling, no bars).
+    bool windowAtPictureSize = true;
+    // The scene is restful, this frame is not one of those shown, and the pointer has not moved.
+    bool resting = false;
+    // Pixels of the areas where the record differs from the frame on the screen; 0 when none is known.
+    long changedPixels = 0;
+};
+
+class FramePlanner {
+public:
+    // Drawing in part pays off up to this many changed pixels; beyond, the frame is drawn whole.
+    static constexpr long mostPartlyDrawnPixels = 800L * 600L / 2;
+
+    explicit FramePlanner(PictureHolds picture = PictureHolds::OlderFrame) : picture_(picture) {}
+
+    // The plan for a frame with these facts.
+    FramePlan plan(const FrameFacts& facts) const;
+    // Whether the changed areas could decide the plan: only then are they worth working out.
+    bool wantsChangedAreas(const FrameFacts& facts) const;
+    // The plan was carried out.
+    void carriedOut(FramePlan plan);
+    // The frame on the screen was drawn again into the picture (to be read back).
+    void pictureRedrawn() { picture_ = PictureHolds::ShownFrame; }
+    PictureHolds picture() const { return picture_; }
+
+private:
+    PictureHolds picture_;
+};
+
+// How many frames took each way to the screen, since start.
+struct FrameCounts {
+    long shown = 0;
+    long skipped = 0;
+    long partlyDrawn = 0;
+    long intoWindow = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, FramePlan plan);

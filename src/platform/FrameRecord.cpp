@@ -1,0 +1,167 @@
+#include "platform/FrameRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+Blend blendFromMode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return Blend::Mask;
+    case 2:
+        return Blend::Solid;
+    case 4:
+        return Blend::Light;
+    case 5:
+        return Blend::Shade;
+    default:
+        return Blend::Alpha;
+    }
+}
+
+void FrameRecord::clear()
+{
+    vertices_.clear();
+    batches_.clear();
+    occluders_.clear();
+    sealed_ = 0;
+}
+
+void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
+{
+    texture_ = texture;
+    blend_ = blend;
+    nearest_ = nearest;
+}
+
+Vertex* FrameRecord::reserve(int count)
+{
+    if (batches_.size() == sealed_ || batches_.back().texture != texture_ || batches_.back().blend != blend_
+        || batches_.back().nearest != nearest_) {
+        batches_.push_back(Batch{texture_, blend_, nearest_, static_cast<int>(vertices_.size()), 0});
+    }
+    batches_.back().count += count;
+    const std::size_t start = vertices_.size();
+    vertices_.resize(start + static_cast<std::size_t>(count));
+    return vertices_.data() + start;
+}
+
+void FrameRecord::noteOpaqueRows(float top, float bottom)
+{
+    if (batches_.empty()) {
+        return;
+    }
+    // Rows whose pixel centres the band covers.
+    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, height);
+    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, height);
+    if (first < last) {
+        occluders_.push_back(Occluder{batches_.size() - 1, first, last});
+    }
+}
+
+bool FrameRecord::sameAs(const FrameRecord& other) const
+{
+    return batches_ == other.batches_ && vertices_.size() == other.vertices_.size()
+           && (vertices_.empty()
+               || std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
+}
+
+void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>& areas) const
+{
+    areas.clear();
+    if (batches_ != shown.batches_) {
+        return;
+    }
+    // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
+    constexpr int joinWithin = 24;
+    constexpr std::size_t mostAreas = 8;
+    const auto near = [](const FrameArea& a, const FrameArea& b) {
+        return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
+               && b.top <= a.bottom + joinWithin;
+    };
+    const std::vector<Vertex>& before = shown.vertices_;
+    for (std::size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
+        if (std::memcmp(&vertices_[i], &before[i], 3 * sizeof(Vertex)) == 0) {
+            continue;
+        }
+        float minX = static_cast<float>(width);
+        float minY = static_cast<float>(height);
+        float maxX = 0.0f;
+        float maxY = 0.0f;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            for (const Vertex* v : {&vertices_[k], &before[k]}) {
+                minX = std::min(minX, v->x);
+                minY = std::min(minY, v->y);
+                maxX = std::max(maxX, v->x);
+                maxY = std::max(maxY, v->y);
+            }
+        }
+        if (!(minX <= maxX && minY <= maxY)) {
+            // Not a number: nothing can be said about where it lands.
+            areas.clear();
+            return;
+        }
+        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width) || minY > static_cast<float>(height)) {
+            // Off the picture before and after (a star of the sky's second copy).
+            continue;
+        }
+        // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
+        FrameArea area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, width),
+                       std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, height),
+                       std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, width),
+                       std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, height)};
+        if (area.pixels() == 0) {
+            continue;
+        }
+        // Joined with every area it comes near, until it comes near none.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t k = 0; k < areas.size(); ++k) {
+                if (near(areas[k], area)) {
+                    area = FrameArea{std::min(area.left, areas[k].left), std::min(area.top, areas[k].top),
+                                     std::max(area.right, areas[k].right), std::max(area.bottom, areas[k].bottom)};
+                    areas.erase(areas.begin() + static_cast<long>(k));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        areas.push_back(area);
+    }
+    if (areas.size() > mostAreas) {
+        FrameArea all = areas.front();
+        for (const FrameArea& a : areas) {
+            all = FrameArea{std::min(all.left, a.left), std::min(all.top, a.top), std::max(all.right, a.right),
+                            std::max(all.bottom, a.bottom)};
+        }
+        areas.assign(1, all);
+    }
+}
+
+FrameArea FrameRecord::visiblePart(std::size_t batch, FrameArea area) const
+{
+    for (const Occluder& o : occluders_) {
+        if (o.batch <= batch) {
+            continue;
+        }
+        if (o.top <= area.top) {
+            area.top = std::max(area.top, o.bottom);
+        }
+        if (o.bottom >= area.bottom) {
+            area.bottom = std::min(area.bottom, o.top);
+        }
+    }
+    if (area.top >= area.bottom) {
+        area.bottom = area.top;
+    }
+    return area;
+}
+
+void FrameRecord::swap(FrameRecord& other) noexcept
+{
+    vertices_.swap(other.vertices_);
+    batches_.swap(other.batches_);
+    occluders_.swap(other.occluders_);
+    std::swap(sealed_, other.sealed_);
+}

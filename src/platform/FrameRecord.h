@@ -1,0 +1,102 @@
+// What one frame draws, recorded before any of it reaches the GPU: the vertices of its textured triangles,
+// grouped in batches by texture, blend and filter, and the full-width opaque bands that hide what was
+// drawn before them. Plain data and arithmetic, no GL: the back end turns a record into GL calls, and the
+// comparison with the frame on the screen (same drawing? which areas changed?) is worked out here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Draw.h"
+
+struct Vertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    float u = 0.0f;
+    float v = 0.0f;
+    // R, G, B, A bytes in memory order.
+    uint32_t colour = 0xFFFFFFFFu;
+};
+
+// Frames are compared byte for byte, so a vertex has no padding.
+static_assert(sizeof(Vertex) == 20);
+
+// A rectangle of the logical picture, right and bottom excluded.
+struct FrameArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const FrameArea&) const = default;
+    long pixels() const
+    {
+        return right > left && bottom > top ? static_cast<long>(right - left) * (bottom - top) : 0;
+    }
+};
+
+class FrameRecord {
+public:
+    static constexpr int width = 800;
+    static constexpr int height = 600;
+    static constexpr FrameArea wholePicture{0, 0, width, height};
+
+    struct Batch {
+        unsigned int texture = 0;
+        Blend blend = Blend::Alpha;
+        // Read unfiltered.
+        bool nearest = false;
+        int first = 0;
+        int count = 0;
+        bool operator==(const Batch&) const = default;
+    };
+
+    // Forgets everything recorded.
+    void clear();
+    // The texture, blend and filter of the quads that follow.
+    void use(unsigned int texture, Blend blend, bool nearest);
+    // Room for count more vertices in the current batch (a new one when the texture, blend or filter
+    // changed, or when the current one is sealed); the caller fills them all.
+    Vertex* reserve(int count);
+    // The quad just recorded is opaque and covers these logical rows across the whole width.
+    void noteOpaqueRows(float top, float bottom);
+    // Every batch so far is closed: quads recorded from now on go into new batches (the back end has sent
+    // these ones).
+    void seal() { sealed_ = batches_.size(); }
+    std::size_t sealedBatches() const { return sealed_; }
+    // Every batch is open to be sent again (drawn once more, in another area).
+    void unseal() { sealed_ = 0; }
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+    // The same batches and the same vertices, byte for byte.
+    bool sameAs(const FrameRecord& other) const;
+    bool sameBatchesAs(const FrameRecord& other) const { return batches_ == other.batches_; }
+    // With the same batches as `shown`, the areas the differing triangles cover in either frame, near ones
+    // joined (at most a few; many become their bounding box). Empty when the batches differ, nothing
+    // visible changed, or a changed vertex is not a number.
+    void changedAreas(const FrameRecord& shown, std::vector<FrameArea>& areas) const;
+    // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
+    // its top and bottom are left out (empty when they hide all of it).
+    FrameArea visiblePart(std::size_t batch, FrameArea area) const;
+
+    void swap(FrameRecord& other) noexcept;
+    void reserveVertices(std::size_t count) { vertices_.reserve(count); }
+
+private:
+    // Rows [top, bottom) hidden by an opaque band of batch `batch` from every batch before it.
+    struct Occluder {
+        std::size_t batch = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<Occluder> occluders_;
+    std::size_t sealed_ = 0;
+    unsigned int texture_ = 0;
+    Blend blend_ = Blend::Alpha;
+    bool nearest_ = false;
+};

@@ -1,0 +1,185 @@
+// The choice of how a frame reaches the screen, case by case, and the frame record's comparison with the
+// frame on the screen: plain facts in, a plan out, no GL.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "platform/FramePlanner.h"
+#include "platform/FrameRecord.h"
+
+namespace {
+
+struct PlanCase {
+    const char* name;
+    PictureHolds picture;
+    FrameFacts facts;
+    FramePlan plan;
+};
+
+// A frame like the one on the screen but for a few triangles; each case changes one fact.
+FrameFacts small()
+{
+    FrameFacts f;
+    f.sameBatches = true;
+    f.changedPixels = 4000;
+    return f;
+}
+
+template <typename Change>
+FrameFacts with(Change change)
+{
+    FrameFacts f = small();
+    change(f);
+    return f;
+}
+
+}  // namespace
+
+TEST(FramePlanner, EachCombinationOfFactsGetsItsPlan)
+{
+    constexpr PictureHolds shown = PictureHolds::ShownFrame;
+    constexpr PictureHolds older = PictureHolds::OlderFrame;
+    const PlanCase cases[] = {
+        {"equal to the frame shown", shown, with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; }),
+         FramePlan::Skip},
+        {"equal, but a texture changed", shown,
+         with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.texturesChanged = true; }),
+         FramePlan::IntoWindow},
+        {"equal, but a draw was asked for", shown,
+         with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.forced = true; }),
+         FramePlan::IntoWindow},
+        {"equal, but the window changed size", shown,
+         with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.sizeChanged = true; f.windowAtPictureSize = false; }),
+         FramePlan::IntoPicture},
+        {"resting", shown, with([](FrameFacts& f) { f.resting = true; }), FramePlan::Rest},
+        {"resting, but partly sent already", shown,
+         with([](FrameFacts& f) { f.resting = true; f.nothingSent = false; }), FramePlan::IntoPicture},
+        {"resting, but a draw was asked for", shown, with([](FrameFacts& f) { f.resting = true; f.forced = true; }),
+         FramePlan::IntoWindow},
+        {"a small change over the frame shown", shown, small(), FramePlan::DrawAreas},
+        {"a small change, exactly half the picture", shown,
+         with([](FrameFacts& f) { f.changedPixels = FramePlanner::mostPartlyDrawnPixels; }), FramePlan::DrawAreas},
+        {"a change over more than half the picture", shown,
+         with([](FrameFacts& f) { f.changedPixels = FramePlanner::mostPartlyDrawnPixels + 1; }),
+         FramePlan::IntoWindow},
+        {"a small change, but the picture holds an older frame", older, small(), FramePlan::IntoPicture},
+        {"a small change, older picture, scaled window", older,
+         with([](FrameFacts& f) { f.windowAtPictureSize = false; }), FramePlan::IntoPicture},
+        {"a small change, but a texture changed", shown, with([](FrameFacts& f) { f.texturesChanged = true; }),
+         FramePlan::IntoWindow},
+        {"a small change, but partly sent already", shown, with([](FrameFacts& f) { f.nothingSent = false; }),
+         FramePlan::IntoPicture},
+        {"new batches", shown, with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; }),
+         FramePlan::IntoWindow},
+        {"new batches over an older picture", older,
+         with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; }), FramePlan::IntoWindow},
+        {"new batches in a scaled window", shown,
+         with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; f.windowAtPictureSize = false; }),
+         FramePlan::IntoPicture},
+        {"same batches, nothing visible changed", shown, with([](FrameFacts& f) { f.changedPixels = 0; }),
+         FramePlan::IntoWindow},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FramePlanner(c.picture).plan(c.facts), c.plan);
+    }
+}
+
+TEST(FramePlanner, ThePictureHoldsTheShownFrameUnlessItWentStraightIntoTheWindow)
+{
+    FramePlanner planner;
+    // Nothing was ever drawn into the picture.
+    EXPECT_EQ(planner.picture(), PictureHolds::OlderFrame);
+    EXPECT_FALSE(planner.wantsChangedAreas(small()));
+    planner.carriedOut(FramePlan::IntoPicture);
+    EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame);
+    EXPECT_TRUE(planner.wantsChangedAreas(small()));
+    for (const FramePlan unchanged : {FramePlan::Skip, FramePlan::Rest, FramePlan::DrawAreas}) {
+        planner.carriedOut(unchanged);
+        EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame) << unchanged;
+    }
+    planner.carriedOut(FramePlan::IntoWindow);
+    EXPECT_EQ(planner.picture(), PictureHolds::OlderFrame);
+    // Whatever areas changed, a frame after one drawn into the window is never drawn only there.
+    EXPECT_FALSE(planner.wantsChangedAreas(small()));
+    EXPECT_EQ(planner.plan(small()), FramePlan::IntoPicture);
+    planner.carriedOut(FramePlan::Skip);
+    EXPECT_EQ(planner.picture(), PictureHolds::OlderFrame);
+    planner.pictureRedrawn();
+    EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame);
+}
+
+namespace {
+
+// Records a quad of the white texture at (x, y), w x h.
+void quad(FrameRecord& record, float x, float y, float w, float h, Blend blend = Blend::Alpha)
+{
+    record.use(1, blend, false);
+    Vertex* v = record.reserve(6);
+    const Vertex corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) {
+        v[i] = corners[order[i]];
+    }
+}
+
+}  // namespace
+
+TEST(FrameRecord, ChangedAreasCoverOldAndNewPlacesAndNothingElse)
+{
+    FrameRecord shown;
+    quad(shown, 10, 10, 20, 20);
+    quad(shown, 500, 400, 10, 10);
+    std::vector<FrameArea> areas;
+
+    FrameRecord same;
+    quad(same, 10, 10, 20, 20);
+    quad(same, 500, 400, 10, 10);
+    EXPECT_TRUE(same.sameAs(shown));
+    same.changedAreas(shown, areas);
+    EXPECT_TRUE(areas.empty());
+
+    // The first quad moved 5 to the right: one area around both places, one pixel more all round.
+    FrameRecord moved;
+    quad(moved, 15, 10, 20, 20);
+    quad(moved, 500, 400, 10, 10);
+    EXPECT_FALSE(moved.sameAs(shown));
+    EXPECT_TRUE(moved.sameBatchesAs(shown));
+    moved.changedAreas(shown, areas);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0], (FrameArea{9, 9, 36, 31}));
+
+    // Another blend makes other batches: nothing can be drawn in part.
+    FrameRecord reblended;
+    quad(reblended, 10, 10, 20, 20, Blend::Light);
+    quad(reblended, 500, 400, 10, 10);
+    EXPECT_FALSE(reblended.sameBatchesAs(shown));
+    reblended.changedAreas(shown, areas);
+    EXPECT_TRUE(areas.empty());
+
+    // A vertex that is not a number says nothing of where it lands: no areas, even beside a valid change.
+    FrameRecord broken;
+    quad(broken, 15, 10, 20, 20);
+    quad(broken, 500, 400, 10, 10);
+    const_cast<Vertex&>(broken.vertices()[7]).x = std::numeric_limits<float>::quiet_NaN();
+    broken.changedAreas(shown, areas);
+    EXPECT_TRUE(areas.empty());
+}
+
+TEST(FrameRecord, ASealedBatchTakesNoMoreQuadsAndOpaqueBandsHideWhatIsUnder)
+{
+    FrameRecord record;
+    quad(record, 0, 0, 800, 600);
+    record.seal();
+    quad(record, 0, 0, 10, 10);
+    // Same texture and blend, but the first batch was sent already.
+    ASSERT_EQ(record.batches().size(), 2u);
+    EXPECT_EQ(record.sealedBatches(), 1u);
+    quad(record, 0, 0, 800, 100, Blend::Solid);
+    record.noteOpaqueRows(0, 100);
+    // The band hides the top 100 rows from the batches before it, not from its own.
+    EXPECT_EQ(record.visiblePart(0, FrameRecord::wholePicture), (FrameArea{0, 100, 800, 600}));
+    EXPECT_EQ(record.visiblePart(2, FrameRecord::wholePicture), FrameRecord::wholePicture);
+    EXPECT_EQ(record.visiblePart(1, FrameArea{0, 20, 50, 80}).pixels(), 0);
+}
