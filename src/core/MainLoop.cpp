@@ -38,7 +38,6 @@
 
 const int screenWidth = 800;
 const int screenHeight = 600;
-const float appVersion = 1.01f;
 
 namespace {
 
