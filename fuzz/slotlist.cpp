@@ -6,11 +6,14 @@
 
 #include "FuzzLines.h"
 #include "ui/TextUtils.h"
+#include "ui/objUI_ListBox.h"
+#include "ui/objUI_TextBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    constexpr std::size_t slots = 12;
-    constexpr std::size_t maxLength = 40;
+    // The limits of the load/save screen, which reads the list the same way.
+    constexpr std::size_t slots = objUI_ListBox::entryCount;
+    constexpr std::size_t maxLength = objUI_TextBox::defaultMaxLength;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto names = parseNameList(text, slots, maxLength);
     FUZZ_CHECK(names.size() == slots);

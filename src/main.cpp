@@ -31,7 +31,9 @@ int main(int argc, char** argv)
                     "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
                     "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"
                     "  --frame-times       print the histogram of the intervals between frames at the end\n"
-                    "  --write-level-saves fill save slots 1 to 10 with the start of levels 1 to 10, then end\n");
+                    "  --write-level-saves fill save slots 1 to 10 with the start of levels 1 to 10, then end;\n"
+                    "                      refused when any of them holds a game\n"
+                    "  --force             let --write-level-saves overwrite the games in those slots\n");
         return 0;
     }
     if (options.showVersion) {

@@ -20,12 +20,6 @@ namespace {
 constexpr int warningInterval = 30;
 constexpr float warningHeight = 250.0f;
 constexpr float warningSink = 0.1f;
-// Frames from touchdown until the pod is moved onto the lift, from then until the first lift step, and
-// between two steps; the pod is gone once 100 rows are cut from its picture.
-constexpr int settleFrames = 200;
-constexpr int liftStartFrames = 100;
-constexpr int liftStepFrames = 10;
-constexpr int liftRows = 100;
 constexpr float cargoAmount = 40.0f;
 constexpr int comboFrames = 40;
 constexpr int elevatorChannel = 5;

@@ -20,6 +20,12 @@ public:
     static constexpr int landed = 1;
     static constexpr int startParking = 2;
     static constexpr int parking = 3;
+    // Frames from touchdown until the pod is moved onto the lift, from then until the first lift step, and
+    // between two steps; the pod is gone once liftRows rows are cut from its picture.
+    static constexpr int settleFrames = 200;
+    static constexpr int liftStartFrames = 100;
+    static constexpr int liftStepFrames = 10;
+    static constexpr int liftRows = 100;
 
     // Countdown to the next approach check.
     int updateTimer = 0;

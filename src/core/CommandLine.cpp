@@ -19,7 +19,7 @@ std::string usageText()
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
            "            [--replay FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
-           "            [--write-level-saves]\n";
+           "            [--write-level-saves [--force]]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -52,6 +52,8 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.checkInvariants = true;
         } else if (arg == "--write-level-saves") {
             options.writeLevelSaves = true;
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg == "--dump-state" && hasValue) {
             options.dumpStateFile = value();
         } else if (arg == "--data-dir" && hasValue) {
@@ -86,6 +88,10 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (options.force && !options.writeLevelSaves) {
+        error = "--force only goes with --write-level-saves";
+        return false;
     }
     if (options.platform.nullVideo && !options.platform.screenshots.empty()) {
         error = "--screenshot needs a picture, and --video=null draws none";

@@ -15,6 +15,8 @@ struct LaunchOptions {
     bool checkInvariants = false;
     // Fill save slots 1 to 10 with the start of levels 1 to 10, then end (soak runs start from them).
     bool writeLevelSaves = false;
+    // Lets --write-level-saves overwrite slots that hold games; without it they are refused.
+    bool force = false;
     // -1 keeps the stored display mode, 0 forces a window, 1 full screen.
     int displayMode = -1;
     bool showHelp = false;

@@ -1,8 +1,8 @@
 #include "core/Helpers.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "core/FileNumbers.h"
 #include "platform/Draw.h"
 
 void drawBox(int x, int y, int w, int h, int lineWidth)
@@ -17,20 +17,6 @@ void drawBox(int x, int y, int w, int h, int lineWidth)
     drawLine(right, bottom, left, bottom);
     drawLine(left, bottom, left, top);
     setLineWidth(1.0f);
-}
-
-std::string formatFloat(float value)
-{
-    char text[64] = {};
-    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
-    return text;
-}
-
-std::string formatDouble(double value)
-{
-    char text[64] = {};
-    std::snprintf(text, sizeof text, "%#.17g", value);
-    return text;
 }
 
 std::string formatDecimals(float value, int decimals)

@@ -10,8 +10,3 @@ void drawBox(int x, int y, int w, int h, int lineWidth);
 // `value` with exactly `decimals` digits after the point, cut (not rounded) from its 9-significant-digit
 // form: 3.5 with 2 gives "3.50", 0.123456 with 3 gives "0.123", 12 with 1 gives "12.0".
 std::string formatDecimals(float value, int decimals);
-
-// A float as the game's files store it: 9 significant digits, always with a point ("0.500000000").
-std::string formatFloat(float value);
-// A double with 17 significant digits ("-0.50000000000000000").
-std::string formatDouble(double value);

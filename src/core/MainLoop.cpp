@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
@@ -38,7 +39,6 @@
 
 const int screenWidth = 800;
 const int screenHeight = 600;
-const float appVersion = 1.01f;
 
 namespace {
 
@@ -128,8 +128,20 @@ std::string findDataPath(const LaunchOptions& options)
 }
 
 // Slots 1 to 10 hold the start of levels 1 to 10, written as a player would save them; then the run ends.
-void writeLevelSaves()
+// Games already in those slots are overwritten only when asked to.
+void writeLevelSaves(bool force)
 {
+    const std::vector<int> taken = objLoadSaveScreen::levelSlotsHoldingGames();
+    if (!taken.empty() && !force) {
+        std::string list;
+        for (const int slot : taken) {
+            list += (list.empty() ? "" : ", ") + std::to_string(slot);
+        }
+        std::fprintf(stderr, "OVIX: save slots %s in %s hold games; --force overwrites them\n", list.c_str(),
+                     savePath.c_str());
+        releaseAtExit();
+        std::exit(1);
+    }
     const auto slots = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
     if (!slots || !slots->fillWithLevelStarts()) {
         std::fprintf(stderr, "OVIX: cannot write the level saves to %s\n", savePath.c_str());
@@ -259,7 +271,7 @@ int runGame(const LaunchOptions& options)
 
     ui->switchScreen(ScreenId::Splash);
     if (options.writeLevelSaves) {
-        writeLevelSaves();
+        writeLevelSaves(options.force);
     }
 
     while (!closeRequested()) {

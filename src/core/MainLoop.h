@@ -5,7 +5,8 @@
 
 extern const int screenWidth;
 extern const int screenHeight;
-extern const float appVersion;
+// The version written into save games; files of a later one are refused.
+inline constexpr float appVersion = 1.01f;
 
 // Runs the whole program; returns the exit status when start-up fails (the loop itself leaves through
 // exitGame).

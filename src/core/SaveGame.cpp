@@ -2,50 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <limits>
+
+#include "core/FileNumbers.h"
+#include "core/SaveGameFields.h"
 
 namespace {
 
-// Bounds of the values a running game can reach, kept wide where the game sets no hard limit: a file
-// beyond them was not written by the game, and letting it in would feed nonsense (or a division by a
-// zero mass) into the simulation.
-constexpr int anyCount = 1000000000;
-constexpr float maxSupply = 1.0e7f;
-constexpr float maxDistance = 1.0e6f;
-constexpr double maxSpeed = 1.0e6;
-constexpr float maxMass = 1.0e6f;
-constexpr int maxLevel = 10;
-constexpr int maxCrew = 10;
-constexpr int maxPayload = 4;
-constexpr int maxPackageKind = 3;
-constexpr int fullHealth = 99;
-constexpr int maxDamageOffset = 10000;
-constexpr int maxClipRows = 100;
-constexpr int maxGroup = 4;
-// Pad states: normal, landed, start of parking, parking; and the longest wait of the first two.
-constexpr int padStates = 4;
-constexpr int padLanded = 1;
-constexpr int padStartParking = 2;
-constexpr int settleFrames = 200;
-constexpr int liftStartFrames = 100;
-
-const char* const mainHeader = "******Main Data - AppVersion:";
-const char* const stationHeader = "********************Base Station";
-
-std::string floatText(float value)
-{
-    char text[64] = {};
-    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
-    return text;
-}
-
-std::string doubleText(double value)
-{
-    char text[64] = {};
-    std::snprintf(text, sizeof text, "%#.17g", value);
-    return text;
-}
+using saveFields::Label;
+using Limits = SaveGame;
 
 std::string_view trimBlanks(std::string_view text)
 {
@@ -151,7 +115,7 @@ public:
             long long number = 0;
             const std::string_view rest =
                 equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
-            if (wholeInt(rest.substr(0, rest.find(':')), number) && number >= 0 && number <= anyCount) {
+            if (wholeInt(rest.substr(0, rest.find(':')), number) && number >= 0 && number <= SaveGame::anyCount) {
                 *named = static_cast<int>(number);
             }
         }
@@ -196,8 +160,6 @@ public:
         field = static_cast<Int>(number);
         return true;
     }
-
-    bool flag(uint8_t& field, const char* what) { return integer(field, 0, 1, what); }
 
     // A whole-number field that the game stores as a decimal number; truncated toward zero.
     bool truncated(int& field, long long low, long long high, const char* what)
@@ -270,210 +232,232 @@ private:
     std::string why;
 };
 
-bool readPhysics(LineReader& in, SaveGame::Physics& body)
+// What a label names in the reader's messages: the label without its ":".
+std::string nameOf(const char* label)
 {
-    return in.real(body.posX, -maxDistance, maxDistance, "posX") &&
-           in.real(body.posY, -maxDistance, maxDistance, "posY") &&
-           in.real(body.mass, 1.0e-3f, maxMass, "mass") &&
-           in.real(body.oldX, -maxDistance, maxDistance, "oldX") &&
-           in.real(body.oldY, -maxDistance, maxDistance, "oldY") &&
-           in.real(body.speedX, -maxSpeed, maxSpeed, "speedX") &&
-           in.real(body.speedY, -maxSpeed, maxSpeed, "speedY") &&
-           in.real(body.accX, -maxDistance, maxDistance, "accX") &&
-           in.real(body.accY, -maxDistance, maxDistance, "accY") &&
-           in.real(body.forceX, -maxDistance, maxDistance, "forceX") &&
-           in.real(body.forceY, -maxDistance, maxDistance, "forceY") &&
-           in.flag(body.hasCollision, "hasCollision") && in.flag(body.isMovable, "isMovable") &&
-           in.flag(body.hasGravity, "hasGravity");
+    std::string name = label;
+    if (!name.empty() && name.back() == ':') {
+        name.pop_back();
+    }
+    return name;
 }
 
-bool readPod(LineReader& in, SaveGame::Pod& pod)
-{
-    return in.header("a pod") && in.integer(pod.objID, 1, anyCount, "objID") &&
-           in.integer(pod.payload, 0, maxPayload, "payload") &&
-           in.real(pod.fuel, -maxSupply, maxSupply, "fuel") && in.real(pod.air, -maxSupply, maxSupply, "air") &&
-           in.integer(pod.manCount, 0, maxCrew, "manCount") &&
-           in.integer(pod.womanCount, 0, maxCrew, "womanCount") &&
-           in.integer(pod.childCount, 0, maxCrew, "childCount") && in.flag(pod.isAborting, "isAborting") &&
-           in.flag(pod.landed, "landed") && in.integer(pod.soundDelay, -anyCount, anyCount, "soundDelay") &&
-           readPhysics(in, pod.physics);
-}
+// Writes each listed field as its line.
+class LineWriter {
+public:
+    LineWriter(std::vector<std::string>& out, bool withLabels) : out(out), withLabels(withLabels) {}
 
-bool readPackage(LineReader& in, SaveGame::Package& package)
-{
-    int kindAgain = 0;
-    if (!(in.integer(package.pType, 0, maxPackageKind, "pType") && in.header("a package") &&
-          in.integer(package.objID, 1, anyCount, "objID") &&
-          in.integer(package.collisionTime, -anyCount, anyCount, "collisionTime") &&
-          in.integer(kindAgain, 0, maxPackageKind, "pType"))) {
-        return false;
+    void header(const char* text, const char*, Label rule) { out.push_back(label(text, rule)); }
+    void numberedHeader(const char* prefix, int number, const char* suffix, const char*)
+    {
+        out.push_back(prefix + std::to_string(number) + suffix);
     }
-    if (kindAgain != package.pType) {
-        return in.fail("the package's two kinds differ");
+    void version(const char* name, float version) { out.push_back(name + formatFloat(version)); }
+    template <typename Int>
+    void integer(const char* name, Label rule, Int value, long long, long long)
+    {
+        out.push_back(label(name, rule) + std::to_string(value));
     }
-    return in.integer(package.life, -anyCount, anyCount, "life") &&
-           in.integer(package.oldCollision, -anyCount, anyCount, "oldCollision") &&
-           readPhysics(in, package.physics);
-}
+    void truncated(const char* name, Label rule, int value, long long, long long) { integer(name, rule, value, 0, 0); }
+    void real(const char* name, Label rule, float value, float, float)
+    {
+        out.push_back(label(name, rule) + formatFloat(value));
+    }
+    void real(const char* name, Label rule, double value, double, double)
+    {
+        out.push_back(label(name, rule) + formatDouble(value));
+    }
+    template <typename Record>
+    void count(const char* name, Label rule, const std::vector<Record>& records, int)
+    {
+        integer(name, rule, static_cast<int>(records.size()), 0, 0);
+    }
+    void again(const char* name, int value, int, int, const char*) { integer(name, Label::always, value, 0, 0); }
+    void podOnPad(const char* name, int objID)
+    {
+        out.push_back(objID != 0 ? name + std::to_string(objID) : std::string(name) + " ");
+    }
+    void clipOfPod(const char* name, int rows, bool hasPod) { integer(name, Label::always, hasPod ? rows : 0, 0, 0); }
+    void marks(const char* name, Label rule, const std::vector<SaveGame::DamageMark>& marks)
+    {
+        std::string text = label(name, rule);
+        for (const SaveGame::DamageMark& mark : marks) {
+            text += std::to_string(mark.x) + "," + std::to_string(mark.y) + ",";
+        }
+        out.push_back(text);
+    }
+    template <std::size_t n>
+    void values(const char* name, const std::array<int, n>& values, int, int)
+    {
+        std::string text = name;
+        for (const int value : values) {
+            text += std::to_string(value) + ",";
+        }
+        out.push_back(text);
+    }
 
-bool readMain(LineReader& in, SaveGame::Main& main, float appVersion)
-{
-    float version = 0.0f;
-    if (!in.real(version, -maxSupply, maxSupply, "the version")) {
-        return false;
+private:
+    // As saveLabel, for either kind of file.
+    std::string label(const char* text, Label rule) const
+    {
+        return rule == Label::always || withLabels ? std::string(text) : std::string(":");
     }
-    if (version > appVersion) {
-        return in.fail("the game was saved by a newer version");
-    }
-    if (version < 1.0f) {
-        return in.fail("the version is not one the game ever wrote");
-    }
-    main.version = version;
-    return in.integer(main.level, 1, maxLevel, "level") &&
-           in.real(main.musicVolume, 0.0f, 1.0f, "musicVolume") &&
-           in.real(main.sfxVolume, 0.0f, 1.0f, "sfxVolume") &&
-           in.real(main.voiceVolume, 0.0f, 1.0f, "voiceVolume") &&
-           in.integer(main.manCount, 0, anyCount, "manCount") &&
-           in.integer(main.womanCount, 0, anyCount, "womanCount") &&
-           in.integer(main.childCount, 0, anyCount, "childCount") && in.real(main.air, 0.0f, maxSupply, "air") &&
-           in.real(main.food, 0.0f, maxSupply, "food") && in.real(main.water, 0.0f, maxSupply, "water") &&
-           in.real(main.power, 0.0f, maxSupply, "power") && in.integer(main.state, 0, 1, "state") &&
-           in.truncated(main.gamePoints, -anyCount, anyCount, "gamePoints") &&
-           in.integer(main.podRemaining, -anyCount, anyCount, "podRemaining") &&
-           in.integer(main.nextfreePod, 0, anyCount, "nextfreePod");
-}
 
-bool readMothership(LineReader& in, SaveGame::Mothership& ship)
-{
-    int podCount = 0;
-    int packageCount = 0;
-    if (!(in.header("the mothership") && in.integer(ship.launchTimer, -anyCount, anyCount, "launchTimer") &&
-          in.integer(podCount, 0, SaveGame::maxPods, "podCount") &&
-          in.integer(ship.podIndex, -anyCount, anyCount, "podIndex") &&
-          in.integer(ship.maxPod, 0, maxGroup, "maxPod") && in.integer(ship.groupCount, 0, maxGroup, "groupCount") &&
-          in.flag(ship.groupIsActive, "groupIsActive") && in.flag(ship.isActive, "isActive") &&
-          in.integer(packageCount, 0, SaveGame::maxPackages, "powerupCount") &&
-          in.integer(ship.powerupAir, 0, anyCount, "powerupAir") &&
-          in.integer(ship.powerupWater, 0, anyCount, "powerupWater") &&
-          in.integer(ship.powerupFood, 0, anyCount, "powerupFood") &&
-          in.integer(ship.powerupFuel, 0, anyCount, "powerupFuel") &&
-          in.integer(ship.crashedPod, 0, anyCount, "crashedPod") &&
-          in.integer(ship.rescuedPod, 0, anyCount, "rescuedPod"))) {
-        return false;
+    std::vector<std::string>& out;
+    const bool withLabels;
+};
+
+// Reads and checks each listed field from its line; after the first failure it reads nothing more.
+class FieldReader {
+public:
+    FieldReader(LineReader& in, float appVersion) : in(in), appVersion(appVersion) {}
+
+    bool ok() const { return good; }
+
+    void header(const char*, const char* what, Label rule)
+    {
+        step(good && in.header(what, rule == Label::rule));
+    }
+    void numberedHeader(const char*, int& number, const char*, const char* what)
+    {
+        step(good && in.header(what, false, &number));
+    }
+    void version(const char*, float& field)
+    {
+        float version = 0.0f;
+        if (!step(good && in.real(version, -Limits::maxSupply, Limits::maxSupply, "the version"))) {
+            return;
+        }
+        if (version > appVersion) {
+            step(in.fail("the game was saved by a newer version"));
+        } else if (version < 1.0f) {
+            step(in.fail("the version is not one the game ever wrote"));
+        } else {
+            field = version;
+        }
+    }
+    template <typename Int>
+    void integer(const char* name, Label, Int& field, long long low, long long high)
+    {
+        step(good && in.integer(field, low, high, nameOf(name).c_str()));
+    }
+    void truncated(const char* name, Label, int& field, long long low, long long high)
+    {
+        step(good && in.truncated(field, low, high, nameOf(name).c_str()));
+    }
+    template <typename Real>
+    void real(const char* name, Label, Real& field, Real low, Real high)
+    {
+        step(good && in.real(field, low, high, nameOf(name).c_str()));
     }
     // The counts are bounded above, so these records are all the memory a file can ask for.
-    ship.pods.assign(static_cast<std::size_t>(podCount), SaveGame::Pod());
-    for (SaveGame::Pod& pod : ship.pods) {
-        if (!readPod(in, pod)) {
-            return false;
-        }
+    template <typename Record>
+    void count(const char* name, Label rule, std::vector<Record>& records, int max)
+    {
+        int number = 0;
+        integer(name, rule, number, 0, max);
+        records.assign(good ? static_cast<std::size_t>(number) : 0, Record());
     }
-    ship.packages.assign(static_cast<std::size_t>(packageCount), SaveGame::Package());
-    for (SaveGame::Package& package : ship.packages) {
-        if (!readPackage(in, package)) {
-            return false;
+    void again(const char* name, int field, int low, int high, const char* why)
+    {
+        int second = 0;
+        integer(name, Label::always, second, low, high);
+        if (good && second != field) {
+            step(in.fail(why));
         }
-    }
-    return true;
-}
-
-bool readLandingPad(LineReader& in, SaveGame::LandingPad& pad)
-{
-    if (!(in.header("the landing pad", false, &pad.objID) &&
-          in.integer(pad.updateTimer, -anyCount, anyCount, "updateTimer"))) {
-        return false;
     }
     // An empty pad is written "pod: ".
-    std::string_view podText;
-    if (!in.value(podText, "pod")) {
-        return false;
-    }
-    pad.pod = 0;
-    if (!trimBlanks(podText).empty() && !in.checkedInt(podText, pad.pod, 0, anyCount, "pod")) {
-        return false;
-    }
-    if (!(in.integer(pad.podClipBottom, 0, maxClipRows, "podClipBottom") &&
-          in.integer(pad.state, 0, padStates - 1, "state") && in.integer(pad.timer, -anyCount, anyCount, "timer"))) {
-        return false;
+    void podOnPad(const char* name, int& objID)
+    {
+        std::string_view text;
+        if (!step(good && in.value(text, nameOf(name).c_str()))) {
+            return;
+        }
+        objID = 0;
+        if (!trimBlanks(text).empty()) {
+            step(in.checkedInt(text, objID, 0, Limits::anyCount, nameOf(name).c_str()));
+        }
     }
     // The depth of no pod means nothing.
-    if (pad.pod == 0) {
-        pad.podClipBottom = 0;
+    void clipOfPod(const char* name, int& rows, bool hasPod)
+    {
+        integer(name, Label::always, rows, 0, objLandingPad::liftRows);
+        if (!hasPod) {
+            rows = 0;
+        }
     }
-    return true;
-}
+    void marks(const char* name, Label, std::vector<SaveGame::DamageMark>& marks)
+    {
+        std::string_view list;
+        if (!step(good && in.value(list, nameOf(name).c_str()))) {
+            return;
+        }
+        marks.clear();
+        std::vector<int> numbers;
+        while (!list.empty()) {
+            const std::size_t comma = list.find(',');
+            int number = 0;
+            if (!step(in.checkedInt(list.substr(0, comma), number, -Limits::maxDamageOffset, Limits::maxDamageOffset,
+                                    "a damage mark"))) {
+                return;
+            }
+            numbers.push_back(number);
+            if (numbers.size() > 2 * static_cast<std::size_t>(Limits::maxDamageMarks)) {
+                step(in.fail("more damage marks than the station can show"));
+                return;
+            }
+            list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        }
+        if (numbers.size() % 2 != 0) {
+            step(in.fail("a damage mark lacks its y"));
+            return;
+        }
+        for (std::size_t i = 0; i < numbers.size(); i += 2) {
+            marks.push_back({numbers[i], numbers[i + 1]});
+        }
+    }
+    template <std::size_t n>
+    void values(const char* name, std::array<int, n>& values, int low, int high)
+    {
+        std::string_view text;
+        if (!step(good && in.value(text, nameOf(name).c_str()))) {
+            return;
+        }
+        const std::string what = "a " + nameOf(name) + " value";
+        for (int& slot : values) {
+            const std::size_t comma = text.find(',');
+            if (text.empty()) {
+                step(in.fail(nameOf(name) + " has fewer than " + std::to_string(n) + " values"));
+                return;
+            }
+            if (!step(in.checkedInt(text.substr(0, comma), slot, low, high, what.c_str()))) {
+                return;
+            }
+            text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        }
+        if (!trimBlanks(text).empty()) {
+            step(in.fail(nameOf(name) + " has more than " + std::to_string(n) + " values"));
+        }
+    }
 
-bool readStation(LineReader& in, SaveGame::Station& station)
-{
-    std::string_view list;
-    if (!(in.header("the station", true) && in.integer(station.health, 0, fullHealth, "health") &&
-          in.value(list, "damage List"))) {
-        return false;
+private:
+    bool step(bool passed)
+    {
+        good = good && passed;
+        return good;
     }
-    station.marks.clear();
-    std::vector<int> numbers;
-    while (!list.empty()) {
-        const std::size_t comma = list.find(',');
-        const std::string_view item = list.substr(0, comma);
-        int number = 0;
-        if (!in.checkedInt(item, number, -maxDamageOffset, maxDamageOffset, "a damage mark")) {
-            return false;
-        }
-        numbers.push_back(number);
-        if (numbers.size() > 2 * static_cast<std::size_t>(SaveGame::maxDamageMarks)) {
-            return in.fail("more damage marks than the station can show");
-        }
-        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
-    }
-    if (numbers.size() % 2 != 0) {
-        return in.fail("a damage mark lacks its y");
-    }
-    for (std::size_t i = 0; i < numbers.size(); i += 2) {
-        station.marks.push_back({numbers[i], numbers[i + 1]});
-    }
-    return true;
-}
 
-bool readScreens(LineReader& in, SaveGame::Ticker& ticker, SaveGame::Volumes& volumes)
-{
-    std::string_view values;
-    if (!(in.header("the screens", false, &ticker.id) && in.flag(ticker.isActive, "isActive") &&
-          in.integer(ticker.isPlaying, 0, 1, "isPlaying") && in.truncated(ticker.dCount, 1, anyCount, "dCount") &&
-          in.truncated(ticker.dTimer, -anyCount, anyCount, "dTimer") && in.value(values, "countArray"))) {
-        return false;
-    }
-    for (int& slot : ticker.countArray) {
-        const std::size_t comma = values.find(',');
-        if (values.empty()) {
-            return in.fail("countArray has fewer than nine values");
-        }
-        if (!in.checkedInt(values.substr(0, comma), slot, 1, maxGroup, "a countArray value")) {
-            return false;
-        }
-        values = comma == std::string_view::npos ? std::string_view() : values.substr(comma + 1);
-    }
-    if (!trimBlanks(values).empty()) {
-        return in.fail("countArray has more than nine values");
-    }
-    return in.header("the settings") && in.real(volumes.music, 0.0f, 1.0f, "musicVolume") &&
-           in.real(volumes.sfx, 0.0f, 1.0f, "sfxVolume") && in.real(volumes.voice, 0.0f, 1.0f, "voiceVolume");
-}
-
-bool readWorld(LineReader& in, SaveGame::World& world)
-{
-    return in.header("the world") && in.real(world.skyOffset, -maxDistance, maxDistance, "skyOffset") &&
-           in.real(world.skyOffset2, -maxDistance, maxDistance, "skyOffset2") &&
-           in.real(world.planet1Y, -maxDistance, maxDistance, "planet1Y") &&
-           in.real(world.planet2Y, -maxDistance, maxDistance, "planet2Y") &&
-           in.real(world.nebulaX, -maxDistance, maxDistance, "nebulaX");
-}
+    LineReader& in;
+    const float appVersion;
+    bool good = true;
+};
 
 // What no single field shows: every record must be one the game can have made.
 bool consistent(const SaveGame& save, std::string& why)
 {
     std::vector<int> ids;
     for (const SaveGame::Pod& pod : save.mothership.pods) {
-        if (pod.manCount + pod.womanCount + pod.childCount > maxCrew) {
+        if (pod.manCount + pod.womanCount + pod.childCount > Limits::maxCrew) {
             why = "a pod carries more than ten colonists";
             return false;
         }
@@ -501,8 +485,10 @@ bool consistent(const SaveGame& save, std::string& why)
     }
     if (pad.pod != 0) {
         // A parked pod is always on its way down; a timer outside its phase would stop the lift for good.
-        const bool landedWait = pad.state == padLanded && pad.timer >= 1 && pad.timer <= settleFrames;
-        const bool liftWait = pad.state == padStartParking && pad.timer >= 1 && pad.timer <= liftStartFrames;
+        const bool landedWait =
+            pad.state == objLandingPad::landed && pad.timer >= 1 && pad.timer <= objLandingPad::settleFrames;
+        const bool liftWait =
+            pad.state == objLandingPad::startParking && pad.timer >= 1 && pad.timer <= objLandingPad::liftStartFrames;
         if (!landedWait && !liftWait) {
             why = "the landing pad's parking state does not match its timer";
             return false;
@@ -534,120 +520,8 @@ const SaveGame::Pod* SaveGame::parkedPod() const
 std::vector<std::string> SaveGame::lines(bool withLabels) const
 {
     std::vector<std::string> out;
-    // As saveLabel, for either kind of file.
-    const auto label = [withLabels](const char* text) { return withLabels ? std::string(text) : std::string(":"); };
-    const auto number = [](int value) { return std::to_string(value); };
-    const auto physics = [&out, &number](const Physics& body) {
-        out.push_back("posX:" + floatText(body.posX));
-        out.push_back("posY:" + floatText(body.posY));
-        out.push_back("mass:" + floatText(body.mass));
-        out.push_back("oldX:" + floatText(body.oldX));
-        out.push_back("oldY:" + floatText(body.oldY));
-        out.push_back("speedX:" + doubleText(body.speedX));
-        out.push_back("speedY:" + doubleText(body.speedY));
-        out.push_back("accX:" + floatText(body.accX));
-        out.push_back("accY:" + floatText(body.accY));
-        out.push_back("forceX:" + floatText(body.forceX));
-        out.push_back("forceY:" + floatText(body.forceY));
-        out.push_back("hasCollision:" + number(body.hasCollision));
-        out.push_back("isMovable:" + number(body.isMovable));
-        out.push_back("hasGravity:" + number(body.hasGravity));
-    };
-
-    out.push_back(mainHeader + floatText(main.version));
-    out.push_back(label("level:") + number(main.level));
-    out.push_back(label("musicVolume:") + floatText(main.musicVolume));
-    out.push_back(label("sfxVolume:") + floatText(main.sfxVolume));
-    out.push_back(label("voiceVolume:") + floatText(main.voiceVolume));
-    out.push_back(label("manCount:") + number(main.manCount));
-    out.push_back(label("womanCount:") + number(main.womanCount));
-    out.push_back(label("childCount:") + number(main.childCount));
-    out.push_back(label("air:") + floatText(main.air));
-    out.push_back(label("food:") + floatText(main.food));
-    out.push_back(label("water:") + floatText(main.water));
-    out.push_back(label("power:") + floatText(main.power));
-    out.push_back(label("state:") + number(main.state));
-    out.push_back(label("gamePoints:") + number(main.gamePoints));
-    out.push_back(label("podRemaining:") + number(main.podRemaining));
-    out.push_back(label("nextfreePod:") + number(main.nextfreePod));
-
-    const Mothership& ship = mothership;
-    out.push_back("******Mothership Global");
-    out.push_back(label("launchTimer:") + number(ship.launchTimer));
-    out.push_back(label("podCount:") + number(static_cast<int>(ship.pods.size())));
-    out.push_back(label("podIndex:") + number(ship.podIndex));
-    out.push_back(label("maxPod:") + number(ship.maxPod));
-    out.push_back(label("groupCount:") + number(ship.groupCount));
-    out.push_back(label("groupIsActive:") + number(ship.groupIsActive));
-    out.push_back(label("isActive:") + number(ship.isActive));
-    out.push_back(label("powerupCount:") + number(static_cast<int>(ship.packages.size())));
-    out.push_back(label("powerupAir:") + number(ship.powerupAir));
-    out.push_back(label("powerupWater:") + number(ship.powerupWater));
-    out.push_back(label("powerupFood:") + number(ship.powerupFood));
-    out.push_back(label("powerupFuel:") + number(ship.powerupFuel));
-    out.push_back(label("crashedPod:") + number(ship.crashedPod));
-    out.push_back(label("rescuedPod:") + number(ship.rescuedPod));
-    for (const Pod& pod : ship.pods) {
-        out.push_back("******ID=" + number(pod.objID) + ":Pod");
-        out.push_back(label("objID:") + number(pod.objID));
-        out.push_back(label("payload:") + number(pod.payload));
-        out.push_back(label("fuel:") + floatText(pod.fuel));
-        out.push_back(label("air:") + floatText(pod.air));
-        out.push_back(label("manCount:") + number(pod.manCount));
-        out.push_back(label("womanCount:") + number(pod.womanCount));
-        out.push_back(label("childCount:") + number(pod.childCount));
-        out.push_back(label("isAborting:") + number(pod.isAborting));
-        out.push_back(label("landed:") + number(pod.landed));
-        out.push_back(label("soundDelay:") + number(pod.soundDelay));
-        physics(pod.physics);
-    }
-    for (const Package& package : ship.packages) {
-        out.push_back("pType:" + number(package.pType));
-        out.push_back("******ID=" + number(package.objID) + ":Powerup");
-        out.push_back("objID:" + number(package.objID));
-        out.push_back("collisionTime:" + number(package.collisionTime));
-        out.push_back("pType:" + number(package.pType));
-        out.push_back("life:" + number(package.life));
-        out.push_back("oldCollision:" + number(package.oldCollision));
-        physics(package.physics);
-    }
-
-    out.push_back("******ID=" + number(pad.objID) + ":Landing Pad");
-    out.push_back("updateTimer:" + number(pad.updateTimer));
-    out.push_back(pad.pod != 0 ? "pod:" + number(pad.pod) : std::string("pod: "));
-    out.push_back("podClipBottom:" + number(pad.pod != 0 ? pad.podClipBottom : 0));
-    out.push_back("state:" + number(pad.state));
-    out.push_back("timer:" + number(pad.timer));
-
-    out.push_back(label(stationHeader));
-    out.push_back(label("health:") + number(station.health));
-    std::string marks;
-    for (const DamageMark& mark : station.marks) {
-        marks += number(mark.x) + "," + number(mark.y) + ",";
-    }
-    out.push_back(label("damage List:") + marks);
-
-    out.push_back("******Screen=" + number(ticker.id));
-    out.push_back("isActive:" + number(ticker.isActive));
-    out.push_back("isPlaying:" + number(ticker.isPlaying));
-    out.push_back("dCount:" + number(ticker.dCount));
-    out.push_back("dTimer:" + number(ticker.dTimer));
-    std::string values;
-    for (const int value : ticker.countArray) {
-        values += number(value) + ",";
-    }
-    out.push_back("countArray:" + values);
-    out.push_back("******Settings");
-    out.push_back(label("musicVolume:") + floatText(volumes.music));
-    out.push_back(label("sfxVolume:") + floatText(volumes.sfx));
-    out.push_back(label("voiceVolume:") + floatText(volumes.voice));
-
-    out.push_back("******World Global");
-    out.push_back("skyOffset:" + floatText(world.skyOffset));
-    out.push_back("skyOffset2:" + floatText(world.skyOffset2));
-    out.push_back("planet1Y:" + floatText(world.planet1Y));
-    out.push_back("planet2Y:" + floatText(world.planet2Y));
-    out.push_back(label("nebulaX:") + floatText(world.nebulaX));
+    LineWriter writer(out, withLabels);
+    saveFields::fields(writer, *this);
     return out;
 }
 
@@ -659,10 +533,9 @@ bool SaveGame::parse(std::string_view text, float appVersion, std::string& why)
     }
     SaveGame read;
     LineReader in(all);
-    const bool complete = readMain(in, read.main, appVersion) && readMothership(in, read.mothership) &&
-                          readLandingPad(in, read.pad) && readStation(in, read.station) &&
-                          readScreens(in, read.ticker, read.volumes) && readWorld(in, read.world);
-    if (!complete) {
+    FieldReader reader(in, appVersion);
+    saveFields::fields(reader, read);
+    if (!reader.ok()) {
         why = in.error();
         return false;
     }

@@ -1,7 +1,8 @@
 // A save game as plain data, and its text file: six sections written in a fixed order (main data,
 // mothership with its pods and packages, landing pad, station, screens, world). Loading reads and checks
 // the whole file into this record before the game applies any of it, so a damaged or hostile file is
-// refused as a whole and never leaves half a game behind.
+// refused as a whole and never leaves half a game behind. The lines of every record, with their labels and
+// bounds, are listed once in SaveGameFields.h; the writer and the reader both follow that list.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // Whether the lines that may go without their label carry it. Files without labels are smaller and are
@@ -18,16 +20,43 @@ constexpr bool writeSaveLabels = false;
 // The label as written in front of a value: the label itself when labels are written, ":" alone otherwise.
 std::string saveLabel(const std::string& label);
 
+// Copies one saved field between a live object and its record: into the record while saving, out of it
+// while loading (the record is const then). An object lists its fields once, in one function that its
+// saveData and loadData both call.
+template <typename Live, typename Saved>
+void transfer(Live& live, Saved& saved)
+{
+    if constexpr (std::is_const_v<Saved>) {
+        live = static_cast<std::remove_const_t<Live>>(saved);
+    } else {
+        saved = static_cast<Saved>(live);
+    }
+}
+
 class SaveGame {
 public:
     // What a save file may hold; anything larger is damaged. The game never flies more than one group of
-    // four pods at a time (the parked one included), and never drops more than eight packages.
+    // four pods at a time (the parked one included); how many packages it drops is the mothership's.
     static constexpr std::size_t maxFileBytes = 64 * 1024;
     static constexpr std::size_t maxLineBytes = 4096;
     static constexpr int maxPods = 4;
-    static constexpr int maxPackages = 8;
+    static constexpr int maxGroup = 4;
     static constexpr int maxDamageMarks = 256;
     static constexpr int tickerValues = 9;
+    // Bounds of the values a running game can reach, kept wide where the game sets no hard limit: a file
+    // beyond them was not written by the game, and letting it in would feed nonsense (or a division by a
+    // zero mass) into the simulation. The limits the game itself keeps (pad states and timings, the
+    // station's health, the kinds of package and payload) come from the classes that keep them; every
+    // bound is applied where SaveGameFields.h lists the field.
+    static constexpr int anyCount = 1000000000;
+    static constexpr float maxSupply = 1.0e7f;
+    static constexpr float maxDistance = 1.0e6f;
+    static constexpr double maxSpeed = 1.0e6;
+    static constexpr float minMass = 1.0e-3f;
+    static constexpr float maxMass = 1.0e6f;
+    static constexpr int maxLevel = 10;
+    static constexpr int maxCrew = 10;
+    static constexpr int maxDamageOffset = 10000;
 
     struct Physics {
         float posX = 0.0f;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "core/FileNumbers.h"
 
 namespace {
 
@@ -14,19 +15,12 @@ std::string valueOf(const std::string& line)
     return colon == std::string::npos ? std::string() : line.substr(colon + 1);
 }
 
-std::string floatText(float value)
-{
-    char text[64] = {};
-    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(value));
-    return text;
-}
-
 }  // namespace
 
 std::vector<std::string> SettingsFile::lines() const
 {
-    return {"fullscreen:" + std::to_string(fullscreen), "musicVolume:" + floatText(musicVolume),
-            "sfxVolume:" + floatText(sfxVolume), "voiceVolume:" + floatText(voiceVolume)};
+    return {"fullscreen:" + std::to_string(fullscreen), "musicVolume:" + formatFloat(musicVolume),
+            "sfxVolume:" + formatFloat(sfxVolume), "voiceVolume:" + formatFloat(voiceVolume)};
 }
 
 void SettingsFile::parse(const std::vector<std::string>& lines)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/objSoundMan.h"
@@ -107,6 +108,28 @@ void showMessage(const std::string& text, int buttonId)
         mainScreen->messagePanel->msgText = text;
         mainScreen->messagePanel->visibility = 1;
     }
+}
+
+// The game's own saved values, for saving and loading (the record const) alike; the level keeps its low
+// 8 bits.
+template <typename Record>
+void transferMain(Record& saved)
+{
+    transfer(level, saved.level);
+    transfer(musicVolume, saved.musicVolume);
+    transfer(sfxVolume, saved.sfxVolume);
+    transfer(voiceVolume, saved.voiceVolume);
+    transfer(manCount, saved.manCount);
+    transfer(womanCount, saved.womanCount);
+    transfer(childCount, saved.childCount);
+    transfer(air, saved.air);
+    transfer(food, saved.food);
+    transfer(water, saved.water);
+    transfer(power, saved.power);
+    transfer(gameState, saved.state);
+    transfer(gamePoints, saved.gamePoints);
+    transfer(podRemaining, saved.podRemaining);
+    transfer(nextfreePod, saved.nextfreePod);
 }
 
 }  // namespace
@@ -419,21 +442,7 @@ bool objGame::saveGame(const std::string& fileName)
 {
     SaveGame save;
     save.main.version = appVersion;
-    save.main.level = level;
-    save.main.musicVolume = musicVolume;
-    save.main.sfxVolume = sfxVolume;
-    save.main.voiceVolume = voiceVolume;
-    save.main.manCount = manCount;
-    save.main.womanCount = womanCount;
-    save.main.childCount = childCount;
-    save.main.air = air;
-    save.main.food = food;
-    save.main.water = water;
-    save.main.power = power;
-    save.main.state = gameState;
-    save.main.gamePoints = gamePoints;
-    save.main.podRemaining = podRemaining;
-    save.main.nextfreePod = nextfreePod;
+    transferMain(save.main);
     if (mothership) {
         mothership->saveData(save.mothership);
     }
@@ -480,21 +489,7 @@ bool objGame::loadGame(const std::string& fileName)
         return false;
     }
 
-    level = static_cast<uint8_t>(save.main.level);
-    musicVolume = save.main.musicVolume;
-    sfxVolume = save.main.sfxVolume;
-    voiceVolume = save.main.voiceVolume;
-    manCount = save.main.manCount;
-    womanCount = save.main.womanCount;
-    childCount = save.main.childCount;
-    air = save.main.air;
-    food = save.main.food;
-    water = save.main.water;
-    power = save.main.power;
-    gameState = save.main.state;
-    gamePoints = save.main.gamePoints;
-    podRemaining = save.main.podRemaining;
-    nextfreePod = save.main.nextfreePod;
+    transferMain(std::as_const(save.main));
     if (mothership) {
         mothership->loadData(save.mothership);
     }

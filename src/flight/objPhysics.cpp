@@ -114,38 +114,36 @@ double pointDistance(float x1, float y1, float x2, float y2)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+namespace {
+
+// The saved fields of a body, for saving (into the record) and loading (out of a const record) alike.
+template <typename Body, typename Record>
+void transferAll(Body& body, Record& saved)
+{
+    transfer(body.posX, saved.posX);
+    transfer(body.posY, saved.posY);
+    transfer(body.mass, saved.mass);
+    transfer(body.oldX, saved.oldX);
+    transfer(body.oldY, saved.oldY);
+    transfer(body.speed.x, saved.speedX);
+    transfer(body.speed.y, saved.speedY);
+    transfer(body.accX, saved.accX);
+    transfer(body.accY, saved.accY);
+    transfer(body.forceX, saved.forceX);
+    transfer(body.forceY, saved.forceY);
+    transfer(body.hasCollision, saved.hasCollision);
+    transfer(body.isMovable, saved.isMovable);
+    transfer(body.hasGravity, saved.hasGravity);
+}
+
+}  // namespace
+
 void objPhysics::saveData(SaveGame::Physics& saved) const
 {
-    saved.posX = posX;
-    saved.posY = posY;
-    saved.mass = mass;
-    saved.oldX = oldX;
-    saved.oldY = oldY;
-    saved.speedX = speed.x;
-    saved.speedY = speed.y;
-    saved.accX = accX;
-    saved.accY = accY;
-    saved.forceX = forceX;
-    saved.forceY = forceY;
-    saved.hasCollision = hasCollision;
-    saved.isMovable = isMovable;
-    saved.hasGravity = hasGravity;
+    transferAll(*this, saved);
 }
 
 void objPhysics::loadData(const SaveGame::Physics& saved)
 {
-    posX = saved.posX;
-    posY = saved.posY;
-    mass = saved.mass;
-    oldX = saved.oldX;
-    oldY = saved.oldY;
-    speed.x = saved.speedX;
-    speed.y = saved.speedY;
-    accX = saved.accX;
-    accY = saved.accY;
-    forceX = saved.forceX;
-    forceY = saved.forceY;
-    hasCollision = saved.hasCollision;
-    isMovable = saved.isMovable;
-    hasGravity = saved.hasGravity;
+    transferAll(*this, saved);
 }

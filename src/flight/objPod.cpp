@@ -315,33 +315,35 @@ void objPod::allEnginesOff()
     stopACT();
 }
 
+namespace {
+
+// The saved fields of a pod (its body apart), for saving and loading alike.
+template <typename Pod, typename Record>
+void transferAll(Pod& pod, Record& saved)
+{
+    transfer(pod.objID, saved.objID);
+    transfer(pod.payload, saved.payload);
+    transfer(pod.fuel, saved.fuel);
+    transfer(pod.air, saved.air);
+    transfer(pod.manCount, saved.manCount);
+    transfer(pod.womanCount, saved.womanCount);
+    transfer(pod.childCount, saved.childCount);
+    transfer(pod.isAborting, saved.isAborting);
+    transfer(pod.landed, saved.landed);
+    transfer(pod.soundDelay, saved.soundDelay);
+}
+
+}  // namespace
+
 void objPod::saveData(SaveGame::Pod& saved) const
 {
-    saved.objID = objID;
-    saved.payload = payload;
-    saved.fuel = fuel;
-    saved.air = air;
-    saved.manCount = manCount;
-    saved.womanCount = womanCount;
-    saved.childCount = childCount;
-    saved.isAborting = isAborting;
-    saved.landed = landed;
-    saved.soundDelay = soundDelay;
+    transferAll(*this, saved);
     physics->saveData(saved.physics);
 }
 
 void objPod::loadData(const SaveGame::Pod& saved)
 {
-    objID = saved.objID;
-    payload = saved.payload;
-    fuel = saved.fuel;
-    air = saved.air;
-    manCount = saved.manCount;
-    womanCount = saved.womanCount;
-    childCount = saved.childCount;
-    isAborting = saved.isAborting;
-    landed = saved.landed;
-    soundDelay = saved.soundDelay;
+    transferAll(*this, saved);
     physics->loadData(saved.physics);
     setPosition(physics->posX, physics->posY);
 }

@@ -1,6 +1,7 @@
 #include "flight/objPowerup.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
@@ -343,22 +344,33 @@ std::shared_ptr<objPowerup> objPowerup::loadNew(const SaveGame::Package& saved)
     return package;
 }
 
+namespace {
+
+// The saved fields of a package (its body apart), for saving and loading alike. Its kind is only written:
+// a loaded package was made of its kind already.
+template <typename Package, typename Record>
+void transferAll(Package& package, Record& saved)
+{
+    if constexpr (!std::is_const_v<Record>) {
+        saved.pType = package.pType;
+    }
+    transfer(package.objID, saved.objID);
+    transfer(package.collisionTime, saved.collisionTime);
+    transfer(package.life, saved.life);
+    transfer(package.oldCollision, saved.oldCollision);
+}
+
+}  // namespace
+
 void objPowerup::saveData(SaveGame::Package& saved) const
 {
-    saved.pType = pType;
-    saved.objID = objID;
-    saved.collisionTime = collisionTime;
-    saved.life = life;
-    saved.oldCollision = oldCollision;
+    transferAll(*this, saved);
     physics->saveData(saved.physics);
 }
 
 void objPowerup::loadData(const SaveGame::Package& saved)
 {
-    objID = saved.objID;
-    collisionTime = saved.collisionTime;
-    life = saved.life;
-    oldCollision = saved.oldCollision;
+    transferAll(*this, saved);
     physics->loadData(saved.physics);
     setPosition(physics->posX, physics->posY);
 }

@@ -238,20 +238,31 @@ void objMothership::flightControls()
     }
 }
 
+namespace {
+
+// The saved launch state, for saving and loading alike; the pods and packages go their own ways.
+template <typename Ship, typename Record>
+void transferAll(Ship& ship, Record& saved)
+{
+    transfer(ship.launchTimer, saved.launchTimer);
+    transfer(ship.podIndex, saved.podIndex);
+    transfer(ship.maxPod, saved.maxPod);
+    transfer(ship.groupCount, saved.groupCount);
+    transfer(ship.groupIsActive, saved.groupIsActive);
+    transfer(ship.isActive, saved.isActive);
+    transfer(ship.powerupAir, saved.powerupAir);
+    transfer(ship.powerupWater, saved.powerupWater);
+    transfer(ship.powerupFood, saved.powerupFood);
+    transfer(ship.powerupFuel, saved.powerupFuel);
+    transfer(ship.crashedPod, saved.crashedPod);
+    transfer(ship.rescuedPod, saved.rescuedPod);
+}
+
+}  // namespace
+
 void objMothership::saveData(SaveGame::Mothership& saved) const
 {
-    saved.launchTimer = launchTimer;
-    saved.podIndex = podIndex;
-    saved.maxPod = maxPod;
-    saved.groupCount = groupCount;
-    saved.groupIsActive = groupIsActive;
-    saved.isActive = isActive;
-    saved.powerupAir = powerupAir;
-    saved.powerupWater = powerupWater;
-    saved.powerupFood = powerupFood;
-    saved.powerupFuel = powerupFuel;
-    saved.crashedPod = crashedPod;
-    saved.rescuedPod = rescuedPod;
+    transferAll(*this, saved);
     saved.pods.clear();
     podList.forEach([&saved](const std::shared_ptr<objPod>& pod) {
         saved.pods.emplace_back();
@@ -273,20 +284,9 @@ void objMothership::saveData(SaveGame::Mothership& saved) const
 
 void objMothership::loadData(const SaveGame::Mothership& saved)
 {
-    launchTimer = saved.launchTimer;
+    transferAll(*this, saved);
     // Every saved pod is one launched and not yet removed, whatever the counter said when it was saved.
     podCount = static_cast<int>(saved.pods.size());
-    podIndex = saved.podIndex;
-    maxPod = saved.maxPod;
-    groupCount = saved.groupCount;
-    groupIsActive = saved.groupIsActive;
-    isActive = saved.isActive;
-    powerupAir = saved.powerupAir;
-    powerupWater = saved.powerupWater;
-    powerupFood = saved.powerupFood;
-    powerupFuel = saved.powerupFuel;
-    crashedPod = saved.crashedPod;
-    rescuedPod = saved.rescuedPod;
     activePod = nullptr;
     activePodLink = nullptr;
     for (const SaveGame::Pod& record : saved.pods) {

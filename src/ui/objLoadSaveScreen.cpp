@@ -1,5 +1,6 @@
 #include "ui/objLoadSaveScreen.h"
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -135,11 +136,15 @@ void objLoadSaveScreen::event2(int id, uint8_t flag)
 
 void objLoadSaveScreen::switchIn()
 {
-    if (fileListLoaded == 0 && !loadListFile()) {
-        newListFile();
-    }
     textBox->visibility = 0;
     messageTimer = 0;
+    if (fileListLoaded == 0 && !loadListFile()) {
+        if (listUnreadable) {
+            showUnreadableList();
+        } else {
+            newListFile();
+        }
+    }
     loadSaveBackground = loadLaterSprite("space2.jpg");
 }
 
@@ -167,12 +172,26 @@ std::string objLoadSaveScreen::slotFile(int index)
     return getSavePath() + "safeGame_" + std::to_string(index) + ".rgf";
 }
 
+std::vector<int> objLoadSaveScreen::levelSlotsHoldingGames()
+{
+    std::vector<int> taken;
+    for (int n = 1; n <= levelCount; ++n) {
+        if (fileExists(slotFile(n - 1))) {
+            taken.push_back(n);
+        }
+    }
+    return taken;
+}
+
 bool objLoadSaveScreen::fillWithLevelStarts()
 {
     if (fileListLoaded == 0 && !loadListFile()) {
+        if (listUnreadable) {
+            showUnreadableList();
+            return false;
+        }
         listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, emptySlotName));
     }
-    constexpr int levelCount = 10;
     for (int n = 1; n <= levelCount; ++n) {
         game->startGame();
         game->switchToLevel(n);
@@ -197,6 +216,10 @@ void objLoadSaveScreen::newListFile()
 
 bool objLoadSaveScreen::saveListFile()
 {
+    // Names that could not be read are not known, so writing the list would lose them.
+    if (listUnreadable) {
+        return false;
+    }
     const TextFile file = openForWriting(getSavePath() + listFileName);
     if (!file) {
         return false;
@@ -211,9 +234,13 @@ bool objLoadSaveScreen::loadListFile()
 {
     std::string text;
     bool whole = false;
-    if (!readFileStart(getSavePath() + listFileName, maxListBytes, text, whole)) {
+    const std::string path = getSavePath() + listFileName;
+    if (!readFileStart(path, maxListBytes, text, whole)) {
+        // Only a list that is not there may be made anew; one that is there but cannot be read is kept.
+        listUnreadable = fileExists(path);
         return false;
     }
+    listUnreadable = false;
     // Names as the text box would take them, so an edited or damaged list still shows twelve plain rows.
     listBox->setList(parseNameList(text, objUI_ListBox::entryCount, textBox->maxLength));
     fileListLoaded = 1;
@@ -260,6 +287,15 @@ void objLoadSaveScreen::loadFromSlot()
     mothership->nextPod();
     gameState = objGame::normal;
     isPaused = 0;
+}
+
+void objLoadSaveScreen::showUnreadableList()
+{
+    // Blank rows: the slots may hold games whose names are unknown, so none is shown as empty.
+    listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, std::string()));
+    tell("The slot names cannot be read: left as they are");
+    std::fprintf(stderr, "ovix: the slot list \"%s\" cannot be read; it is left as it is\n",
+                 (getSavePath() + listFileName).c_str());
 }
 
 void objLoadSaveScreen::tell(const std::string& text)

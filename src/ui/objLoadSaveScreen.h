@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Sprite.h"
 #include "ui/objScreens.h"
@@ -30,6 +31,9 @@ public:
     std::shared_ptr<objUI_ListBox> listBox;
     // The slot names have been read during this run.
     uint8_t fileListLoaded = 0;
+    // The list file is there but could not be read (no permission, an I/O error): it is left untouched,
+    // and the names are not written over it, until a later visit reads it.
+    bool listUnreadable = false;
     // A short word to the player when a slot could not be written or read, and the frames it stays.
     std::string message;
     int messageTimer = 0;
@@ -47,10 +51,15 @@ public:
 
     // Twelve empty slots, shown and written to the list file.
     virtual void newListFile();
-    // Writes the twelve names of the list box; false when the file could not be written.
+    // Writes the twelve names of the list box; false when the file could not be written, or when the list
+    // could not be read and so is not written over.
     virtual bool saveListFile();
-    // Shows the names of the list file; false when there is none.
+    // Shows the names of the list file; false when there is none or it cannot be read (`listUnreadable`).
     virtual bool loadListFile();
+    // The slots the level starts go to, 1 to 10 as the player counts them (files 0 to 9).
+    static constexpr int levelCount = 10;
+    // Those of them that hold a game now, counted from 1.
+    static std::vector<int> levelSlotsHoldingGames();
     // Slots 0 to 9 get a game at the start of levels 1 to 10, named after the level, as if the player had
     // saved each one on its first frame; false when a file could not be written.
     bool fillWithLevelStarts();
@@ -61,4 +70,6 @@ private:
     void saveToSlot();
     void loadFromSlot();
     void tell(const std::string& text);
+    // Blank names for a list that is there but cannot be read, said on screen and on standard error.
+    void showUnreadableList();
 };

@@ -99,6 +99,9 @@ void objPadNavigator::update()
     if (!menusShown()) {
         // In flight these buttons mean nothing; presses made now must not act once a menu shows.
         holdPointerButton(false);
+        // A held now (the retro engine) was pressed for the flight: it presses nothing in a menu that
+        // shows before it is let go.
+        aHeldFromBefore = isPadDown(Pad::A);
         padPresses(Pad::B);
         for (const Step& step : steps) {
             padPresses(step.button);
@@ -108,7 +111,8 @@ void objPadNavigator::update()
     if (padPresses(Pad::B) > 0) {
         pressKeyFromPad(Key::Escape);
     }
-    holdPointerButton(isPadDown(Pad::A));
+    aHeldFromBefore = aHeldFromBefore && isPadDown(Pad::A);
+    holdPointerButton(isPadDown(Pad::A) && !aHeldFromBefore);
     for (const Step& step : steps) {
         if (padPresses(step.button) == 0) {
             continue;

@@ -21,4 +21,6 @@ public:
 
 private:
     std::weak_ptr<objUI_button> focus;
+    // A is still held from before the menu showed; it stands for the mouse button only once let go.
+    bool aHeldFromBefore = false;
 };

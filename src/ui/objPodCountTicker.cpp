@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "base/objStation.h"
 #include "core/Assets.h"
@@ -80,23 +81,33 @@ void objPodCountTicker::render()
     drawString(std::to_string(station ? station->health : 0), 745.0f, 4.0f);
 }
 
+namespace {
+
+// The saved fields of the ticker, for saving and loading alike. Its id names the section and is only
+// written: the ticker keeps the one it was made with.
+template <typename Ticker, typename Record>
+void transferAll(Ticker& ticker, Record& saved)
+{
+    if constexpr (!std::is_const_v<Record>) {
+        saved.id = ticker.id;
+    }
+    transfer(ticker.isActive, saved.isActive);
+    transfer(ticker.isPlaying, saved.isPlaying);
+    transfer(ticker.dCount, saved.dCount);
+    transfer(ticker.dTimer, saved.dTimer);
+    transfer(ticker.countArray, saved.countArray);
+}
+
+}  // namespace
+
 void objPodCountTicker::saveData(SaveGame::Ticker& saved) const
 {
-    saved.id = id;
-    saved.isActive = isActive;
-    saved.isPlaying = isPlaying;
-    saved.dCount = dCount;
-    saved.dTimer = dTimer;
-    saved.countArray = countArray;
+    transferAll(*this, saved);
 }
 
 void objPodCountTicker::loadData(const SaveGame::Ticker& saved)
 {
-    isActive = saved.isActive;
-    isPlaying = saved.isPlaying;
-    dCount = saved.dCount;
-    dTimer = saved.dTimer;
-    countArray = saved.countArray;
+    transferAll(*this, saved);
 }
 
 void objPodCountTicker::play()

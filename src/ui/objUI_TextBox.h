@@ -19,7 +19,9 @@ public:
     int blinkTimer = 15;
     // The text changed since getValue was last called.
     uint8_t changed = 0;
-    std::size_t maxLength = 40;
+    // The longest text a box holds unless told otherwise; save-slot names are held to it.
+    static constexpr std::size_t defaultMaxLength = 40;
+    std::size_t maxLength = defaultMaxLength;
     Sprite img;
 
     static std::shared_ptr<objUI_TextBox> createNew(objScreens* screen, int x, int y, const Sprite& img);

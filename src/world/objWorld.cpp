@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "audio/objSoundMan.h"
 #include "base/objStation.h"
@@ -276,23 +277,32 @@ void objWorld::jitterEffect()
     jitterY = randomInt(-limit, limit);
 }
 
+namespace {
+
+// The saved fields of the sky, for saving and loading alike; a sky without a nebula saves its column as 0.
+template <typename World, typename Record>
+void transferAll(World& world, Record& saved)
+{
+    transfer(world.skyOffset, saved.skyOffset);
+    transfer(world.skyOffset2, saved.skyOffset2);
+    transfer(world.planet1Y, saved.planet1Y);
+    transfer(world.planet2Y, saved.planet2Y);
+    if (world.nebula) {
+        transfer(world.nebula->x, saved.nebulaX);
+    } else if constexpr (!std::is_const_v<Record>) {
+        saved.nebulaX = 0.0f;
+    }
+}
+
+}  // namespace
+
 void objWorld::saveData(SaveGame::World& saved) const
 {
-    saved.skyOffset = skyOffset;
-    saved.skyOffset2 = skyOffset2;
-    saved.planet1Y = planet1Y;
-    saved.planet2Y = planet2Y;
-    saved.nebulaX = nebula ? nebula->x : 0.0f;
+    transferAll(*this, saved);
 }
 
 void objWorld::loadData(const SaveGame::World& saved)
 {
-    skyOffset = saved.skyOffset;
-    skyOffset2 = saved.skyOffset2;
-    planet1Y = saved.planet1Y;
-    planet2Y = saved.planet2Y;
-    if (nebula) {
-        nebula->x = saved.nebulaX;
-    }
+    transferAll(*this, saved);
     relocatePlanets();
 }

@@ -37,6 +37,10 @@ TEST(CommandLine, ReadsEveryOption)
     LaunchOptions withoutVideo;
     ASSERT_TRUE(parse({"--video=null", "--frames", "5"}, withoutVideo, error)) << error;
     EXPECT_TRUE(withoutVideo.platform.nullVideo);
+    EXPECT_FALSE(withoutVideo.writeLevelSaves || withoutVideo.force);
+    LaunchOptions levelSaves;
+    ASSERT_TRUE(parse({"--force", "--write-level-saves"}, levelSaves, error)) << error;
+    EXPECT_TRUE(levelSaves.writeLevelSaves && levelSaves.force);
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions)
@@ -45,7 +49,7 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
         {"--bogus"},          {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},
         {"--frames", "-3"},   {"--screenshot", "5"},  {"--screenshot", "x:f"},  {"--screenshot", "5:"},
         {"--data-dir"},       {"extra"},              {"--video=vulkan"},       {"--video="},
-        {"--dump-state"},     {"--video=null", "--screenshot", "5:a.png"},
+        {"--dump-state"},     {"--video=null", "--screenshot", "5:a.png"},           {"--force"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;

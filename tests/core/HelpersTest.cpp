@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/FileNumbers.h"
 #include "core/Helpers.h"
 
 TEST(Helpers, FormatDecimalsCutsAndPads)

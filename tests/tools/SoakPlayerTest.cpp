@@ -155,6 +155,31 @@ TEST(SoakPlayer, LevelSavesAreTheGamesOwnAndThePlayerStartsOnItsHomeLevel)
     }
 }
 
+// The level starts never take a slot that holds a game unless asked to: refused with one line, nothing
+// written; with --force they replace it.
+TEST(SoakPlayer, LevelSavesLeaveTheSlotsOfGamesAloneUnlessForced)
+{
+    RunGame runner;
+    const std::string players = "a game of the player's\r\n";
+    runner.writeFile("safeGame_3.rgf", players);
+    runner.writeFile("safeGame_9.rgf", players);
+    const GameRun refused = runner.run({"--video=null", "--write-level-saves"});
+    EXPECT_EQ(refused.exitStatus, 1) << refused.output;
+    const std::string said = "save slots 4, 10 in " + runner.directory() + " hold games; --force overwrites them\n";
+    EXPECT_NE(refused.output.find(said), std::string::npos) << refused.output;
+    EXPECT_EQ(refused.file("safeGame_3.rgf"), players);
+    EXPECT_EQ(refused.file("safeGame_9.rgf"), players);
+    EXPECT_FALSE(refused.exists("safeGame_0.rgf"));
+    EXPECT_FALSE(refused.exists("gamelist.txt"));
+
+    const GameRun forced = runner.run({"--video=null", "--write-level-saves", "--force"});
+    ASSERT_EQ(forced.exitStatus, 0) << forced.output;
+    SaveGame save;
+    std::string why;
+    ASSERT_TRUE(save.parse(forced.file("safeGame_3.rgf"), appVersion, why)) << why;
+    EXPECT_EQ(save.main.level, 4);
+}
+
 // Ten simulated minutes of the restless player under the invariant checks: they hold, and the player
 // spent most of them flying, on more than one level.
 TEST(SoakPlayer, TenMinutesMostlyInPlay)

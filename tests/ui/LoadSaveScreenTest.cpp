@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,58 @@ TEST_F(LoadSaveScreen, AnUnwritableSlotKeepsItsGameAndItsName)
     EXPECT_EQ(gameState, objGame::normal);
     clickAt(62, 480, 2);
     EXPECT_EQ(currentScreen, 1);
+}
+
+// A list that is there but cannot be read is left as it is, however the player goes on: the screen and
+// standard error say so, the rows stay blank, a save keeps its game but writes no names over the list.
+// Once the list reads again its names are back.
+TEST_F(LoadSaveScreen, AnUnreadableListIsLeftAsItIsAndSaidSo)
+{
+    const std::string list = path("gamelist.txt");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> stillThere;
+    };
+    // Tests may run as root, whom no permission stops: a directory, and a link to a file every read of
+    // which fails, stand for a list that cannot be read.
+    const Case cases[] = {
+        {"a directory", [&] { std::filesystem::create_directory(list); },
+         [&] { return std::filesystem::is_directory(list); }},
+        {"an I/O error", [&] { std::filesystem::create_symlink("/proc/self/mem", list); },
+         [&] { return std::filesystem::is_symlink(list); }},
+    };
+    level = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(list);
+        c.make();
+        loadSave()->fileListLoaded = 0;
+        testing::internal::CaptureStderr();
+        ui->switchScreen(5);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the slot list \"" + list + "\" cannot be read"), std::string::npos) << said;
+        EXPECT_GT(loadSave()->messageTimer, 0);
+        EXPECT_EQ(loadSave()->listBox->dataArray, std::vector<std::string>(12, ""));
+        EXPECT_TRUE(c.stillThere());
+
+        pickRow();
+        const int slot = loadSave()->listBox->index;
+        retype("Kept");
+        save();
+        EXPECT_TRUE(buzzed());
+        EXPECT_EQ(currentScreen, 5);
+        EXPECT_TRUE(std::filesystem::exists(path("safeGame_" + std::to_string(slot) + ".rgf")));
+        EXPECT_TRUE(c.stillThere());
+        EXPECT_FALSE(std::filesystem::exists(list + ".tmp"));
+        ui->switchScreen(1);
+    }
+
+    std::filesystem::remove_all(list);
+    test.writeFile("gamelist.txt", "Alpha\r\n");
+    ui->switchScreen(5);
+    EXPECT_EQ(loadSave()->listBox->dataArray[0], "Alpha");
+    EXPECT_EQ(loadSave()->messageTimer, 0);
 }
 
 // An edited or damaged list file still gives twelve plain names; nothing else of it is trusted.

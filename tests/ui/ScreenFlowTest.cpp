@@ -22,6 +22,7 @@
 #include "ui/objIntroScreen.h"
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objLostScreen.h"
+#include "ui/objMainScreen.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
 #include "ui/objUI_Slider.h"
@@ -391,4 +392,21 @@ TEST_F(ScreenFlow, PicturesAreDecodedOnTheWayIntoPlayNotAtStartUp)
     // The alpha of the 1600 x 1400 strip, no colours; nothing at all for the sky, which is opaque.
     EXPECT_EQ(stripExplosion->heldBytes(), 1600u * 1400u);
     EXPECT_EQ(imgSky->heldBytes(), 0u);
+}
+
+// The pad's A, held for the retro engine when the message that ends a level shows, presses nothing in it,
+// not even Continue under the pointer; a new press of A does.
+TEST_F(ScreenFlow, PadAHeldFromFlightPressesNothingInTheMessageThatShows)
+{
+    ui->switchScreen(0);
+    game->startGame();
+    ui->switchScreen(1);
+    script("1 move 361 325\n2 paddown A\n30 padup A\n40 paddown A\n41 padup A\n");
+    frames(5);
+    game->gameOverMsg();
+    frames(30);
+    EXPECT_EQ(currentScreen, 1);
+    EXPECT_FALSE(objMainScreen::messagePanelHidden());
+    frames(6);
+    EXPECT_EQ(currentScreen, 3);
 }
