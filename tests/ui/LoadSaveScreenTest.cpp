@@ -172,7 +172,7 @@ TEST_F(LoadSaveScreen, AnUnreadableListIsLeftAsItIsAndSaidSo)
         c.make();
         loadSave()->fileListLoaded = 0;
         testing::internal::CaptureStderr();
-        ui->switchScreen(5);
+        ui->switchScreen(ScreenId::LoadSave);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("the slot list \"" + list + "\" cannot be read"), std::string::npos) << said;
         EXPECT_GT(loadSave()->messageTimer, 0);
@@ -188,12 +188,12 @@ TEST_F(LoadSaveScreen, AnUnreadableListIsLeftAsItIsAndSaidSo)
         EXPECT_TRUE(std::filesystem::exists(path("safeGame_" + std::to_string(slot) + ".rgf")));
         EXPECT_TRUE(c.stillThere());
         EXPECT_FALSE(std::filesystem::exists(list + ".tmp"));
-        ui->switchScreen(1);
+        ui->switchScreen(ScreenId::Game);
     }
 
     std::filesystem::remove_all(list);
     test.writeFile("gamelist.txt", "Alpha\r\n");
-    ui->switchScreen(5);
+    ui->switchScreen(ScreenId::LoadSave);
     EXPECT_EQ(loadSave()->listBox->dataArray[0], "Alpha");
     EXPECT_EQ(loadSave()->messageTimer, 0);
 }

@@ -398,9 +398,9 @@ TEST_F(ScreenFlow, PicturesAreDecodedOnTheWayIntoPlayNotAtStartUp)
 // not even Continue under the pointer; a new press of A does.
 TEST_F(ScreenFlow, PadAHeldFromFlightPressesNothingInTheMessageThatShows)
 {
-    ui->switchScreen(0);
+    ui->switchScreen(ScreenId::Title);
     game->startGame();
-    ui->switchScreen(1);
+    ui->switchScreen(ScreenId::Game);
     script("1 move 361 325\n2 paddown A\n30 padup A\n40 paddown A\n41 padup A\n");
     frames(5);
     game->gameOverMsg();
