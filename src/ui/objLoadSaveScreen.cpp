@@ -267,3 +267,8 @@ void objLoadSaveScreen::tell(const std::string& text)
     message = text;
     messageTimer = messageFrames;
 }
+
+int objLoadSaveScreen::firstFocus() const
+{
+    return gameState == objGame::normal ? 1 : 2;
+}

@@ -13,9 +13,11 @@
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
+#include "ui/objOptionsScreen.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
+#include "ui/objSubtitle.h"
 #include "ui/objWinScreen.h"
 
 std::shared_ptr<objUI> ui;
@@ -51,6 +53,7 @@ std::shared_ptr<objUI> objUI::Create()
     screens[7] = objWinScreen::newScreen();
     screens[8] = objSplashScreen::newScreen();
     screens[9] = objControlsScreen::newScreen();
+    screens[10] = objOptionsScreen::newScreen();
     return manager;
 }
 
@@ -118,6 +121,7 @@ void objUI::render()
     if (const auto& screen = screens[currentScreen]) {
         screen->render();
     }
+    objSubtitle::render();
     padNavigator.render();
     if (isPaused != 0 && currentScreen == 1 && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {
@@ -129,6 +133,11 @@ void objUI::render()
         setFont(fontMain);
         setDrawColor(255, 255, 255);
     }
+}
+
+const objPadNavigator& objUI::navigator()
+{
+    return padNavigator;
 }
 
 void objUI::reset()

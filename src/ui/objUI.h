@@ -8,14 +8,15 @@
 #include "ui/objScreens.h"
 
 class SaveGame;
+class objPadNavigator;
 
 class objUI;
 
 extern std::shared_ptr<objUI> ui;
 
 // Screen numbers: 0 intro, 1 game, 2 briefing, 3 lost, 4 settings, 5 load/save, 6 help, 7 win, 8 splash,
-// 9 controls.
-constexpr int screenCount = 10;
+// 9 controls, 10 options.
+constexpr int screenCount = 11;
 extern std::array<std::shared_ptr<objScreens>, screenCount> screens;
 extern int currentScreen;
 extern int previousScreen;
@@ -35,6 +36,8 @@ public:
     void update();
     void render();
     void reset();
+    // The keyboard and pad focus of the menus.
+    static const objPadNavigator& navigator();
     // The screens' part of a save game: the main screen's ticker, then the load/save screen's volumes.
     void saveData(SaveGame& save);
     void loadData(const SaveGame& save);

@@ -7,6 +7,7 @@
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "core/objOptions.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
 #include "flight/objPhysics.h"
@@ -271,9 +272,10 @@ void objWorld::jitterEffect()
         jitterY = 0;
         return;
     }
+    // The same random numbers whatever the shake option: it changes the picture, never the game.
     const int limit = static_cast<int>(jitterLimit);
-    jitterX = randomInt(-limit, limit);
-    jitterY = randomInt(-limit, limit);
+    jitterX = gameOptions.shaken(randomInt(-limit, limit));
+    jitterY = gameOptions.shaken(randomInt(-limit, limit));
 }
 
 void objWorld::saveData(SaveGame::World& saved) const
