@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Assets.h"
+#include "core/IniLines.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 
@@ -27,16 +28,6 @@ const std::array<OptionInfo, objOptions::count>& optionTable()
         {"subtitles", {"off", "on"}},
     }};
     return table;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 int optionFromName(const std::string& name)
@@ -119,18 +110,16 @@ void objOptions::load()
     }
     std::array<bool, count> read{};
     int lineNumber = 0;
-    int firstBad = 0;
-    int badLines = 0;
-    std::string firstReason;
+    DamagedLines damaged;
     while (!atEnd(file)) {
         const std::string line = readTextLine(file);
         ++lineNumber;
-        if (trimmed(line).empty()) {
+        if (trimBlanks(line).empty()) {
             continue;
         }
         std::string why;
         const std::size_t equals = line.find('=');
-        const std::string name = trimmed(line.substr(0, equals));
+        const std::string name = trimBlanks(line.substr(0, equals));
         const int option = equals == std::string::npos ? -1 : optionFromName(name);
         if (equals == std::string::npos) {
             why = "no \"name=value\"";
@@ -138,22 +127,16 @@ void objOptions::load()
             why = "unknown option \"" + name + "\"";
         } else if (read[static_cast<std::size_t>(option)]) {
             why = "\"" + name + "\" is given twice";
-        } else if (!setValue(option, trimmed(line.substr(equals + 1)))) {
-            why = "\"" + trimmed(line.substr(equals + 1)) + "\" is not a value of \"" + name + "\"";
+        } else if (!setValue(option, trimBlanks(line.substr(equals + 1)))) {
+            why = "\"" + trimBlanks(line.substr(equals + 1)) + "\" is not a value of \"" + name + "\"";
         } else {
             read[static_cast<std::size_t>(option)] = true;
             continue;
         }
-        if (badLines++ == 0) {
-            firstBad = lineNumber;
-            firstReason = why;
-        }
+        damaged.note(lineNumber, why);
     }
     closeFile(file);
-    if (badLines > 0) {
-        std::fprintf(stderr, "OVIX: %s, line %d: %s; the defaults stand in for %d line%s it could not read\n",
-                     path.c_str(), firstBad, firstReason.c_str(), badLines, badLines == 1 ? "" : "s");
-    }
+    damaged.report(path, "the defaults");
 }
 
 bool objOptions::save() const

@@ -218,6 +218,8 @@ void objPadNavigator::update()
             padPresses(step.button);
         }
         wasMenus = false;
+        // The next menu starts afresh, even the same message panel again.
+        chosenFor = -1;
         return;
     }
     if (!wasMenus) {

@@ -65,7 +65,8 @@ TEST(KeyboardPlay, FromTheTitleToALandedPodAndBackWithKeysAlone)
     const std::string byKeysLanded = keys.file("landed.txt");
     // The same landing, colonists and points as with the mouse.
     EXPECT_EQ(stateLine(byKeysLanded, "screen"), "screen 1 2");
-    EXPECT_NE(stateLine(byKeysLanded, "colonists"), stateLine(byKeysLanded, "colonists").substr(0, 10) + " 0 0 0");
+    EXPECT_NE(stateLine(byKeysLanded, "colonists"), "colonists 0 0 0");
+    EXPECT_NE(stateLine(byKeysLanded, "colonists"), "");
     EXPECT_EQ(stateLine(byKeysLanded, "colonists"), stateLine(byMouseLanded, "colonists"));
     EXPECT_EQ(stateLine(byKeysLanded, "score"), stateLine(byMouseLanded, "score"));
 
@@ -93,7 +94,7 @@ TEST(KeyboardPlay, AReplayBringsTheOptionsItWasRecordedWith)
     const std::string recorded = first.file("run.txt");
     EXPECT_NE(recorded.find("option retroEngine toggle\n"), std::string::npos) << recorded;
     const std::string firstState = first.file("state.txt");
-    EXPECT_NE(stateLine(firstState, "colonists"), "");
+    EXPECT_NE(stateLine(firstState, "colonists"), "colonists 0 0 0");
 
     RunGame elsewhere;
     const GameRun again = elsewhere.run({"--frames", "1200", "--dump-state", elsewhere.directory() + "state.txt"}, recorded);
