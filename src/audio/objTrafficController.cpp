@@ -6,6 +6,7 @@
 #include "core/Assets.h"
 #include "core/objGame.h"
 #include "platform/Clock.h"
+#include "ui/objSubtitle.h"
 
 std::shared_ptr<objTrafficController> trafficController;
 
@@ -103,5 +104,7 @@ void objTrafficController::render()
 void objTrafficController::loadClip(const char* prefix, int clips)
 {
     const int n = randomer(clips);
-    sndSpeech = loadLaterSound(std::string("speech/") + prefix + std::to_string(n) + ".ogg", false);
+    const std::string file = std::string("speech/") + prefix + std::to_string(n) + ".ogg";
+    sndSpeech = loadLaterSound(file, false);
+    objSubtitle::heard(file);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Assets.h"
+#include "core/objOptions.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
 
@@ -58,6 +59,10 @@ void objBeacon::render()
         break;
     }
     if (visible) {
+        // With reduced flashing the light fades with its size instead of showing at full strength.
+        if (gameOptions.reduceFlashing && size > 0.0f) {
+            setDrawAlpha(transparency * std::clamp(scaleX / size, 0.0f, 1.0f));
+        }
         setDrawScale(scaleX, scaleY);
         drawSprite(Image, static_cast<float>(x), static_cast<float>(y), 0);
     }

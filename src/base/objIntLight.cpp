@@ -1,5 +1,7 @@
 #include "base/objIntLight.h"
 
+#include "core/objOptions.h"
+
 namespace {
 constexpr int flickerFrames = 50;
 }
@@ -42,7 +44,10 @@ void objIntLight::update()
     if (blinkLengthTimer <= 0) {
         return;
     }
-    if (blinkTimer < 0) {
+    // With reduced flashing the window keeps its light through the flicker.
+    if (blinkTimer < 0 && gameOptions.reduceFlashing) {
+        blinkTimer = blinkOnTime;
+    } else if (blinkTimer < 0) {
         if (isOn != 0) {
             off();
             blinkTimer = blinkOffTime;

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "supply/objMothership.h"
 #include "ui/objMainScreen.h"
+#include "ui/objSubtitle.h"
 
 std::shared_ptr<objLandingPad> landingPad;
 
@@ -185,6 +186,7 @@ void objLandingPad::rechargeShield()
         soundMan->stopAudio(voiceChannel);
         soundMan->remove(voiceChannel, sndSpeech);
         sndSpeech = soundMan->newSound(dataPath + "speech/shield_on.ogg", false);
+        objSubtitle::heard("speech/shield_on.ogg");
         soundMan->setVolume(voiceChannel, voiceVolume);
         soundMan->playAudio(voiceChannel, sndSpeech);
     }

@@ -6,8 +6,10 @@
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "core/objOptions.h"
 #include "platform/Clock.h"
 #include "ui/objMainScreen.h"
+#include "ui/objSubtitle.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ void announceShieldOff()
     soundMan->stopAudio(voiceChannel);
     soundMan->remove(voiceChannel, sndSpeech);
     sndSpeech = soundMan->newSound(dataPath + "speech/shield_off.ogg", false);
+    objSubtitle::heard("speech/shield_off.ogg");
     soundMan->setVolume(voiceChannel, voiceVolume);
     soundMan->playAudio(voiceChannel, sndSpeech);
 }
@@ -79,6 +82,10 @@ void objShield::update()
     if (power <= 0.0f) {
         return;
     }
+    // The dome covers much of the picture: with reduced flashing its flash stays faint.
     img->transparency = power / 100.0f;
+    if (gameOptions.reduceFlashing) {
+        img->transparency = std::min(img->transparency, objOptions::flashLimit);
+    }
     power = std::max(residualPower, power - fadeStep);
 }

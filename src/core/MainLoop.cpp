@@ -17,6 +17,7 @@
 #include "core/objControls.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
+#include "core/objOptions.h"
 #include "flight/objGameElement.h"
 #include "flight/objMeteorShower.h"
 #include "flight/objParticle.h"
@@ -199,6 +200,9 @@ int runGame(const LaunchOptions& options)
     savePath = options.saveDir.empty() ? userDataDirectory() : withSlash(options.saveDir);
     setWindowTitle("OVIX");
     controls.load();
+    gameOptions.load();
+    gameOptions.takeFromReplay();
+    gameOptions.writeToRecording();
 
     game = std::make_shared<objGame>();
     game->loadINIFile(false);

@@ -1,5 +1,6 @@
 #include "core/objAnimation.h"
 
+#include "core/objOptions.h"
 #include "platform/Draw.h"
 
 std::shared_ptr<objAnimation> objAnimation::newAnim(const Sprite& sprite, int x, int y,
@@ -64,8 +65,13 @@ void objAnimation::render()
             blinkState = blinkState != 0 ? 0 : 1;
             blinktimer = 15;
         }
-        // The blink colour replaces the object's own colour.
-        if (blinkState != 0) {
+        // The blink colour replaces the object's own colour; with reduced flashing it fades in and out.
+        if (gameOptions.reduceFlashing) {
+            const float step = static_cast<float>(blinktimer) / 15.0f;
+            const float amount = blinkState != 0 ? step : 1.0f - step;
+            const auto level = static_cast<uint8_t>(255.0f - 127.0f * amount);
+            setDrawColor(255, level, level);
+        } else if (blinkState != 0) {
             setDrawColor(255, 128, 128);
         } else {
             setDrawColor(255, 255, 255);

@@ -1,9 +1,9 @@
 #include "core/objControls.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/Assets.h"
+#include "core/IniLines.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
@@ -30,16 +30,6 @@ constexpr std::array<objControls::ActionInfo, objControls::actionCount> actionTa
 int indexOf(Action action)
 {
     return static_cast<int>(action);
-}
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 int actionFromName(const std::string& name)
@@ -165,20 +155,12 @@ void objControls::load()
         return -1;
     };
     int lineNumber = 0;
-    int firstBad = 0;
-    int badLines = 0;
-    std::string firstReason;
-    const auto damaged = [&](const std::string& why) {
-        if (badLines == 0) {
-            firstBad = lineNumber;
-            firstReason = why;
-        }
-        ++badLines;
-    };
+    DamagedLines damagedLines;
+    const auto damaged = [&](const std::string& why) { damagedLines.note(lineNumber, why); };
     while (!atEnd(file)) {
         const std::string line = readTextLine(file);
         ++lineNumber;
-        if (trimmed(line).empty()) {
+        if (trimBlanks(line).empty()) {
             continue;
         }
         const std::size_t colon = line.find(':');
@@ -186,8 +168,8 @@ void objControls::load()
             damaged("no \"action:key\"");
             continue;
         }
-        const std::string name = trimmed(line.substr(0, colon));
-        const std::string keyText = trimmed(line.substr(colon + 1));
+        const std::string name = trimBlanks(line.substr(0, colon));
+        const std::string keyText = trimBlanks(line.substr(colon + 1));
         const int action = actionFromName(name);
         // "-" is how an action without a key is written.
         const int key = keyText == "-" ? noKey : keyFromName(keyText);
@@ -218,10 +200,7 @@ void objControls::load()
             keys[i] = std::count(keys.begin(), keys.end(), fallback) == 0 ? fallback : noKey;
         }
     }
-    if (badLines > 0) {
-        std::fprintf(stderr, "OVIX: %s, line %d: %s; the default keys stand in for %d line%s it could not read\n",
-                     path.c_str(), firstBad, firstReason.c_str(), badLines, badLines == 1 ? "" : "s");
-    }
+    damagedLines.report(path, "the default keys");
 }
 
 bool objControls::save() const

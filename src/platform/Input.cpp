@@ -555,6 +555,21 @@ void pressKeyFromPad(int key)
     }
 }
 
+bool replayRunning()
+{
+    return replaying;
+}
+
+bool replayOption(const std::string& name, std::string& value)
+{
+    return replaying && replay.option(name, value);
+}
+
+void recordOption(const std::string& name, const std::string& value)
+{
+    recorder.recordOption(name, value);
+}
+
 void movePointer(int x, int y)
 {
     state.pointerX = x;

@@ -1,6 +1,8 @@
 // Polled keyboard, mouse and gamepads. Key codes are the desktop's virtual-key codes.
 #pragma once
 
+#include <string>
+
 namespace Key {
 constexpr int Backspace = 8;
 constexpr int Tab = 9;
@@ -75,3 +77,10 @@ void holdPointerButton(bool held);
 void pressKeyFromPad(int key);
 // Puts the pointer at (x, y) in the logical picture, as a mouse move would.
 void movePointer(int x, int y);
+
+// Game settings a recording carries, as "option NAME VALUE" lines after its header: written into the
+// recording being made (before its first event), read back from the replay being played.
+bool replayRunning();
+// False when no replay runs or the replay does not give `name`.
+bool replayOption(const std::string& name, std::string& value);
+void recordOption(const std::string& name, const std::string& value);

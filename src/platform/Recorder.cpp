@@ -33,6 +33,15 @@ void Recorder::record(const InputEvent& event)
     unflushed = true;
 }
 
+void Recorder::recordOption(const std::string& name, const std::string& value)
+{
+    if (stream == nullptr) {
+        return;
+    }
+    std::fprintf(stream, "option %s %s\n", name.c_str(), value.c_str());
+    unflushed = true;
+}
+
 void Recorder::flush()
 {
     if (stream != nullptr && unflushed) {

@@ -20,6 +20,8 @@ public:
     bool open(const std::string& path, uint32_t clockStart, std::string& error);
     bool isOpen() const { return stream != nullptr; }
     void record(const InputEvent& event);
+    // An "option NAME VALUE" line; written before the first event.
+    void recordOption(const std::string& name, const std::string& value);
     // Pushes what was recorded to the file; called once per frame and at the end of the run.
     void flush();
     void close();

@@ -45,6 +45,7 @@ bool Replay::load(const std::string& path, std::string& error)
 bool Replay::parse(const std::vector<std::string>& lines, const std::string& name, std::string& error)
 {
     script.clear();
+    options.clear();
     next = 0;
     start = defaultClockStart;
     bool seenHeader = false;
@@ -74,6 +75,18 @@ bool Replay::parse(const std::vector<std::string>& lines, const std::string& nam
             }
             continue;
         }
+        if (line.rfind("option", 0) == 0 && (line.size() == 6 || line[6] == ' ' || line[6] == '\t')) {
+            if (!script.empty()) {
+                return fail("option lines belong before the first event");
+            }
+            const std::string rest = trimmed(line.substr(6));
+            const std::size_t blank = rest.find_first_of(" \t");
+            if (rest.empty() || blank == std::string::npos) {
+                return fail("option needs a name and a value");
+            }
+            options.emplace_back(rest.substr(0, blank), trimmed(rest.substr(blank)));
+            continue;
+        }
         InputEvent event;
         std::string why;
         // Text keeps its blanks, so the event is read from the untrimmed line.
@@ -92,6 +105,18 @@ bool Replay::parse(const std::vector<std::string>& lines, const std::string& nam
         return false;
     }
     return true;
+}
+
+bool Replay::option(const std::string& name, std::string& value) const
+{
+    // The last line given for a name counts.
+    for (auto it = options.rbegin(); it != options.rend(); ++it) {
+        if (it->first == name) {
+            value = it->second;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<InputEvent> Replay::takeThrough(long frame)

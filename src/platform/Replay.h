@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/InputEvent.h"
@@ -22,11 +23,14 @@ public:
 
     uint32_t clockStart() const { return start; }
     const std::vector<InputEvent>& events() const { return script; }
+    // The value of an "option NAME VALUE" line; false when the file gives none for `name`.
+    bool option(const std::string& name, std::string& value) const;
     // The events of every frame up to and including `frame` not handed out before, in file order.
     std::vector<InputEvent> takeThrough(long frame);
 
 private:
     uint32_t start = defaultClockStart;
     std::vector<InputEvent> script;
+    std::vector<std::pair<std::string, std::string>> options;
     std::size_t next = 0;
 };

@@ -7,6 +7,7 @@
 #include "core/Assets.h"
 #include "core/objControls.h"
 #include "core/objGame.h"
+#include "core/objOptions.h"
 #include "flight/objPod.h"
 #include "flight/objPowerup.h"
 #include "platform/Clock.h"
@@ -211,11 +212,15 @@ void objMothership::screenKeys()
 void objMothership::flightControls()
 {
     if (!activePod || activePod->isAborting != 0) {
+        // A press with no pod to fly does not latch the engine of the next one.
+        if (gameOptions.toggleEngine) {
+            controls.presses(Action::Retro);
+        }
         return;
     }
     objPod& pod = *activePod;
     pod.physics->setForce(0.0f, 0.0f);
-    if (controls.held(Action::Retro)) {
+    if (retroWanted(activePod)) {
         pod.fireRetro();
     } else {
         pod.stopRetro();
@@ -259,6 +264,22 @@ void transferAll(Ship& ship, Record& saved)
 }
 
 }  // namespace
+
+bool objMothership::retroWanted(const std::shared_ptr<objPod>& pod)
+{
+    if (!gameOptions.toggleEngine) {
+        return controls.held(Action::Retro);
+    }
+    // The latch belongs to one pod: a pod that takes over the controls starts with its engine off.
+    if (latchedPod.lock() != pod) {
+        latchedPod = pod;
+        retroLatched = false;
+    }
+    if (controls.presses(Action::Retro) % 2 != 0) {
+        retroLatched = !retroLatched;
+    }
+    return retroLatched;
+}
 
 void objMothership::saveData(SaveGame::Mothership& saved) const
 {

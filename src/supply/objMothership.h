@@ -73,6 +73,12 @@ public:
     virtual void loadData(const SaveGame::Mothership& saved);
 
 private:
+    // In toggle mode, whether the retro engine of `latchedPod` was switched on by a press.
+    bool retroLatched = false;
+    std::weak_ptr<objPod> latchedPod;
+
     void screenKeys();
     void flightControls();
+    // Whether the controlled pod's retro engine should fire: held, or latched on by a press.
+    bool retroWanted(const std::shared_ptr<objPod>& pod);
 };

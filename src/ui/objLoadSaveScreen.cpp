@@ -303,3 +303,8 @@ void objLoadSaveScreen::tell(const std::string& text)
     message = text;
     messageTimer = messageFrames;
 }
+
+int objLoadSaveScreen::firstFocus() const
+{
+    return gameState == objGame::normal ? 1 : 2;
+}

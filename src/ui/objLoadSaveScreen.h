@@ -48,6 +48,8 @@ public:
     void switchOut() override;
     void saveData(SaveGame& save) override;
     void loadData(const SaveGame& save) override;
+    // Save during play, Load from the title.
+    int firstFocus() const override;
 
     // Twelve empty slots, shown and written to the list file.
     virtual void newListFile();

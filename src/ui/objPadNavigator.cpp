@@ -1,5 +1,6 @@
 #include "ui/objPadNavigator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -7,74 +8,101 @@
 #include "core/Helpers.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objControlsScreen.h"
 #include "ui/objMainScreen.h"
 #include "ui/objUI.h"
-#include "ui/objUI_button.h"
 
 namespace {
 
+constexpr int shiftKey = 16;
+
 struct Step {
     int button;
+    int key;
     int dx;
     int dy;
 };
 
 constexpr Step steps[] = {
-    {Pad::DpadUp, 0, -1},
-    {Pad::DpadDown, 0, 1},
-    {Pad::DpadLeft, -1, 0},
-    {Pad::DpadRight, 1, 0},
+    {Pad::DpadUp, Key::Up, 0, -1},
+    {Pad::DpadDown, Key::Down, 0, 1},
+    {Pad::DpadLeft, Key::Left, -1, 0},
+    {Pad::DpadRight, Key::Right, 1, 0},
 };
+
+// The keys of the menus; presses of them made in play are dropped when a menu appears.
+constexpr int menuKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Tab, Key::Return, Key::Space};
+
+std::vector<std::weak_ptr<objUIbase>> enrolled;
 
 bool menusShown()
 {
     return currentScreen != ScreenId::Game || !objMainScreen::messagePanelHidden();
 }
 
-int centreX(const objUI_button& button)
+// The screen and whether the message panel shows, as one number.
+int menuState()
 {
-    return button.x + button.width / 2;
+    return currentScreen * 2 + (objMainScreen::messagePanelHidden() ? 0 : 1);
 }
 
-int centreY(const objUI_button& button)
+// The Controls screen waits for the new key of an action: every key is its.
+bool keysTakenByScreen()
 {
-    return button.y + button.height / 2;
+    const auto controlsScreen = objControlsScreen::instance();
+    return currentScreen == ScreenId::Controls && controlsScreen && controlsScreen->waitingFor >= 0;
 }
 
-// The buttons of the current screen the focus can stop at, in the order they were made.
-std::vector<std::shared_ptr<objUI_button>> candidates()
+int centreX(const objUIbase& element)
 {
-    std::vector<std::shared_ptr<objUI_button>> found;
+    const objUIbase::Box box = element.focusBox();
+    return box.x + box.w / 2;
+}
+
+int centreY(const objUIbase& element)
+{
+    const objUIbase::Box box = element.focusBox();
+    return box.y + box.h / 2;
+}
+
+// The elements of the current screen the focus can stop at, in the order they were made.
+std::vector<std::shared_ptr<objUIbase>> candidates()
+{
+    std::vector<std::shared_ptr<objUIbase>> found;
     const objScreens* current = screens[static_cast<std::size_t>(currentScreen)].get();
-    for (auto& button : objUI_button::allButtons()) {
-        if (button->screen == current && button->focusable && button->visibility != 0) {
-            found.push_back(button);
+    std::erase_if(enrolled, [](const std::weak_ptr<objUIbase>& element) { return element.expired(); });
+    for (const std::weak_ptr<objUIbase>& link : enrolled) {
+        auto element = link.lock();
+        if (element && current != nullptr && element->focusScreen() == current && element->canFocus()) {
+            found.push_back(std::move(element));
         }
     }
     return found;
 }
 
-// The nearest candidate in the direction (dx, dy) from (x, y): the distance along the direction counts
+// The nearest candidate in the direction (dx, dy) from `from`: the distance along the direction counts
 // once and the distance across it twice, so the focus keeps to its row or column.
-std::shared_ptr<objUI_button> nextInDirection(const std::vector<std::shared_ptr<objUI_button>>& buttons,
-                                              const objUI_button* from, int x, int y, int dx, int dy)
+std::shared_ptr<objUIbase> nextInDirection(const std::vector<std::shared_ptr<objUIbase>>& elements,
+                                           const objUIbase& from, int dx, int dy)
 {
-    std::shared_ptr<objUI_button> best;
+    const int x = centreX(from);
+    const int y = centreY(from);
+    std::shared_ptr<objUIbase> best;
     long bestScore = std::numeric_limits<long>::max();
-    for (const auto& button : buttons) {
-        if (button.get() == from) {
+    for (const auto& element : elements) {
+        if (element.get() == &from) {
             continue;
         }
-        const long along = static_cast<long>(centreX(*button) - x) * dx + static_cast<long>(centreY(*button) - y) * dy;
+        const long along = static_cast<long>(centreX(*element) - x) * dx + static_cast<long>(centreY(*element) - y) * dy;
         if (along <= 0) {
             continue;
         }
-        const long across = std::labs(static_cast<long>(centreX(*button) - x) * dy) +
-                            std::labs(static_cast<long>(centreY(*button) - y) * dx);
+        const long across = std::labs(static_cast<long>(centreX(*element) - x) * dy) +
+                            std::labs(static_cast<long>(centreY(*element) - y) * dx);
         const long score = along + 2 * across;
         if (score < bestScore) {
             bestScore = score;
-            best = button;
+            best = element;
         }
     }
     return best;
@@ -82,16 +110,102 @@ std::shared_ptr<objUI_button> nextInDirection(const std::vector<std::shared_ptr<
 
 }  // namespace
 
-std::shared_ptr<objUI_button> objPadNavigator::focused() const
+void objPadNavigator::enrol(const std::shared_ptr<objUIbase>& element)
 {
-    auto button = focus.lock();
-    // The focus stays only while the pointer rests on its button and the button is shown on this screen.
-    if (!button || button->visibility == 0 || button->screen != screens[static_cast<std::size_t>(currentScreen)].get() ||
-        !(button->x < pointerX() && pointerX() < button->x + button->width && button->y < pointerY() &&
-          pointerY() < button->y + button->height)) {
+    enrolled.push_back(element);
+}
+
+// The element the focus is on, shown or not, while it is still one of this screen's.
+std::shared_ptr<objUIbase> objPadNavigator::current() const
+{
+    auto element = focus.lock();
+    const objScreens* screen = screens[static_cast<std::size_t>(currentScreen)].get();
+    if (!element || screen == nullptr || element->focusScreen() != screen || !element->canFocus()) {
         return nullptr;
     }
-    return button;
+    return element;
+}
+
+std::shared_ptr<objUIbase> objPadNavigator::focused() const
+{
+    auto element = current();
+    if (!inUse || !element) {
+        return nullptr;
+    }
+    // The focus shows only while the pointer rests where it was put.
+    const objUIbase::Box box = element->focusBox();
+    if (!(box.x < pointerX() && pointerX() < box.x + box.w && box.y < pointerY() && pointerY() < box.y + box.h)) {
+        return nullptr;
+    }
+    return element;
+}
+
+// A screen just shown starts on the element it names, or its first; shown at once while the keys are in use.
+void objPadNavigator::startScreen()
+{
+    chosenFor = menuState();
+    focus.reset();
+    const std::vector<std::shared_ptr<objUIbase>> elements = candidates();
+    if (elements.empty()) {
+        return;
+    }
+    const int wanted = screens[static_cast<std::size_t>(currentScreen)]->firstFocus();
+    const auto named = std::find_if(elements.begin(), elements.end(),
+                                    [wanted](const std::shared_ptr<objUIbase>& element) { return element->id == wanted; });
+    const std::shared_ptr<objUIbase>& first = wanted != 0 && named != elements.end() ? *named : elements.front();
+    if (inUse) {
+        show(first);
+    } else {
+        focus = first;
+    }
+}
+
+void objPadNavigator::show(const std::shared_ptr<objUIbase>& element)
+{
+    focus = element;
+    inUse = true;
+    placedX = centreX(*element);
+    placedY = centreY(*element);
+    movePointer(placedX, placedY);
+}
+
+void objPadNavigator::arrow(int key, int dx, int dy)
+{
+    const std::shared_ptr<objUIbase> element = current();
+    // The first use shows where the focus is.
+    if (!inUse || !focused()) {
+        if (element) {
+            show(element);
+        } else if (const auto elements = candidates(); !elements.empty()) {
+            show(elements.front());
+        }
+        return;
+    }
+    if (element->focusKey(key)) {
+        // A list's row or a knob may have moved: the pointer goes with it.
+        show(element);
+        return;
+    }
+    if (const std::shared_ptr<objUIbase> next = nextInDirection(candidates(), *element, dx, dy)) {
+        show(next);
+    }
+}
+
+void objPadNavigator::tab(bool backwards)
+{
+    const std::vector<std::shared_ptr<objUIbase>> elements = candidates();
+    const std::shared_ptr<objUIbase> element = current();
+    if (elements.empty()) {
+        return;
+    }
+    if (!element || !focused()) {
+        show(element ? element : elements.front());
+        return;
+    }
+    const auto at = std::find(elements.begin(), elements.end(), element);
+    const auto index = static_cast<long>(at - elements.begin());
+    const long size = static_cast<long>(elements.size());
+    show(elements[static_cast<std::size_t>(((index + (backwards ? -1 : 1)) % size + size) % size)]);
 }
 
 void objPadNavigator::update()
@@ -106,7 +220,24 @@ void objPadNavigator::update()
         for (const Step& step : steps) {
             padPresses(step.button);
         }
+        wasMenus = false;
+        // The next menu starts afresh, even the same message panel again.
+        chosenFor = -1;
         return;
+    }
+    if (!wasMenus) {
+        // Keys pressed in play (the arrows fly, Space changes pods) do nothing on the menu that follows.
+        for (const int key : menuKeys) {
+            keyPresses(key);
+        }
+        wasMenus = true;
+    }
+    if (chosenFor != menuState()) {
+        startScreen();
+    }
+    // The mouse took over: the frame goes until the keys are used again.
+    if (inUse && (pointerX() != placedX || pointerY() != placedY)) {
+        inUse = false;
     }
     if (padPresses(Pad::B) > 0) {
         pressKeyFromPad(Key::Escape);
@@ -114,24 +245,30 @@ void objPadNavigator::update()
     aHeldFromBefore = aHeldFromBefore && isPadDown(Pad::A);
     holdPointerButton(isPadDown(Pad::A) && !aHeldFromBefore);
     for (const Step& step : steps) {
-        if (padPresses(step.button) == 0) {
-            continue;
+        for (int n = padPresses(step.button); n > 0; --n) {
+            arrow(step.key, step.dx, step.dy);
         }
-        const std::vector<std::shared_ptr<objUI_button>> buttons = candidates();
-        if (buttons.empty()) {
-            continue;
+    }
+    if (keysTakenByScreen()) {
+        return;
+    }
+    for (const Step& step : steps) {
+        for (int n = keyPresses(step.key); n > 0; --n) {
+            arrow(step.key, step.dx, step.dy);
         }
-        const std::shared_ptr<objUI_button> current = focused();
-        std::shared_ptr<objUI_button> next;
-        if (!current) {
-            // The first press picks the screen's first button.
-            next = buttons.front();
-        } else {
-            next = nextInDirection(buttons, current.get(), centreX(*current), centreY(*current), step.dx, step.dy);
-        }
-        if (next) {
-            focus = next;
-            movePointer(centreX(*next), centreY(*next));
+    }
+    for (int n = keyPresses(Key::Tab); n > 0; --n) {
+        tab(isKeyDown(shiftKey));
+    }
+    // Where a name is typed, Space is a letter of it.
+    const std::vector<std::shared_ptr<objUIbase>> elements = candidates();
+    const bool typing = std::any_of(elements.begin(), elements.end(),
+                                    [](const std::shared_ptr<objUIbase>& element) { return element->takesTyping(); });
+    const int presses = keyPresses(Key::Return) + (typing ? 0 : keyPresses(Key::Space));
+    if (presses > 0) {
+        if (const std::shared_ptr<objUIbase> element = current()) {
+            show(element);
+            element->press();
         }
     }
 }
@@ -141,11 +278,12 @@ void objPadNavigator::render() const
     if (!menusShown()) {
         return;
     }
-    const std::shared_ptr<objUI_button> button = focused();
-    if (!button) {
+    const std::shared_ptr<objUIbase> element = focused();
+    if (!element) {
         return;
     }
+    const objUIbase::Box box = element->focusBox();
     setDrawColor(255, 255, 0);
-    drawBox(button->x - 2, button->y - 2, button->width + 3, button->height + 3, 2);
+    drawBox(box.x - 2, box.y - 2, box.w + 3, box.h + 3, 2);
     setDrawColor(255, 255, 255);
 }

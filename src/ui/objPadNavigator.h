@@ -1,26 +1,49 @@
-// Menus without a mouse: on every screen but the running game, the gamepad's d-pad moves a visible focus
-// between the buttons of the current screen (the pointer jumps to the focused button), A works as the left
-// mouse button there and B as Escape. The right stick moves the pointer itself (the platform does that),
-// for sliders and lists. During play the pad flies the pod instead; the message panel that ends a level
-// is a menu again.
+// Menus without a mouse: on every screen but the running game, a framed focus moves between the buttons,
+// sliders, save-slot list and name box of the current screen, with the keyboard's arrow keys and Tab /
+// Shift+Tab or the gamepad's d-pad; the pointer follows it. Return or Space (Space not where a name is
+// typed) presses what has the focus, the pad's A works as the left mouse button there, and B as Escape.
+// A focused slider moves with Left and Right, the list picks its rows with Up and Down. The right stick
+// moves the pointer itself (the platform does that). During play the keys and the pad fly the pod
+// instead; the message panel that ends a level is a menu again.
+//
+// Each screen starts with the focus on the element it names (New Game, Start, Continue, ...); the frame
+// shows only once the keyboard or a pad has been used for the menus, and goes when the mouse moves.
 #pragma once
 
 #include <memory>
 
-class objUI_button;
+#include "ui/objUIbase.h"
 
 class objPadNavigator {
 public:
-    // Runs before the current screen's update: reads the pad and moves the focus.
+    // Every element the focus can stop at registers itself when made.
+    static void enrol(const std::shared_ptr<objUIbase>& element);
+
+    // Runs before the current screen's update: reads the keys and the pad and moves the focus.
     void update();
     // Draws the focus frame over the screen.
     void render() const;
 
-    // The button with the focus, or none.
-    std::shared_ptr<objUI_button> focused() const;
+    // The element with the shown focus, or none.
+    std::shared_ptr<objUIbase> focused() const;
 
 private:
-    std::weak_ptr<objUI_button> focus;
+    std::weak_ptr<objUIbase> focus;
     // A is still held from before the menu showed; it stands for the mouse button only once let go.
     bool aHeldFromBefore = false;
+    // The screen (and whether its message panel showed) the focus was chosen for; -1 for none.
+    int chosenFor = -1;
+    // The keys or a pad are in use for the menus: the focus is shown, the pointer on it.
+    bool inUse = false;
+    int placedX = 0;
+    int placedY = 0;
+    // Menus were shown in the previous frame.
+    bool wasMenus = false;
+
+    void startScreen();
+    void show(const std::shared_ptr<objUIbase>& element);
+    // An arrow key (or the d-pad's direction): the focused element's own use of it, else a move.
+    void arrow(int key, int dx, int dy);
+    void tab(bool backwards);
+    std::shared_ptr<objUIbase> current() const;
 };

@@ -25,4 +25,15 @@ public:
     // The screen's part of a save game.
     virtual void saveData(SaveGame& save) = 0;
     virtual void loadData(const SaveGame& save) = 0;
+
+    // The keyboard and pad focus: the id of the element it starts on when the screen is shown (0: the
+    // first one it can stop at), and an arrow key for the focused element `id` that the screen uses itself
+    // (true when used).
+    virtual int firstFocus() const { return 0; }
+    virtual bool focusKey(int id, int key)
+    {
+        (void)id;
+        (void)key;
+        return false;
+    }
 };

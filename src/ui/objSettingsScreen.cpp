@@ -6,6 +6,8 @@
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "ui/objControlsScreen.h"
+#include "ui/objOptionsScreen.h"
+#include "ui/objSubtitle.h"
 #include "ui/objUI.h"
 #include "ui/objUI_Slider.h"
 #include "ui/objUI_button.h"
@@ -40,6 +42,7 @@ std::shared_ptr<objSettingsScreen> objSettingsScreen::newScreen()
     screen->elementList.append(screen->sfxVol);
     screen->elementList.append(screen->voiceVol);
     screen->elementList.append(objUI_button::newButton(self, 660, 247, 0, 0, imgButton, controlsId, "  Controls"));
+    screen->elementList.append(objUI_button::newButton(self, 660, 297, 0, 0, imgButton, optionsId, "   Options"));
     return screen;
 }
 
@@ -85,6 +88,8 @@ void objSettingsScreen::event(int id)
         ui->switchScreen(returnScreen);
     } else if (id == controlsId) {
         ui->switchScreen(ScreenId::Controls);
+    } else if (id == optionsId) {
+        ui->switchScreen(ScreenId::Options);
     }
 }
 
@@ -107,6 +112,7 @@ void objSettingsScreen::event2(int id, uint8_t flag)
             // A fresh voice channel starts at the default volume and takes the slider's on the next frame.
             soundMan->remove(voiceChannel, sndSpeech);
             sndSpeech = loadLaterSound("speech/speech_1.ogg", false);
+            objSubtitle::heard("speech/speech_1.ogg");
             soundMan->playAudio(voiceChannel, sndSpeech);
         }
     }
@@ -114,7 +120,7 @@ void objSettingsScreen::event2(int id, uint8_t flag)
 
 void objSettingsScreen::switchIn()
 {
-    if (previousScreen != ScreenId::Controls) {
+    if (previousScreen != ScreenId::Controls && previousScreen != ScreenId::Options) {
         returnScreen = previousScreen;
     }
     settingsBackground = loadLaterSprite("space2.jpg");

@@ -1,6 +1,6 @@
 // Screen 4: the music, effects and voice volumes on three sliders whose knobs are the pod. Dragging a knob
 // applies its volume at once and plays a sample of the effects or the voice; Controls beside the sliders
-// opens the key bindings; OK or Escape goes back.
+// opens the key bindings and Options below it the comfort options; OK or Escape goes back.
 #pragma once
 
 #include <memory>
@@ -22,13 +22,14 @@ public:
     static constexpr int musicId = 3;
     static constexpr int sfxId = 4;
     static constexpr int voiceId = 5;
+    static constexpr int optionsId = 6;
 
     ElementList elementList;
     std::shared_ptr<objUI_Slider> musicVol;
     std::shared_ptr<objUI_Slider> sfxVol;
     std::shared_ptr<objUI_Slider> voiceVol;
     // Where OK and Escape go back to: the screen that opened the settings (a visit to the Controls screen
-    // in between does not count).
+    // or the Options screen in between does not count).
     int returnScreen = ScreenId::Title;
 
     static std::shared_ptr<objSettingsScreen> newScreen();

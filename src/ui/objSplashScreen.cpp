@@ -4,6 +4,7 @@
 #include "core/Assets.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objSubtitle.h"
 #include "ui/objUI.h"
 
 Sprite logoImage;
@@ -75,6 +76,7 @@ void objSplashScreen::event2(int id, uint8_t flag)
 void objSplashScreen::switchIn()
 {
     sndSpeech = loadLaterSound("LogoSignon.ogg", false);
+    objSubtitle::heard("LogoSignon.ogg");
     soundMan->setVolume(voiceChannel, jingleVolume);
     soundMan->playAudio(voiceChannel, sndSpeech);
     logoImage = loadLaterSprite("logo.png");

@@ -13,9 +13,11 @@
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
+#include "ui/objOptionsScreen.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
+#include "ui/objSubtitle.h"
 #include "ui/objWinScreen.h"
 
 std::shared_ptr<objUI> ui;
@@ -51,6 +53,7 @@ std::shared_ptr<objUI> objUI::Create()
     screens[ScreenId::Win] = objWinScreen::newScreen();
     screens[ScreenId::Splash] = objSplashScreen::newScreen();
     screens[ScreenId::Controls] = objControlsScreen::newScreen();
+    screens[ScreenId::Options] = objOptionsScreen::newScreen();
     return manager;
 }
 
@@ -118,6 +121,7 @@ void objUI::render()
     if (const auto& screen = screens[currentScreen]) {
         screen->render();
     }
+    objSubtitle::render();
     padNavigator.render();
     if (isPaused != 0 && currentScreen == ScreenId::Game && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {
@@ -129,6 +133,11 @@ void objUI::render()
         setFont(fontMain);
         setDrawColor(255, 255, 255);
     }
+}
+
+const objPadNavigator& objUI::navigator()
+{
+    return padNavigator;
 }
 
 void objUI::reset()

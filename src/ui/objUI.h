@@ -8,13 +8,12 @@
 #include "ui/objScreens.h"
 
 class SaveGame;
+class objPadNavigator;
 
 class objUI;
 
 extern std::shared_ptr<objUI> ui;
 
-// Screen numbers: 0 intro, 1 game, 2 briefing, 3 lost, 4 settings, 5 load/save, 6 help, 7 win, 8 splash,
-// 9 controls.
 // The screens by their number in `screens` (the number switchScreen takes).
 namespace ScreenId {
 enum : int {
@@ -28,10 +27,11 @@ enum : int {
     Win = 7,
     Splash = 8,
     Controls = 9,
+    Options = 10,
 };
 }  // namespace ScreenId
 
-constexpr int screenCount = 10;
+constexpr int screenCount = 11;
 extern std::array<std::shared_ptr<objScreens>, screenCount> screens;
 extern int currentScreen;
 extern int previousScreen;
@@ -51,6 +51,8 @@ public:
     void update();
     void render();
     void reset();
+    // The keyboard and pad focus of the menus.
+    static const objPadNavigator& navigator();
     // The screens' part of a save game: the main screen's ticker, then the load/save screen's volumes.
     void saveData(SaveGame& save);
     void loadData(const SaveGame& save);

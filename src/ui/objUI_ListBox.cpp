@@ -4,6 +4,7 @@
 
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::shared_ptr<objUI_ListBox> objUI_ListBox::createNew(objScreens* screen, int 
     list->height = spriteHeight(img);
     list->fontHeight = ::fontHeight();
     std::fill(list->dataArray.begin(), list->dataArray.end(), "Empty Save Slot");
+    objPadNavigator::enrol(list);
     return list;
 }
 
@@ -40,11 +42,40 @@ void objUI_ListBox::update()
     }
     const float rowHeight = static_cast<float>(fontHeight) * rowSpacing;
     // A click in the top margin picks the first row, one below the last row the last row.
-    const int row = rowHeight > 0.0f ? static_cast<int>(static_cast<float>(cursorY - y - topMargin) / rowHeight) : 0;
+    pick(rowHeight > 0.0f ? static_cast<int>(static_cast<float>(cursorY - y - topMargin) / rowHeight) : 0);
+}
+
+void objUI_ListBox::pick(int row)
+{
+    if (dataArray.empty()) {
+        return;
+    }
     index = std::clamp(row, 0, static_cast<int>(dataArray.size()) - 1);
     value = dataArray[index];
     changed = 1;
     screen->event(id);
+}
+
+objUIbase::Box objUI_ListBox::focusBox() const
+{
+    const float rowHeight = static_cast<float>(fontHeight) * rowSpacing;
+    const int top = y + topMargin + static_cast<int>(static_cast<float>(index) * rowHeight);
+    return {x + 12, top - 2, width - 24, static_cast<int>(rowHeight) + 2};
+}
+
+void objUI_ListBox::press()
+{
+    pick(index);
+}
+
+bool objUI_ListBox::focusKey(int key)
+{
+    const int row = index + (key == Key::Down ? 1 : 0) - (key == Key::Up ? 1 : 0);
+    if (row == index || row < 0 || row >= static_cast<int>(dataArray.size())) {
+        return false;
+    }
+    pick(row);
+    return true;
 }
 
 void objUI_ListBox::render()

@@ -33,4 +33,14 @@ public:
     std::string getValue();
     // Replaces the rows and reports the list's id to the screen, although no line was picked.
     void setList(const std::vector<std::string>& array);
+    // Picks row `row` (limited to the rows there are) as a click on it does.
+    void pick(int row);
+
+    objScreens* focusScreen() const override { return screen; }
+    // The row last picked.
+    Box focusBox() const override;
+    // Return, Space or A picks the row; Up and Down pick the row above or below, and leave the list at its
+    // ends.
+    void press() override;
+    bool focusKey(int key) override;
 };

@@ -1,9 +1,11 @@
 #include "ui/objUI_Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
 std::shared_ptr<objUI_Slider> objUI_Slider::newSlider(objScreens* screen, int x, int y, const Sprite& imgBar,
@@ -25,6 +27,7 @@ std::shared_ptr<objUI_Slider> objUI_Slider::newSlider(objScreens* screen, int x,
     slider->moveMax = x + slider->width - slider->sliderW;
     slider->headerX = x + 150;
     slider->headerY = y - 30;
+    objPadNavigator::enrol(slider);
     return slider;
 }
 
@@ -38,6 +41,29 @@ void objUI_Slider::set(float v)
     }
     const float column = static_cast<float>(moveMax - moveMin) * (v - bottomLimit) / (topLimit - bottomLimit);
     headerX = moveMin + static_cast<int>(column);
+}
+
+objUIbase::Box objUI_Slider::focusBox() const
+{
+    const int top = std::min(y, headerY);
+    return {x, top, width, std::max(y + height, headerY + sliderH) - top};
+}
+
+bool objUI_Slider::focusKey(int key)
+{
+    if (key != Key::Left && key != Key::Right) {
+        return false;
+    }
+    constexpr float steps = 20.0f;
+    const float range = topLimit - bottomLimit;
+    if (range == 0.0f) {
+        return true;
+    }
+    // Whole steps from the bottom, so a knob placed by the mouse lands on the step grid.
+    const float at = std::round((value - bottomLimit) / range * steps) + (key == Key::Right ? 1.0f : -1.0f);
+    set(bottomLimit + range * std::clamp(at, 0.0f, steps) / steps);
+    screen->event2(id, 1);
+    return true;
 }
 
 void objUI_Slider::update()

@@ -39,4 +39,10 @@ public:
     void update() override;
     // Shows `v` without reporting to the screen; the knob's column is truncated.
     void set(float v);
+
+    objScreens* focusScreen() const override { return screen; }
+    // The bar and the knob above it.
+    Box focusBox() const override;
+    // Left and Right move the knob a twentieth of the way and report it as a drag would.
+    bool focusKey(int key) override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objPadNavigator.h"
 #include "ui/TextUtils.h"
 
 namespace {
@@ -19,6 +20,7 @@ std::shared_ptr<objUI_TextBox> objUI_TextBox::createNew(objScreens* screen, int 
     box->img = img;
     box->width = spriteWidth(img);
     box->height = spriteHeight(img);
+    objPadNavigator::enrol(box);
     return box;
 }
 

@@ -29,5 +29,8 @@ public:
     void render() override;
     void update() override;
     void setValue(const std::string& s);
+
+    objScreens* focusScreen() const override { return screen; }
+    bool takesTyping() const override { return visibility != 0; }
     std::string getValue();
 };

@@ -3,25 +3,8 @@
 #include "core/Assets.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
-
-namespace {
-
-std::vector<std::weak_ptr<objUI_button>> madeButtons;
-
-}  // namespace
-
-std::vector<std::shared_ptr<objUI_button>> objUI_button::allButtons()
-{
-    std::vector<std::shared_ptr<objUI_button>> alive;
-    std::erase_if(madeButtons, [](const std::weak_ptr<objUI_button>& button) { return button.expired(); });
-    for (const std::weak_ptr<objUI_button>& button : madeButtons) {
-        if (auto held = button.lock()) {
-            alive.push_back(std::move(held));
-        }
-    }
-    return alive;
-}
 
 std::shared_ptr<objUI_button> objUI_button::newButton(objScreens* screen, int x, int y, int width, int height,
                                                       const Sprite& image, int id, const std::string& text)
@@ -40,7 +23,7 @@ std::shared_ptr<objUI_button> objUI_button::newButton(objScreens* screen, int x,
     button->id = id;
     button->text = text;
     button->focusable = static_cast<bool>(image);
-    madeButtons.push_back(button);
+    objPadNavigator::enrol(button);
     return button;
 }
 
@@ -69,4 +52,14 @@ void objUI_button::render()
         drawString(text, static_cast<float>(x + 15), static_cast<float>(y + 14));
     }
     setFont(fontMain);
+}
+
+void objUI_button::press()
+{
+    screen->event(id);
+}
+
+bool objUI_button::focusKey(int key)
+{
+    return screen->focusKey(id, key);
 }

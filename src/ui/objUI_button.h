@@ -27,9 +27,11 @@ public:
     static std::shared_ptr<objUI_button> newButton(objScreens* screen, int x, int y, int width, int height,
                                                    const Sprite& image, int id, const std::string& text);
 
-    // Every button made so far that still exists, in the order they were made.
-    static std::vector<std::shared_ptr<objUI_button>> allButtons();
-
     void render() override;
     void update() override;
+    objScreens* focusScreen() const override { return focusable ? screen : nullptr; }
+    // As a click on it.
+    void press() override;
+    // Arrows are the screen's to use (an option row steps its value).
+    bool focusKey(int key) override;
 };

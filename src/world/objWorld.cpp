@@ -8,6 +8,7 @@
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "core/objOptions.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
 #include "flight/objPhysics.h"
@@ -272,9 +273,10 @@ void objWorld::jitterEffect()
         jitterY = 0;
         return;
     }
+    // The same random numbers whatever the shake option: it changes the picture, never the game.
     const int limit = static_cast<int>(jitterLimit);
-    jitterX = randomInt(-limit, limit);
-    jitterY = randomInt(-limit, limit);
+    jitterX = gameOptions.shaken(randomInt(-limit, limit));
+    jitterY = gameOptions.shaken(randomInt(-limit, limit));
 }
 
 namespace {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "TestGame.h"
 #include "audio/objSoundMan.h"
+#include "audio/RadioLines.h"
 #include "audio/objTrafficController.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "core/objOptions.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "ui/objSubtitle.h"
 
 namespace {
 
@@ -164,4 +169,48 @@ TEST_F(TrafficControllerTest, UnknownKindReplaysTheHeldClip)
     EXPECT_EQ(sndSpeech, held);
     EXPECT_TRUE(soundMan->isPlaying(10));
     EXPECT_EQ(trafficController->controller_1, 1);
+}
+
+// With subtitles on, a docking comment's words are shown from its first frame to its last, and never with
+// subtitles off. They are the words the clip was made from: a docking line of the table.
+TEST_F(TrafficControllerTest, SubtitlesShowTheWordsOfTheClipWhileItPlays)
+{
+    trafficController->action(objTrafficController::docked);
+    EXPECT_EQ(objSubtitle::shown(), "");
+    soundMan->stopAudio(10);
+    nextFrame();
+
+    gameOptions.subtitles = true;
+    trafficController->action(objTrafficController::docked);
+    const std::string words = objSubtitle::shown();
+    bool aDockingLine = false;
+    for (std::size_t i = 0; i < 11; ++i) {
+        aDockingLine = aDockingLine || words == radioLines[i].text;
+    }
+    EXPECT_TRUE(aDockingLine) << words;
+    int frames = 0;
+    while (soundMan->isPlaying(10)) {
+        ASSERT_EQ(objSubtitle::shown(), words) << "frame " << frames;
+        nextFrame();
+        ASSERT_LT(++frames, 400);
+    }
+    EXPECT_GT(frames, 60);
+    EXPECT_EQ(objSubtitle::shown(), "");
+    gameOptions = objOptions();
+}
+
+TEST(RadioLines, EveryClipOfTheControllerHasItsWords)
+{
+    const std::pair<const char*, int> sets[] = {
+        {"speech_", 11}, {"speech-crashed_", 4}, {"speech-skill_", 4}, {"speech-hit_", 3}, {"speech-flightTime_", 3}};
+    for (const auto& [prefix, clips] : sets) {
+        for (int n = 1; n <= clips; ++n) {
+            const std::string file = std::string("speech/") + prefix + std::to_string(n) + ".ogg";
+            EXPECT_FALSE(spokenWords(file).empty()) << file;
+        }
+    }
+    for (const char* file : {"speech/shield_on.ogg", "speech/shield_off.ogg", "LogoSignon.ogg"}) {
+        EXPECT_FALSE(spokenWords(file).empty()) << file;
+    }
+    EXPECT_TRUE(spokenWords("music.ogg").empty());
 }

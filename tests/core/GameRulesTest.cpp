@@ -487,3 +487,34 @@ TEST_F(GameRules, CheckLevelStateRearmsTheLaunch)
     EXPECT_EQ(gameState, objGame::normal);
     EXPECT_EQ(mainScreen().countTicker->isActive, 1);
 }
+
+// The message panel is a menu for the keys: Return continues, but a Return (or Space) pressed in play
+// before the panel appeared presses nothing.
+TEST_F(GameRules, ReturnAnswersTheMessagePanelButNotAPressFromPlay)
+{
+    world.test.writeFile("keys.txt", "OVIX replay 1\n2 keydown Return\n3 keyup Return\n3 keydown Space\n4 keyup Space\n"
+                                     "10 keydown Return\n11 keyup Return\n");
+    PlatformOptions options;
+    options.headless = true;
+    options.replayFile = world.test.saveDir() + "keys.txt";
+    ASSERT_TRUE(initPlatform(options));
+    level = 1;
+    apply({100, 80, 400.0f, 400.0f, 400.0f, 400.0f});
+    for (long frame = 1; frame <= 12; ++frame) {
+        pumpEvents(frame);
+        if (frame == 6) {
+            isPaused = 1;
+            objMessagePanel::continueButton->id = objMainScreen::levelWonId;
+            panel().visibility = 1;
+        }
+        ui->update();
+        if (frame == 9) {
+            EXPECT_EQ(panel().visibility, 1);
+            EXPECT_EQ(level, 1);
+        }
+    }
+    EXPECT_EQ(panel().visibility, 0);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(currentScreen, 2);
+    resetInput();
+}

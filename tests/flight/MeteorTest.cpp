@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FlightWorld.h"
 #include "core/objExplosion.h"
+#include "core/objOptions.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
 #include "flight/objPowerup.h"
@@ -71,6 +74,38 @@ TEST(Meteors, BurstsWithSoundAndShakeByWhereTheyAre)
         EXPECT_FLOAT_EQ(world->jitterLimit, c.jitterLimit) << c.x << " " << c.y;
         EXPECT_FLOAT_EQ(channelVolume(objSoundMan::channels[6]), c.volume) << c.x << " " << c.y;
     }
+}
+
+// The shake option changes the picture only: the same bursts draw the same random numbers, shown whole,
+// at a third or not at all.
+TEST(Meteors, ABurstShakesThePictureAsTheShakeOptionSays)
+{
+    const auto shakes = [](Shake shake) {
+        FlightWorld field;
+        FlightWorld::addWorld();
+        gameOptions.shake = shake;
+        seedRandom(4242);
+        meteorAt(300.0f, 49.9f, 0.0, 0.0)->update();
+        std::vector<std::pair<int, int>> origins;
+        for (int frame = 0; frame < 60; ++frame) {
+            world->jitterEffect();
+            origins.emplace_back(jitterX, jitterY);
+        }
+        gameOptions = objOptions();
+        return origins;
+    };
+    const auto full = shakes(Shake::Full);
+    const auto reduced = shakes(Shake::Reduced);
+    const auto off = shakes(Shake::Off);
+    int moved = 0;
+    for (std::size_t frame = 0; frame < full.size(); ++frame) {
+        EXPECT_EQ(off[frame], std::make_pair(0, 0)) << frame;
+        EXPECT_EQ(reduced[frame].first, full[frame].first / 3) << frame;
+        EXPECT_EQ(reduced[frame].second, full[frame].second / 3) << frame;
+        EXPECT_LE(std::abs(reduced[frame].first), 5 / 3) << frame;
+        moved += full[frame] != std::make_pair(0, 0) ? 1 : 0;
+    }
+    EXPECT_GT(moved, 30);
 }
 
 TEST(Meteors, OldMeteorsBurstWhereverTheyAre)

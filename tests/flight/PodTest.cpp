@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FlightWorld.h"
 #include "core/objExplosion.h"
+#include "core/objOptions.h"
 #include "flight/objParticle.h"
 
 namespace {
@@ -284,4 +286,74 @@ TEST(PodFlight, AbortNeedsAirAndFuelAndClimbsOut)
     EXPECT_FALSE(FlightWorld::inList(pod));
     EXPECT_EQ(podRemaining, 2);
     EXPECT_FALSE(anExplosionIsShown());
+}
+
+// The retro engine in toggle mode: one press (of the key or a pad button) fires it until the next press,
+// burning the fuel that holding it as long burns; presses made with no pod to fly latch nothing.
+TEST(PodFlight, ToggledRetroFiresFromOnePressToTheNext)
+{
+    struct Case {
+        const char* what;
+        bool toggle;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"held", false, "1 keydown Up\n41 keyup Up\n"},
+        {"toggled by the key", true, "1 keydown Up\n2 keyup Up\n41 keydown Up\n42 keyup Up\n"},
+        {"toggled by the key, held down", true, "1 keydown Up\n41 keyup Up\n41 keydown Up\n"},
+        {"toggled by the pad", true, "1 paddown RightTrigger\n2 padup RightTrigger\n41 paddown A\n42 padup A\n"},
+    };
+    std::vector<bool> heldFiring;
+    float heldFuel = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlightWorld world;
+        world.test.writeFile("flight.txt", "OVIX replay 1\n" + c.script);
+        PlatformOptions options;
+        options.headless = true;
+        options.replayFile = world.test.saveDir() + "flight.txt";
+        ASSERT_TRUE(initPlatform(options));
+        gameOptions.toggleEngine = c.toggle;
+        const auto pod = FlightWorld::podAt(300.0f, 400.0f, 0.0, 0.0);
+        pod->fuel = 20.0f;
+        std::vector<bool> firing;
+        for (long frame = 1; frame <= 60; ++frame) {
+            pumpEvents(frame);
+            mothership->update();
+            pod->update();
+            firing.push_back(pod->retro->isOn != 0);
+        }
+        gameOptions = objOptions();
+        resetInput();
+        EXPECT_EQ(std::count(firing.begin(), firing.end(), true), 40);
+        EXPECT_TRUE(firing.front());
+        EXPECT_FALSE(firing.back());
+        if (!c.toggle) {
+            heldFiring = firing;
+            heldFuel = pod->fuel;
+        } else {
+            EXPECT_EQ(firing, heldFiring);
+            EXPECT_FLOAT_EQ(pod->fuel, heldFuel);
+        }
+    }
+    EXPECT_LT(heldFuel, 20.0f - 0.39f);
+}
+
+TEST(PodFlight, ATogglePressWithNoPodInFlightLatchesNothing)
+{
+    FlightWorld world;
+    world.test.writeFile("flight.txt", "OVIX replay 1\n1 keydown Up\n2 keyup Up\n");
+    PlatformOptions options;
+    options.headless = true;
+    options.replayFile = world.test.saveDir() + "flight.txt";
+    ASSERT_TRUE(initPlatform(options));
+    gameOptions.toggleEngine = true;
+    pumpEvents(1);
+    mothership->update();
+    pumpEvents(2);
+    const auto pod = FlightWorld::podAt(300.0f, 400.0f, 0.0, 0.0);
+    mothership->update();
+    EXPECT_EQ(pod->retro->isOn, 0);
+    gameOptions = objOptions();
+    resetInput();
 }

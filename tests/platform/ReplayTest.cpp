@@ -140,6 +140,8 @@ TEST(ReplayParse, AMalformedLineIsNamedByFileAndLineNumber)
         {"OVIX replay 1\n1 paddown\n", 2, "paddown|padup BUTTON"},
         {"OVIX replay 1\n1 padup Z\n", 2, "unknown pad button \"Z\""},
         {"OVIX replay 1\n\n# fine\n5 keydown A\n4 keyup A\n", 5, "frame 4 comes after frame 5"},
+        {"OVIX replay 1\noption shake\n", 2, "option needs a name and a value"},
+        {"OVIX replay 1\n1 keydown A\noption shake off\n", 3, "option lines belong before the first event"},
     };
     for (const Case& c : cases) {
         Replay replay;
@@ -150,6 +152,24 @@ TEST(ReplayParse, AMalformedLineIsNamedByFileAndLineNumber)
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
         EXPECT_TRUE(replay.events().empty());
     }
+}
+
+// Game options ride in the header; the last line for a name counts, names not given are not there.
+TEST(ReplayParse, OptionLinesComeBeforeTheEvents)
+{
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(replay.parse(lines("OVIX replay 1\nclock 5\noption shake off\n  option retroEngine \t toggle \n"
+                                   "option shake reduced\n1 keydown A\n"),
+                             "s", error))
+        << error;
+    std::string value;
+    EXPECT_TRUE(replay.option("shake", value));
+    EXPECT_EQ(value, "reduced");
+    EXPECT_TRUE(replay.option("retroEngine", value));
+    EXPECT_EQ(value, "toggle");
+    EXPECT_FALSE(replay.option("subtitles", value));
+    EXPECT_EQ(replay.events().size(), 1u);
 }
 
 TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)

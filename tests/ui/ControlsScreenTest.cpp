@@ -120,7 +120,7 @@ TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
 {
     ui->switchScreen(ScreenId::Title);
     const char* presses[] = {"DpadDown", "DpadDown", "DpadDown", "DpadUp", "DpadDown", "A",
-                             "DpadDown", "DpadUp", "A", "DpadDown", "DpadUp", "A", "B", "B", "B"};
+                             "DpadRight", "DpadUp", "A", "DpadDown", "DpadUp", "A", "B", "B", "B"};
     std::string events;
     long at = 1;
     for (const char* button : presses) {
@@ -144,7 +144,8 @@ TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
     next();
     next();
     ASSERT_EQ(currentScreen, ScreenId::Settings);
-    // On the settings the first press picks OK; up from it reaches Controls beside the sliders.
+    // The settings start on OK, framed at once as the pad is in use; right of it is Options beside the
+    // sliders, and Controls above that.
     next();
     next();
     EXPECT_EQ(cursorX, 660 + 51);

@@ -6,10 +6,15 @@
 
 #include "PictureCompare.h"
 #include "UiTestSupport.h"
+#include "audio/objSoundMan.h"
+#include "audio/objTrafficController.h"
 #include "core/objGame.h"
+#include "core/objOptions.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
+#include "platform/Audio.h"
 #include "ui/objCutSceneScreen.h"
+#include "ui/objSubtitle.h"
 
 namespace {
 
@@ -110,4 +115,24 @@ TEST_F(ScreenLayout, ResultScreensShowTheirPictureAndTwoButtons)
                 << c.picture << " " << at[0];
         }
     }
+}
+
+// A radio comment's words show above the bottom panel, left of the COMMS display, while the clip plays.
+TEST_F(ScreenLayout, SubtitlesShowWhileTheClipPlaysAndGoWithIt)
+{
+    ASSERT_TRUE(display.open);
+    ui->switchScreen(ScreenId::Title);
+    gameOptions.subtitles = true;
+    trafficController = std::make_shared<objTrafficController>();
+    trafficController->action(objTrafficController::docked);
+    ASSERT_FALSE(objSubtitle::shown().empty());
+    const picture::Region strip{objSubtitle::right - 120, objSubtitle::bottom - 14, 120, 14};
+    EXPECT_GT(distance(draw(), {{"splash.png"}}, strip), matching);
+    for (int frame = 0; frame < 400 && soundMan->isPlaying(10); ++frame) {
+        updateAudio();
+    }
+    EXPECT_LT(distance(draw(), {{"splash.png"}}, strip), matching);
+    trafficController.reset();
+    sndSpeech.reset();
+    gameOptions = objOptions();
 }

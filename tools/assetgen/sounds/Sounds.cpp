@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/RadioLines.h"
 #include "sounds/Effects.h"
 #include "sounds/Music.h"
 #include "sounds/OggEncoder.h"
@@ -97,7 +98,7 @@ bool generateSounds(const std::string& outDir)
     }
     // The splash jingle's voice: deeper and slower than the radio, and clean.
     std::vector<float> name;
-    if (!synth::speak(temp.path, "Ovix", {"en-us+m3", 32, 125}, name)) {
+    if (!synth::speak(temp.path, logoLine.text, {"en-us+m3", 32, 125}, name)) {
         return false;
     }
     const std::vector<float> name44 = synth::upsample2x(name);

@@ -1,0 +1,175 @@
+#include "core/objOptions.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "core/Assets.h"
+#include "core/IniLines.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+
+objOptions gameOptions;
+
+namespace {
+
+struct OptionInfo {
+    const char* name;
+    // The values in the order the Options page steps through them; the first is the default.
+    std::vector<const char*> values;
+};
+
+const std::array<OptionInfo, objOptions::count>& optionTable()
+{
+    static const std::array<OptionInfo, objOptions::count> table{{
+        {"shake", {"full", "reduced", "off"}},
+        {"reduceFlashing", {"off", "on"}},
+        {"retroEngine", {"hold", "toggle"}},
+        {"subtitles", {"off", "on"}},
+    }};
+    return table;
+}
+
+int optionFromName(const std::string& name)
+{
+    for (int i = 0; i < objOptions::count; ++i) {
+        if (name == optionTable()[static_cast<std::size_t>(i)].name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The position of the option's current value in its list.
+int valueIndex(const objOptions& options, int option)
+{
+    switch (option) {
+    case 0: return static_cast<int>(options.shake);
+    case 1: return options.reduceFlashing ? 1 : 0;
+    case 2: return options.toggleEngine ? 1 : 0;
+    default: return options.subtitles ? 1 : 0;
+    }
+}
+
+void setValueIndex(objOptions& options, int option, int index)
+{
+    switch (option) {
+    case 0: options.shake = static_cast<Shake>(index); break;
+    case 1: options.reduceFlashing = index != 0; break;
+    case 2: options.toggleEngine = index != 0; break;
+    default: options.subtitles = index != 0; break;
+    }
+}
+
+}  // namespace
+
+const char* objOptions::name(int option)
+{
+    return optionTable().at(static_cast<std::size_t>(option)).name;
+}
+
+std::string objOptions::value(int option) const
+{
+    return optionTable().at(static_cast<std::size_t>(option)).values.at(static_cast<std::size_t>(valueIndex(*this, option)));
+}
+
+bool objOptions::setValue(int option, const std::string& text)
+{
+    const std::vector<const char*>& values = optionTable().at(static_cast<std::size_t>(option)).values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (text == values[i]) {
+            setValueIndex(*this, option, static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void objOptions::cycle(int option, int step)
+{
+    const int size = static_cast<int>(optionTable().at(static_cast<std::size_t>(option)).values.size());
+    setValueIndex(*this, option, ((valueIndex(*this, option) + step) % size + size) % size);
+}
+
+int objOptions::shaken(int offset) const
+{
+    switch (shake) {
+    case Shake::Reduced: return offset / 3;
+    case Shake::Off: return 0;
+    default: return offset;
+    }
+}
+
+void objOptions::load()
+{
+    *this = objOptions();
+    const std::string path = getSavePath() + fileName;
+    const TextFile file = openForReading(path);
+    if (!file) {
+        return;
+    }
+    std::array<bool, count> read{};
+    int lineNumber = 0;
+    DamagedLines damaged;
+    while (!atEnd(file)) {
+        const std::string line = readTextLine(file);
+        ++lineNumber;
+        if (trimBlanks(line).empty()) {
+            continue;
+        }
+        std::string why;
+        const std::size_t equals = line.find('=');
+        const std::string name = trimBlanks(line.substr(0, equals));
+        const int option = equals == std::string::npos ? -1 : optionFromName(name);
+        if (equals == std::string::npos) {
+            why = "no \"name=value\"";
+        } else if (option < 0) {
+            why = "unknown option \"" + name + "\"";
+        } else if (read[static_cast<std::size_t>(option)]) {
+            why = "\"" + name + "\" is given twice";
+        } else if (!setValue(option, trimBlanks(line.substr(equals + 1)))) {
+            why = "\"" + trimBlanks(line.substr(equals + 1)) + "\" is not a value of \"" + name + "\"";
+        } else {
+            read[static_cast<std::size_t>(option)] = true;
+            continue;
+        }
+        damaged.note(lineNumber, why);
+    }
+    closeFile(file);
+    damaged.report(path, "the defaults");
+}
+
+bool objOptions::save() const
+{
+    const TextFile file = openForWriting(getSavePath() + fileName);
+    if (!file) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        writeTextLine(file, std::string(name(i)) + "=" + value(i));
+    }
+    return closeFile(file);
+}
+
+void objOptions::takeFromReplay()
+{
+    if (!replayRunning()) {
+        return;
+    }
+    // A replay made before options were recorded was played with the defaults.
+    *this = objOptions();
+    for (int i = 0; i < count; ++i) {
+        std::string text;
+        if (replayOption(name(i), text) && !setValue(i, text)) {
+            std::fprintf(stderr, "OVIX: the replay's option %s has no value \"%s\"; it plays with \"%s\"\n", name(i),
+                         text.c_str(), value(i).c_str());
+        }
+    }
+}
+
+void objOptions::writeToRecording() const
+{
+    for (int i = 0; i < count; ++i) {
+        recordOption(name(i), value(i));
+    }
+}

@@ -1,0 +1,170 @@
+#include "ui/objOptionsScreen.h"
+
+#include <array>
+#include <cctype>
+
+#include "core/Assets.h"
+#include "core/objOptions.h"
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "ui/objSettingsScreen.h"
+#include "ui/objUI.h"
+#include "ui/objUI_button.h"
+
+namespace {
+
+constexpr int tableLeft = 60;
+constexpr int tableWidth = 680;
+constexpr int valueColumn = 420;
+
+struct RowText {
+    const char* label;
+    const char* about;
+};
+
+// In the order of the options.
+constexpr std::array<RowText, objOptions::count> rows{{
+    {"Screen shake", "How much meteor bursts shake the picture (reduced: a third)."},
+    {"Reduce flashing", "Blinking lights fade in and out; flashes stay faint."},
+    {"Retro engine", "Toggle: one press starts the engine, the next stops it."},
+    {"Radio subtitles", "The words of the radio calls, just above the bottom panel."},
+}};
+
+int rowTop(int row)
+{
+    return objOptionsScreen::firstRowY + row * objOptionsScreen::rowHeight;
+}
+
+std::string shownValue(int row)
+{
+    std::string text = gameOptions.value(row);
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return "< " + text + " >";
+}
+
+}  // namespace
+
+std::shared_ptr<objOptionsScreen> objOptionsScreen::newScreen()
+{
+    auto screen = std::make_shared<objOptionsScreen>();
+    objScreens* const self = screen.get();
+    screen->elementList.append(objUI_button::newButton(self, 350, 520, 0, 0, imgButton, okId, "     OK"));
+    // Each row is a click target without a picture; the screen draws the rows itself.
+    for (int row = 0; row < objOptions::count; ++row) {
+        auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight - 10, Sprite(),
+                                              rowId + row, "");
+        target->focusable = true;
+        screen->elementList.append(target);
+    }
+    return screen;
+}
+
+std::shared_ptr<objOptionsScreen> objOptionsScreen::instance()
+{
+    return std::dynamic_pointer_cast<objOptionsScreen>(screens[ScreenId::Options]);
+}
+
+void objOptionsScreen::update()
+{
+    if (isActive != 0) {
+        updateElements(elementList);
+    }
+    if (keyPresses(Key::Escape) > 0) {
+        ui->switchScreen(ScreenId::Settings);
+    }
+}
+
+void objOptionsScreen::render()
+{
+    setDrawAlpha(0.5f);
+    drawSprite(settingsBackground, 0.0f, 0.0f, 0);
+    setDrawAlpha(1.0f);
+    setDrawColor(215, 215, 215);
+    setFont(fontTitle);
+    drawString("Options", 227.0f, 39.0f);
+    for (int row = 0; row < objOptions::count; ++row) {
+        const auto top = static_cast<float>(rowTop(row));
+        if (row == hoverRow) {
+            setDrawColor(60, 90, 140);
+            setDrawAlpha(0.4f);
+            fillRect(static_cast<float>(tableLeft), top, static_cast<float>(tableWidth),
+                     static_cast<float>(rowHeight - 10));
+            setDrawAlpha(1.0f);
+        }
+        const RowText& text = rows[static_cast<std::size_t>(row)];
+        setFont(fontLabel);
+        setDrawColor(255, 255, 255);
+        drawString(text.label, static_cast<float>(tableLeft + 10), top + 8.0f);
+        setDrawColor(255, 255, 0);
+        drawString(shownValue(row), static_cast<float>(valueColumn), top + 8.0f);
+        setFont(fontSmall);
+        setDrawColor(200, 200, 200);
+        drawString(text.about, static_cast<float>(tableLeft + 10), top + 38.0f);
+    }
+    setFont(fontSmall);
+    setDrawColor(255, 90, 70);
+    drawString(notice, static_cast<float>(tableLeft + 10), 492.0f);
+    setFont(fontMain);
+    setDrawColor(255, 255, 255);
+    if (visibility != 0) {
+        renderElements(elementList);
+    }
+}
+
+void objOptionsScreen::change(int row, int step)
+{
+    gameOptions.cycle(row, step);
+    notice = gameOptions.save() ? "" : "options.ini could not be written; the options hold until you quit.";
+}
+
+void objOptionsScreen::event(int id)
+{
+    if (id == okId) {
+        ui->switchScreen(ScreenId::Settings);
+    } else if (id >= rowId && id < rowId + objOptions::count) {
+        change(id - rowId, 1);
+    }
+}
+
+bool objOptionsScreen::focusKey(int id, int key)
+{
+    if (id < rowId || id >= rowId + objOptions::count || (key != Key::Left && key != Key::Right)) {
+        return false;
+    }
+    change(id - rowId, key == Key::Right ? 1 : -1);
+    return true;
+}
+
+void objOptionsScreen::event2(int id, uint8_t flag)
+{
+    if (id < rowId || id >= rowId + objOptions::count) {
+        return;
+    }
+    if (flag != 0) {
+        hoverRow = id - rowId;
+    } else if (hoverRow == id - rowId) {
+        hoverRow = -1;
+    }
+}
+
+void objOptionsScreen::switchIn()
+{
+    settingsBackground = loadLaterSprite("space2.jpg");
+    hoverRow = -1;
+    notice.clear();
+}
+
+void objOptionsScreen::switchOut()
+{
+    settingsBackground.reset();
+}
+
+void objOptionsScreen::saveData(SaveGame& save)
+{
+    (void)save;
+}
+
+void objOptionsScreen::loadData(const SaveGame& save)
+{
+    (void)save;
+}

@@ -1,0 +1,44 @@
+// Screen 10, reached from the settings screen: the comfort options (screen shake, reduced flashing, hold or
+// toggle for the retro engine, radio subtitles), one row each. Clicking a row (or pressing Return on it)
+// steps to its next value, Left and Right step back and forth while it has the focus. Every change applies
+// at once and is written to options.ini; OK or Escape goes back to the settings.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/objScreens.h"
+#include "ui/objUIbase.h"
+
+class objOptionsScreen : public objScreens {
+public:
+    static constexpr int okId = 1;
+    // Row i reports rowId + i.
+    static constexpr int rowId = 10;
+    static constexpr int firstRowY = 110;
+    static constexpr int rowHeight = 80;
+
+    ElementList elementList;
+    // The row under the pointer, or -1.
+    int hoverRow = -1;
+    // Set when options.ini could not be written.
+    std::string notice;
+
+    static std::shared_ptr<objOptionsScreen> newScreen();
+    static std::shared_ptr<objOptionsScreen> instance();
+
+    void render() override;
+    void update() override;
+    void event(int id) override;
+    void event2(int id, uint8_t flag) override;
+    void switchIn() override;
+    void switchOut() override;
+    void saveData(SaveGame& save) override;
+    void loadData(const SaveGame& save) override;
+    int firstFocus() const override { return rowId; }
+    bool focusKey(int id, int key) override;
+
+private:
+    // Steps option `row` and keeps the choice.
+    void change(int row, int step);
+};
