@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options.showVersion) {
-        std::printf("OVIX 1.01\n");
+        std::printf("OVIX %s\n", OVIX_VERSION);
         return 0;
     }
     return runGame(options);

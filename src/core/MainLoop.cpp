@@ -112,14 +112,14 @@ std::string withSlash(std::string path)
     return path;
 }
 
-// The data directory beside the executable (a build), else share/ovix/ beside its bin/ directory (an
-// install, wherever its prefix was moved), else data/ in the working directory.
+// The data directory beside the executable (a build), else the installed data directory found from the
+// executable's own (share/ovix/ beside bin/, wherever the prefix was moved), else data/ in the working directory.
 std::string findDataPath(const LaunchOptions& options)
 {
     if (!options.dataDir.empty()) {
         return withSlash(options.dataDir);
     }
-    for (const char* relative : {"data/", "../share/ovix/"}) {
+    for (const char* relative : {"data/", OVIX_INSTALLED_DATA}) {
         const std::string candidate = executableDirectory() + relative;
         if (fileExists(candidate + "fonts/GenBasB.ttf")) {
             return candidate;

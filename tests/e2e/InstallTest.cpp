@@ -5,6 +5,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "RunGame.h"
 
@@ -51,6 +53,17 @@ std::string onPath(const std::string& name)
         start = end + 1;
     }
     return "";
+}
+
+// The first match of PATTERN's group in FILE of the source tree; empty when there is none.
+std::string firstMatch(const std::string& file, const std::string& pattern)
+{
+    std::ifstream in(fs::path(OVIX_SOURCE_DIR) / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+    std::smatch match;
+    return std::regex_search(content, match, std::regex(pattern)) ? match[1].str() : "";
 }
 
 }  // namespace
@@ -117,4 +130,17 @@ TEST(Install, DesktopEntryAndMetainfoPassTheirValidators)
     const GameRun metainfo = game.runProgram(
         {appstreamcli, "validate", "--no-net", prefix + "share/metainfo/" + appId + ".metainfo.xml"});
     EXPECT_EQ(metainfo.exitStatus, 0) << metainfo.output;
+}
+
+TEST(Install, VersionIsTheSameInTheGameItsPackageMetainfoAndManualPage)
+{
+    const std::string version = firstMatch("debian/changelog", R"(^ovix \(([^)]+)\))");
+    ASSERT_FALSE(version.empty());
+    RunGame game;
+    const GameRun run = game.run({"--version"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.output, "OVIX " + version + "\n");
+    EXPECT_EQ(firstMatch("dist/" + std::string(appId) + ".metainfo.xml", R"(<release version="([^"]+)")"), version)
+        << "the newest release of the metainfo";
+    EXPECT_EQ(firstMatch("dist/ovix.6", R"(\.TH OVIX 6 "[^"]*" "OVIX ([^"]+)")"), version) << "the manual page";
 }
