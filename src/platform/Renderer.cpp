@@ -1,14 +1,13 @@
 #include "platform/Renderer.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
+#include "platform/GlApi.h"
+#include "platform/PlatformInternal.h"
 #include "platform/SpriteData.h"
 
 namespace {
@@ -56,7 +55,7 @@ Renderer* liveRenderer = nullptr;
 long liveGeneration = 0;
 long nextGeneration = 1;
 
-const char* const vertexSource = R"(#version 330 core
+const char* const vertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colour;
@@ -76,7 +75,6 @@ void main()
 
 // Three variants, chosen by blend mode, so the per-pixel work has no branches: plain, mask (drop the
 // see-through half, draw the rest opaque) and premultiplied (for multiply).
-const char* const fragmentHeader = "#version 330 core\n";
 const char* const fragmentVariants[3] = {"", "#define MASK\n", "#define PREMULTIPLY\n"};
 const char* const fragmentSource = R"(
 uniform sampler2D picture;
@@ -131,9 +129,7 @@ void Renderer::setActive(Renderer* renderer)
 
 void Renderer::releaseTexture(unsigned int texture, long generation)
 {
-    // After the video system is shut down there is no context left to ask.
-    if (texture == 0 || generation != liveGeneration || SDL_WasInit(SDL_INIT_VIDEO) == 0
-        || SDL_GL_GetCurrentContext() == nullptr) {
+    if (texture == 0 || generation != liveGeneration || !glContextCurrent()) {
         return;
     }
     if (liveRenderer != nullptr) {
@@ -165,17 +161,17 @@ Renderer::~Renderer()
 
 bool Renderer::init(std::string& error)
 {
-    if (epoxy_gl_version() < 33) {
+    if (!glVersionSupported()) {
         error = "OpenGL 3.3 is not available";
         return false;
     }
     const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    if (!compileShader(vertexShader, {vertexSource}, error)) {
+    if (!compileShader(vertexShader, {glslVertexHeader, vertexSource}, error)) {
         return false;
     }
     for (int variant = 0; variant < 3; ++variant) {
         const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-        if (!compileShader(fragmentShader, {fragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
+        if (!compileShader(fragmentShader, {glslFragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
             return false;
         }
         const GLuint program = glCreateProgram();
@@ -326,8 +322,7 @@ unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
     }
     // The texels as the texture holds them (the sprite itself may keep only their alpha by now).
     std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
-    glBindTexture(GL_TEXTURE_2D, spriteTexture(sprite));
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    readTextureTexels(spriteTexture(sprite), width, height, texels.data());
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
     const unsigned int name = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
     sprite.magnifiedTexture = name;
@@ -496,9 +491,15 @@ void Renderer::readPixels(std::vector<uint8_t>& rgb)
         pictureHoldsShown_ = true;
     }
     flush();
-    rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
+    // Read as RGBA, which every GL can, then packed.
+    const size_t pixels = static_cast<size_t>(logicalWidth) * logicalHeight;
+    std::vector<uint8_t> rgba(pixels * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    rgb.resize(pixels * 3);
+    for (size_t i = 0; i < pixels; ++i) {
+        std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
+    }
 }
 
 bool Renderer::changedAreas(std::vector<Area>& areas) const
