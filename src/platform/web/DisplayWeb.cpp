@@ -37,8 +37,9 @@ struct DisplayState {
     // The canvas's size on the page (CSS pixels) and in drawing-buffer pixels.
     double cssWidth = Renderer::logicalWidth;
     double cssHeight = Renderer::logicalHeight;
-    int width = Renderer::logicalWidth;
-    int height = Renderer::logicalHeight;
+    // Zero until first set.
+    int width = 0;
+    int height = 0;
 };
 
 DisplayState display;
@@ -66,6 +67,11 @@ EM_JS(void, announceFrame, (int frame, int shown), {
 EM_JS(void, keepScreenshot, (int frame, const unsigned char* rgb, int bytes), {
     Module['screenshots'] = Module['screenshots'] || {};
     Module['screenshots'][frame] = HEAPU8.slice(rgb, rgb + bytes);
+});
+
+// A headless run shown at the page's own pace from this frame on (measurements of a late scene); 0: never.
+EM_JS(int, pacedFromFrame, (), {
+    return Module['pacedFrom'] | 0;
 });
 
 EM_JS(void, setPointerShown, (int shown), {
@@ -214,7 +220,8 @@ void presentFrame()
         }
     }
     announceFrame(static_cast<int>(display.frame), shown ? 1 : 0);
-    if (platformOptions().headless) {
+    const int pacedFrom = pacedFromFrame();
+    if (platformOptions().headless && (pacedFrom <= 0 || display.frame < pacedFrom)) {
         yieldToBrowser();
     } else {
         waitForAnimationFrame();
