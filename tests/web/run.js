@@ -94,7 +94,10 @@ const tests = {
     const web = await webRun(ctx.page, ctx.url, 'landing.txt', frames, 1360);
     figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
     assert(/^screen 1 /m.test(web.dump), 'the replay did not reach the game screen');
-    assert(/^pod .* 1 0 \S+ \S+$/m.test(web.dump), 'no landed pod in the state dump');
+    // The landed pod has let its colonists out into the base, which starts level 1 with three.
+    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(web.dump);
+    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
+      'no colonists landed: ' + (colonists && colonists[0]));
     expectSameDump(desktop.dump, web.dump, 'landing');
     expectClosePictures(desktop.shots[1360], web.shot, 'landing');
   },
