@@ -65,6 +65,20 @@ const fakeGamepad = () => {
 };
 
 const tests = {
+  async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
+    const page = await ctx.browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { get: () => undefined });
+    });
+    await page.goto(ctx.url + '?replay=title.txt&frames=30');
+    await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
+    const notice = await page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
+    await page.close();
+    assert(/blocks storage/.test(notice), 'no notice about storage: ' + notice);
+    figure(`without storage the page says: "${notice}"`);
+  },
+
+
   async 'title menu: the page loads, the menu is drawn, as the desktop draws it'(ctx) {
     const t0 = Date.now();
     await ctx.page.goto(ctx.url);
