@@ -154,6 +154,22 @@ const tests = {
     figure(`the virtual pad moved the pointer to ${cursor[1]},${cursor[2]} and its A button left the splash screen`);
   },
 
+  async 'hidden tab: the game suspends as when its window loses the focus'(ctx) {
+    const page = ctx.page;
+    page.lines.length = 0;
+    // Hidden, the game looks for news once a second: a few frames suffice.
+    await page.goto(ctx.url + '?frames=26');
+    await page.waitForFrame(20, 60000);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const dump = await stateDump(page);
+    assert(/^run \d+ 1 /m.test(dump), 'the game did not suspend: ' + /^run .*$/m.exec(dump));
+    figure('a hidden tab suspends the game');
+  },
+
   async 'saves: slot 1 survives a reload, a damaged save is refused, as on the desktop'(ctx) {
     const saveDir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-saves-'));
     runDesktop(desktopBinary, desktopData, replay('save.txt'), 200, [], saveDir);
