@@ -2,6 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <version>
 
 #include "core/FileNumbers.h"
 #include "core/SaveGameFields.h"
@@ -38,8 +43,20 @@ bool finiteNumber(std::string_view text, double& value)
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+#else
+    // A C++ library without floating-point from_chars (the browser's build): the C library reads the
+    // number, held to what from_chars accepts (no blanks, sign or hexadecimal form of its own).
+    if (text.empty() || text.front() == '+' || text.find_first_of(" \t\r\n\f\vxX") != std::string_view::npos) {
+        return false;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    value = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(value);
+#endif
 }
 
 // Splits the text into lines (LF or CR LF) and checks every byte: printable ASCII only, no line longer

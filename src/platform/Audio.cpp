@@ -8,7 +8,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/efx.h>)
 #include <AL/efx.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -237,7 +239,12 @@ bool openAudio()
         std::fprintf(stderr, "OVIX: no audio device could be opened; the game runs without sound\n");
         return false;
     }
+#ifdef ALC_MAX_AUXILIARY_SENDS
     const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, effectSends, 0};
+#else
+    // The browser's OpenAL has no effects, and refuses to be asked about them.
+    const ALCint* attributes = nullptr;
+#endif
     context = alcCreateContext(device, attributes);
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
         std::fprintf(stderr, "OVIX: the audio device could not be set up; the game runs without sound\n");

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <thread>
 
 #include "platform/PlatformInternal.h"
 
@@ -109,7 +108,7 @@ void sleepMillis(int ms)
         waitForWindowEvent(std::max(ms, minimisedSleepMillis));
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    pauseFor(ms);
 }
 
 void seedRandom(int64_t seed)

@@ -2,15 +2,14 @@
 // everything reached the disk; directories of the game.
 #include "platform/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include "platform/PlatformInternal.h"
 
 namespace {
 
@@ -27,17 +26,6 @@ std::string directoryOf(const std::string& path)
         return "/";
     }
     return path.substr(0, slash);
-}
-
-// After a rename the directory entry itself must reach the disk too, or a crash may bring back the old
-// file (or none).
-void syncDirectory(const std::string& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 }  // namespace
@@ -171,7 +159,7 @@ bool closeFile(const TextFile& file)
     if (!file->isWriter()) {
         return std::fclose(stream) == 0;
     }
-    bool ok = !file->failed && std::fflush(stream) == 0 && ::fsync(::fileno(stream)) == 0;
+    bool ok = !file->failed && std::fflush(stream) == 0 && fileReachedStorage(stream);
     ok = std::fclose(stream) == 0 && ok;
     if (ok) {
         ok = std::rename(file->temporary.c_str(), file->target.c_str()) == 0;
@@ -180,8 +168,7 @@ bool closeFile(const TextFile& file)
         std::remove(file->temporary.c_str());
         return false;
     }
-    syncDirectory(directoryOf(file->target));
-    return true;
+    return directoryReachedStorage(directoryOf(file->target));
 }
 
 bool fileExists(const std::string& path)
@@ -197,36 +184,3 @@ bool makeDirectories(const std::string& path)
     return std::filesystem::is_directory(path, error);
 }
 
-std::string executableDirectory()
-{
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !exe.has_parent_path()) {
-        return "";
-    }
-    std::string directory = exe.parent_path().string();
-    if (directory.empty() || directory.back() != '/') {
-        directory += '/';
-    }
-    return directory;
-}
-
-std::string userDataDirectory()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        base = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || home[0] == '\0') {
-            // No home at all: the working directory is the only place left.
-            return "";
-        }
-        base = std::string(home) + "/.local/share";
-    }
-    if (base.back() != '/') {
-        base += '/';
-    }
-    return base + "ovix/";
-}

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class SpriteData;
 
@@ -23,8 +25,25 @@ struct Glyph {
 
 class FontData {
 public:
-    // Rasterises the font; on failure returns null and puts the reason into error.
+    // The atlas's width in pixels.
+    static constexpr int atlasWidth = 512;
+
+    // Loads the font at that size (rasterised on the desktop, baked at build time for the web); on failure
+    // returns null and puts the reason into error.
     static std::shared_ptr<FontData> load(const std::string& path, int pixelSize, std::string& error);
+    // Rasterises the font with FreeType (FontRaster.cpp): its glyphs and metrics, and the coverage of its
+    // atlas, one byte a pixel, atlasWidth pixels a row.
+    static bool rasterise(const std::string& path, int pixelSize, FontData& font, std::vector<uint8_t>& coverage,
+                          std::string& error);
+    // The font and its coverage as a file baked at build time (FontBaked.cpp), and back: text is the same
+    // pixels wherever the font was rasterised.
+    std::string baked(const std::vector<uint8_t>& coverage) const;
+    static bool readBaked(const std::string& bytes, FontData& font, std::vector<uint8_t>& coverage,
+                          std::string& error);
+    // The name of the baked file of a font file at a size.
+    static std::string bakedPath(const std::string& path, int pixelSize);
+    // Makes the atlas sprite of white pixels whose alpha is the coverage (FontText.cpp).
+    void makeAtlas(std::vector<uint8_t> coverage);
 
     // The characters of a string: UTF-8 sequences of Latin-1 letters are decoded, any other byte stands for
     // itself.

@@ -9,21 +9,10 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/PadAxes.h"
 #include "platform/PlatformInternal.h"
 
 namespace {
-
-// A stick counts from 30% of its travel, measured along the stick's direction (a radial dead zone, so
-// diagonals are as easy as straight pushes), and lets go below 20%.
-constexpr double stickPress = 0.30;
-constexpr double stickRelease = 0.20;
-// A stick direction holds while the stick points within 60 degrees of it, so diagonals hold two.
-constexpr double directionCosine = 0.5;
-constexpr int triggerPress = 16384;
-constexpr int triggerRelease = 12000;
-constexpr double pointerDeadZone = 0.20;
-// Pixels per frame with the right stick pushed all the way.
-constexpr double pointerSpeed = 10.0;
 
 struct OpenPad {
     SDL_GameController* controller = nullptr;
@@ -33,9 +22,7 @@ struct OpenPad {
 
 std::vector<OpenPad> pads;
 bool subsystemOpen = false;
-// The pointer's travel not yet taken as whole pixels.
-double pointerCarryX = 0.0;
-double pointerCarryY = 0.0;
+PadPointer pointer;
 
 double axis(SDL_GameController* controller, SDL_GameControllerAxis which)
 {
@@ -54,25 +41,16 @@ void setHeld(OpenPad& pad, int button, bool down, long frame)
 // The stick directions and triggers as buttons, from the pad's axes now.
 void updateAxes(OpenPad& pad, long frame)
 {
-    const double x = axis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
-    const double y = axis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
-    const double magnitude = std::hypot(x, y);
-    const bool anyHeld = pad.held[Pad::StickLeft] || pad.held[Pad::StickRight] || pad.held[Pad::StickUp] ||
-                         pad.held[Pad::StickDown];
-    const bool pushed = magnitude >= (anyHeld ? stickRelease : stickPress);
-    const double ux = pushed ? x / magnitude : 0.0;
-    const double uy = pushed ? y / magnitude : 0.0;
-    setHeld(pad, Pad::StickLeft, pushed && ux <= -directionCosine, frame);
-    setHeld(pad, Pad::StickRight, pushed && ux >= directionCosine, frame);
-    setHeld(pad, Pad::StickUp, pushed && uy <= -directionCosine, frame);
-    setHeld(pad, Pad::StickDown, pushed && uy >= directionCosine, frame);
-
-    const auto trigger = [&](int button, SDL_GameControllerAxis which) {
-        const int value = SDL_GameControllerGetAxis(pad.controller, which);
-        setHeld(pad, button, value >= (pad.held[button] ? triggerRelease : triggerPress), frame);
-    };
-    trigger(Pad::LeftTrigger, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-    trigger(Pad::RightTrigger, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    PadAxes axes;
+    axes.leftX = axis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX);
+    axes.leftY = axis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY);
+    axes.leftTrigger = axis(pad.controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    axes.rightTrigger = axis(pad.controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    std::array<bool, Pad::Count> wanted = pad.held;
+    axisButtons(axes, wanted);
+    for (const int button : axisButtonList) {
+        setHeld(pad, button, wanted[button], frame);
+    }
 }
 
 OpenPad* findPad(SDL_JoystickID id)
@@ -140,8 +118,7 @@ void closeGamepads()
         SDL_GameControllerClose(pad.controller);
     }
     pads.clear();
-    pointerCarryX = 0.0;
-    pointerCarryY = 0.0;
+    pointer.reset();
     if (subsystemOpen) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         subsystemOpen = false;
@@ -178,8 +155,6 @@ bool applyGamepadEvent(const SDL_Event& sdl, long frame)
 
 void gamepadPointerStep(int& dx, int& dy)
 {
-    // The pad pushed furthest moves the pointer; the speed grows with the square of the push beyond the
-    // dead zone, so small pushes place it finely.
     double bestX = 0.0;
     double bestY = 0.0;
     double best = 0.0;
@@ -193,21 +168,7 @@ void gamepadPointerStep(int& dx, int& dy)
             bestY = y;
         }
     }
-    dx = 0;
-    dy = 0;
-    if (best < pointerDeadZone) {
-        pointerCarryX = 0.0;
-        pointerCarryY = 0.0;
-        return;
-    }
-    const double push = std::min(1.0, (best - pointerDeadZone) / (1.0 - pointerDeadZone));
-    const double speed = pointerSpeed * push * push;
-    pointerCarryX += bestX / best * speed;
-    pointerCarryY += bestY / best * speed;
-    dx = static_cast<int>(pointerCarryX);
-    dy = static_cast<int>(pointerCarryY);
-    pointerCarryX -= dx;
-    pointerCarryY -= dy;
+    pointer.step(bestX, bestY, dx, dy);
 }
 
 int connectedPads()

@@ -32,7 +32,9 @@ bool initPlatform(const PlatformOptions& given)
     // The software renderer takes several megabytes of scratch memory for every frame it draws and gives
     // them back at the end; returned to the system each time, they would be faulted in again page by page
     // the next frame (a paused game spent half its time doing that). Free memory up to this much is kept.
+#if defined(__GLIBC__)
     mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
     // Without video nothing is shown and nothing waits for a screen: the run is a headless one.
     if (options.nullVideo) {
         options.headless = true;
@@ -69,9 +71,12 @@ std::size_t heapBytesInUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
-#else
+#elif defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#else
+    const struct mallinfo info = mallinfo();
+    return static_cast<std::size_t>(info.uordblks);
 #endif
 }
 

@@ -2,15 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/FramePlanner.h"
 #include "platform/Platform.h"
 
 union SDL_Event;
+struct InputEvent;
 
 // Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+
+// The display (Display.cpp on the desktop): a GL context is current, so textures can be deleted.
+bool glContextCurrent();
 
 // Display.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).
@@ -24,12 +29,24 @@ std::string frameTimeReport();
 // for that frame; writes them to the recording. Called by presentFrame after showing a frame and once by
 // openDisplay.
 void pumpEvents(long frame);
+// Input.cpp, for the back end's event translation: applies one transition to the frame being collected
+// (and records it); a replay is running (the user's own input then takes no part); the real window's focus
+// and visibility changed.
+void applyInput(const InputEvent& event, long frame);
+bool inputReplaying();
+void setWindowFocus(bool focused, long frame);
+void setWindowMinimised(bool minimised, long frame);
+// The back end's events (InputSdl.cpp on the desktop): applies the window system's events of this frame;
+// false when there is no window system (a run without video).
+bool pollWindowEvents(long frame);
 // Input.cpp: window state as last pumped (always active in a headless run).
 bool inputWindowActive();
 // Input.cpp: the real window is minimised (never in a headless or replayed run).
 bool inputWindowMinimised();
-// Input.cpp: sleeps until the window system has an event for the game, or for at most ms.
+// The back end's events: sleeps until the window system has an event for the game, or for at most ms.
 void waitForWindowEvent(int ms);
+// The back end's events: waits that long, the window system's events left waiting.
+void pauseFor(int ms);
 bool inputCloseRequested();
 // Input.cpp, for initPlatform and shutdownPlatform: forgets all input state and closes the run's files;
 // reads a replay file whole (false with a message naming the file and line when it is malformed); starts
@@ -38,6 +55,11 @@ void resetInput();
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
 bool openRecording(const std::string& path, uint32_t clockStart, std::string& error);
 void finishRecording();
+
+// The back end's files (FilesPosix.cpp on the desktop): a written file's data, then the directory holding
+// its new name, reached lasting storage (false: the write failed).
+bool fileReachedStorage(std::FILE* stream);
+bool directoryReachedStorage(const std::string& directory);
 
 // Clock.cpp: the real millisecond clock, whatever the run mode; the virtual clock's start and step.
 uint32_t realMillis();

@@ -1,14 +1,13 @@
 #include "platform/Renderer.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
+#include "platform/GlApi.h"
+#include "platform/PlatformInternal.h"
 #include "platform/SpriteData.h"
 
 namespace {
@@ -53,7 +52,7 @@ std::vector<uint8_t> magnify(const std::vector<uint8_t>& texels, int width, int 
 Renderer* liveRenderer = nullptr;
 bool drawingOpen = false;
 
-const char* const vertexSource = R"(#version 330 core
+const char* const vertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colour;
@@ -73,7 +72,6 @@ void main()
 
 // Three variants, chosen by blend mode, so the per-pixel work has no branches: plain, mask (drop the
 // see-through half, draw the rest opaque) and premultiplied (for multiply).
-const char* const fragmentHeader = "#version 330 core\n";
 const char* const fragmentVariants[3] = {"", "#define MASK\n", "#define PREMULTIPLY\n"};
 const char* const fragmentSource = R"(
 uniform sampler2D picture;
@@ -134,7 +132,7 @@ void Renderer::setDrawing(bool open)
 void Renderer::releaseTextures(SpriteData& sprite)
 {
     // After the video system is shut down there is no context left to ask.
-    if (liveRenderer == nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GL_GetCurrentContext() == nullptr) {
+    if (liveRenderer == nullptr || !glContextCurrent()) {
         return;
     }
     for (unsigned int* texture : {&sprite.texture_, &sprite.magnifiedTexture_}) {
@@ -171,17 +169,17 @@ Renderer::~Renderer()
 
 bool Renderer::init(std::string& error)
 {
-    if (epoxy_gl_version() < 33) {
+    if (!glVersionSupported()) {
         error = "OpenGL 3.3 is not available";
         return false;
     }
     const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    if (!compileShader(vertexShader, {vertexSource}, error)) {
+    if (!compileShader(vertexShader, {glslVertexHeader, vertexSource}, error)) {
         return false;
     }
     for (int variant = 0; variant < 3; ++variant) {
         const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-        if (!compileShader(fragmentShader, {fragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
+        if (!compileShader(fragmentShader, {glslFragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
             return false;
         }
         const GLuint program = glCreateProgram();
@@ -317,8 +315,7 @@ unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
     }
     // The texels as the texture holds them (the sprite itself may keep only their alpha by now).
     std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
-    glBindTexture(GL_TEXTURE_2D, spriteTexture(sprite));
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    readTextureTexels(spriteTexture(sprite), width, height, texels.data());
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
     sprite.magnifiedTexture_ = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
     texturesChanged_ = true;
@@ -445,22 +442,30 @@ void Renderer::readPixels(std::vector<uint8_t>& rgb)
     } else {
         flush();
     }
-    rgb.assign(static_cast<size_t>(logicalWidth) * logicalHeight * 3, 0);
+    // Read as RGBA, which every GL can, then packed.
+    const size_t pixels = static_cast<size_t>(logicalWidth) * logicalHeight;
+    std::vector<uint8_t> rgba(pixels * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    rgb.resize(pixels * 3);
+    for (size_t i = 0; i < pixels; ++i) {
+        std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
+    }
 }
 
 void Renderer::readWindow(std::vector<uint8_t>& rgb)
 {
-    const size_t row = static_cast<size_t>(logicalWidth) * 3;
-    std::vector<uint8_t> upsideDown(row * logicalHeight);
+    std::vector<uint8_t> upsideDown(static_cast<size_t>(logicalWidth) * logicalHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    rgb.resize(upsideDown.size());
+    rgb.resize(static_cast<size_t>(logicalWidth) * logicalHeight * 3);
     for (int y = 0; y < logicalHeight; ++y) {
-        std::copy_n(upsideDown.begin() + static_cast<long>(row * (logicalHeight - 1 - y)), row,
-                    rgb.begin() + static_cast<long>(row * y));
+        const uint8_t* from = &upsideDown[static_cast<size_t>(logicalHeight - 1 - y) * logicalWidth * 4];
+        uint8_t* to = &rgb[static_cast<size_t>(y) * logicalWidth * 3];
+        for (int x = 0; x < logicalWidth; ++x) {
+            std::memcpy(to + x * 3, from + x * 4, 3);
+        }
     }
 }
 

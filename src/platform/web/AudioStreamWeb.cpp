@@ -1,0 +1,101 @@
+// The browser's Ogg Vorbis decoding: stb_vorbis (Debian's libstb-dev) in WebAssembly, from the file held in
+// memory.
+#include "platform/AudioStream.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <stb_vorbis.h>
+
+struct AudioStream::Decoder {
+    std::vector<unsigned char> bytes;
+    stb_vorbis* vorbis = nullptr;
+    ~Decoder()
+    {
+        if (vorbis != nullptr) {
+            stb_vorbis_close(vorbis);
+        }
+    }
+};
+
+AudioStream::AudioStream() = default;
+
+AudioStream::~AudioStream() = default;
+
+bool AudioStream::open(const std::string& path, std::string& why)
+{
+    decoder.reset();
+    opened = false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "file not found";
+        return false;
+    }
+    auto fresh = std::make_unique<Decoder>();
+    fresh->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int error = 0;
+    fresh->vorbis = stb_vorbis_open_memory(fresh->bytes.data(), static_cast<int>(fresh->bytes.size()), &error,
+                                           nullptr);
+    if (fresh->vorbis == nullptr) {
+        why = "is not an Ogg Vorbis file (stb_vorbis error " + std::to_string(error) + ")";
+        return false;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(fresh->vorbis);
+    if (info.channels < 1 || info.channels > 2) {
+        why = "has " + std::to_string(info.channels) + " channels; only mono and stereo are played";
+        return false;
+    }
+    channelCount = info.channels;
+    rate = static_cast<long>(info.sample_rate);
+    const unsigned int frames = stb_vorbis_stream_length_in_samples(fresh->vorbis);
+    seconds = rate > 0 ? static_cast<double>(frames) / static_cast<double>(rate) : 0.0;
+    decoder = std::move(fresh);
+    opened = true;
+    return true;
+}
+
+std::size_t AudioStream::read(char* buffer, std::size_t bytes, bool loop)
+{
+    if (!opened) {
+        return 0;
+    }
+    std::size_t filled = 0;
+    // Guards a looping stream that yields nothing at all from spinning for ever.
+    bool rewoundWithoutData = false;
+    const std::size_t frameBytes = static_cast<std::size_t>(channelCount) * 2;
+    while (filled + frameBytes <= bytes) {
+        const int shorts = static_cast<int>((bytes - filled) / 2);
+        const int frames = stb_vorbis_get_samples_short_interleaved(
+            decoder->vorbis, channelCount, reinterpret_cast<short*>(buffer + filled), shorts - shorts % channelCount);
+        if (frames > 0) {
+            filled += static_cast<std::size_t>(frames) * frameBytes;
+            rewoundWithoutData = false;
+        } else if (loop && !rewoundWithoutData) {
+            rewind();
+            rewoundWithoutData = true;
+        } else {
+            break;
+        }
+    }
+    return filled;
+}
+
+std::vector<char> AudioStream::readAll()
+{
+    std::vector<char> samples;
+    if (!opened) {
+        return samples;
+    }
+    rewind();
+    const unsigned int frames = stb_vorbis_stream_length_in_samples(decoder->vorbis);
+    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channelCount) * 2);
+    samples.resize(read(samples.data(), samples.size(), false));
+    return samples;
+}
+
+void AudioStream::rewind()
+{
+    if (opened) {
+        stb_vorbis_seek_start(decoder->vorbis);
+    }
+}

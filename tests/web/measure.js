@@ -1,0 +1,84 @@
+// Measures the browser build in headless chromium: time to the first frame, the cost of the title menu left
+// alone, the download size gzipped, and the frame rate of the busiest scene (level 9 in a storm with a
+// meteor shower, reached as scripts/screenshots reaches it, then shown at the page's own pace).
+// Usage: node measure.js STATIC_DIR DESKTOP_BINARY DESKTOP_DATA_DIR [SCREENSHOT.png]
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { serve, launch, openPage } = require('./harness');
+const { runDesktop } = require('./desktop');
+
+const [staticDir, desktopBinary, desktopData, screenshotFile] = process.argv.slice(2);
+const replays = path.join(__dirname, 'replays');
+const replay = (name) => fs.readFileSync(path.join(replays, name), 'utf8');
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function percentile(values, p) {
+  const sorted = values.slice().sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+(async () => {
+  let gzipped = 0;
+  for (const name of ['index.html', 'ovix.js', 'ovix.wasm', 'ovix.data']) {
+    const bytes = fs.readFileSync(path.join(staticDir, name));
+    const size = zlib.gzipSync(bytes, { level: 9 }).length;
+    gzipped += size;
+    console.log(`${name}: ${(bytes.length / 1e6).toFixed(2)} MB, gzipped ${(size / 1e6).toFixed(2)} MB`);
+  }
+  console.log(`download gzipped: ${(gzipped / 1e6).toFixed(2)} MB`);
+
+  const { server, url } = await serve(staticDir, replays);
+  const browser = await launch();
+  const page = await openPage(browser);
+
+  // First frame, then the title menu left alone for five seconds.
+  await page.goto(url);
+  await page.waitForFrame(1, 60000);
+  const start = await page.evaluate(() => [Module.readyAt, Module.firstPictureAt, Module.firstFrameAt]);
+  console.log(`data and WebAssembly ready ${start[0].toFixed(0)} ms after navigation, the loading picture at`
+    + ` ${start[1].toFixed(0)} ms, the first frame of the game at ${start[2].toFixed(0)} ms`);
+  await page.mouse.click(400, 300);
+  await page.waitForFrame(120, 60000);
+  if (screenshotFile) await page.screenshot({ path: screenshotFile });
+  const cpu0 = (await page.metrics()).TaskDuration;
+  const f0 = await page.evaluate(() => Module.frame);
+  const shown0 = await page.evaluate(() => Module.shownFrames);
+  await sleep(5000);
+  const cpu1 = (await page.metrics()).TaskDuration;
+  const f1 = await page.evaluate(() => Module.frame);
+  const shown1 = await page.evaluate(() => Module.shownFrames);
+  console.log(`title menu idle: ${f1 - f0} frames in 5 s, ${shown1 - shown0} of them drawn and shown, page main`
+    + ` thread busy ${((cpu1 - cpu0) / 5 * 100).toFixed(1)}% (${((cpu1 - cpu0) * 1000 / Math.max(1, f1 - f0)).toFixed(2)} ms a frame)`);
+
+  // The busiest scene: a level 9 save made on the desktop, planted in IndexedDB, loaded, played to a storm.
+  const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovix-measure-'));
+  runDesktop(desktopBinary, desktopData, replay('save.txt'), 200, [], saveDir);
+  const slot = fs.readdirSync(saveDir).find((n) => n.startsWith('safeGame_'));
+  const text = fs.readFileSync(path.join(saveDir, slot), 'latin1').replace(/^([^\n]*\n[^\n]*:)1(\r?\n)/, '$19$2');
+  await page.evaluate(async (name, body) => {
+    FS.writeFile('/save/' + name, body);
+    await new Promise((resolve, reject) => FS.syncfs(false, (e) => (e ? reject(e) : resolve())));
+  }, slot, text);
+  const from = Number(process.env.OVIX_STORM_FROM || 9400);
+  const to = Number(process.env.OVIX_STORM_TO || 10000);
+  const t0 = Date.now();
+  await page.goto(`${url}?replay=load.txt&frames=${to}&pacedFrom=${from}`);
+  await page.waitForLine('OVIX state dump begin', 1800000);
+  const times = await page.evaluate(() => Module.frameTimes.slice());
+  const start = times.length - (to - from);
+  const intervals = [];
+  for (let i = Math.max(1, start); i < times.length; i++) intervals.push(times[i] - times[i - 1]);
+  const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
+  console.log(`busiest scene (frames ${from}-${to}, paced): ${(1000 / mean).toFixed(1)} fps, `
+    + `95th percentile frame time ${percentile(intervals, 0.95).toFixed(1)} ms `
+    + `(reached in ${((Date.now() - t0) / 1000).toFixed(0)} s)`);
+  const lines = page.lines.filter((l) => /^(supplies|world|lists) /m.test(l));
+  if (lines.length) console.log(lines[0].split('\n').filter((l) => /^(world|lists) /.test(l)).join('\n'));
+  await browser.close().catch(() => {});
+  fs.rmSync(browser.profile, { recursive: true, force: true });
+  fs.rmSync(saveDir, { recursive: true, force: true });
+  server.close();
+})().catch((e) => { console.error(e); process.exit(2); });

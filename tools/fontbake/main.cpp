@@ -1,0 +1,50 @@
+// Bakes the game's fonts at the sizes it uses into glyph files beside them, with the same FreeType
+// rasterisation the desktop does when it loads a font: the web build reads these, so its text is the same
+// pixels. Usage: fontbake DATA_DIR (the sizes are those of the game's font table).
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/FontData.h"
+
+namespace {
+
+struct Baked {
+    const char* file;
+    int size;
+};
+
+// The fonts and sizes the game loads.
+const Baked fonts[] = {
+    {"fonts/GenBasB.ttf", 14}, {"fonts/GenBasB.ttf", 20}, {"fonts/GenBasB.ttf", 54},
+    {"fonts/DurizaZodo.ttf", 9}, {"fonts/DurizaZodo.ttf", 14}, {"fonts/DurizaZodo.ttf", 26},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fontbake DATA_DIR\n");
+        return 2;
+    }
+    const std::string data = std::string(argv[1]) + "/";
+    for (const Baked& entry : fonts) {
+        FontData font;
+        std::vector<uint8_t> coverage;
+        std::string error;
+        if (!FontData::rasterise(data + entry.file, entry.size, font, coverage, error)) {
+            std::fprintf(stderr, "fontbake: %s\n", error.c_str());
+            return 1;
+        }
+        const std::string path = FontData::bakedPath(data + entry.file, entry.size);
+        std::ofstream out(path, std::ios::binary);
+        out << font.baked(coverage);
+        if (!out.flush()) {
+            std::fprintf(stderr, "fontbake: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

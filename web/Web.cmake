@@ -1,0 +1,34 @@
+# The browser's build, included from the top CMakeLists.txt under emscripten's toolchain.
+set(OVIX_HOST_DATA "" CACHE PATH "The data directory made by a desktop build, with the fonts' glyph files")
+if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}")
+  message(FATAL_ERROR "OVIX_HOST_DATA must name the data directory of a desktop build (see scripts/web)")
+endif()
+
+# The desktop's window, events, files, pictures, sounds' decoding, fonts' rasterisation and worker thread
+# are replaced by the browser's in src/platform/web.
+file(GLOB OVIX_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+foreach(desktop Display DisplayLoss LoadingWindow Gamepads GlContext InputSdl FilesPosix Font FontRaster
+        ImageLoader AudioStream SpriteDecoder FramePacer)
+  list(REMOVE_ITEM OVIX_PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${desktop}.cpp)
+endforeach()
+file(GLOB OVIX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
+  src/core/*.cpp src/flight/*.cpp src/base/*.cpp src/world/*.cpp
+  src/supply/*.cpp src/audio/*.cpp src/ui/*.cpp)
+
+add_executable(ovix src/main.cpp ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
+target_include_directories(ovix PRIVATE src)
+target_include_directories(ovix SYSTEM PRIVATE /usr/include/stb)
+set_target_properties(ovix PROPERTIES SUFFIX ".js")
+target_link_options(ovix PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sMINIFY_HTML=0
+  -lopenal -lidbfs.js
+  "SHELL:--preload-file ${OVIX_HOST_DATA}@/data"
+  "SHELL:--exclude-file *.ttf" "SHELL:--exclude-file *.generated")
+set_property(TARGET ovix APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+
+# The static folder: the page, the game's script, WebAssembly and data.
+add_custom_command(TARGET ovix POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html)
