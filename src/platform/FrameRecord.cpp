@@ -91,16 +91,16 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
         float maxY = 0.0f;
         for (std::size_t k = i; k < i + 3; ++k) {
             for (const Vertex* v : {&vertices_[k], &before[k]}) {
+                if (!std::isfinite(v->x) || !std::isfinite(v->y)) {
+                    // Not a number, or endless: nothing can be said about where it lands.
+                    areas.clear();
+                    return;
+                }
                 minX = std::min(minX, v->x);
                 minY = std::min(minY, v->y);
                 maxX = std::max(maxX, v->x);
                 maxY = std::max(maxY, v->y);
             }
-        }
-        if (!(minX <= maxX && minY <= maxY)) {
-            // Not a number: nothing can be said about where it lands.
-            areas.clear();
-            return;
         }
         if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width) || minY > static_cast<float>(height)) {
             // Off the picture before and after (a star of the sky's second copy).

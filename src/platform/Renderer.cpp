@@ -529,7 +529,6 @@ FramePlan Renderer::present(int drawableWidth, int drawableHeight, bool resting)
     // What is on the screen now is this frame; the recording is kept to compare the next one with.
     shown_.swap(frame_);
     frame_.clear();
-    begun_ = false;
     forced_ = false;
     texturesChanged_ = false;
     shownWidth_ = drawableWidth;
