@@ -1,7 +1,8 @@
 # The browser's build, included from the top CMakeLists.txt under emscripten's toolchain.
-set(OVIX_HOST_DATA "" CACHE PATH "The data directory made by a desktop build, with the fonts' glyph files")
-if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}")
-  message(FATAL_ERROR "OVIX_HOST_DATA must name the data directory of a desktop build (see scripts/web)")
+set(OVIX_HOST_DATA "" CACHE PATH "The data directory made by a desktop build")
+set(OVIX_HOST_GLYPHS "" CACHE PATH "The fonts' glyph files baked by a desktop build's fontbake")
+if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}" OR NOT IS_DIRECTORY "${OVIX_HOST_GLYPHS}/fonts")
+  message(FATAL_ERROR "OVIX_HOST_DATA and OVIX_HOST_GLYPHS must name what a desktop build made (see scripts/web)")
 endif()
 
 # The desktop's window, events, files, pictures, sounds' decoding, fonts' rasterisation and worker thread
@@ -25,7 +26,7 @@ target_link_options(ovix PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sMINIFY_HTML=0
   -lopenal -lidbfs.js
-  "SHELL:--preload-file ${OVIX_HOST_DATA}@/data"
+  "SHELL:--preload-file ${OVIX_HOST_DATA}@/data" "SHELL:--preload-file ${OVIX_HOST_GLYPHS}/fonts@/data/fonts"
   "SHELL:--exclude-file *.ttf" "SHELL:--exclude-file *.generated")
 set_property(TARGET ovix APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 
