@@ -28,8 +28,9 @@ target_link_options(ovix PRIVATE
   -lopenal -lidbfs.js
   "SHELL:--preload-file ${OVIX_HOST_DATA}@/data" "SHELL:--preload-file ${OVIX_HOST_GLYPHS}/fonts@/data/fonts"
   "SHELL:--exclude-file *.ttf" "SHELL:--exclude-file *.generated")
-set_property(TARGET ovix APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 
-# The static folder: the page, the game's script, WebAssembly and data.
-add_custom_command(TARGET ovix POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html)
+# The static folder: the page beside the game's script, WebAssembly and data.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
