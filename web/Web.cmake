@@ -1,7 +1,8 @@
 # The browser's build, included from the top CMakeLists.txt under emscripten's toolchain.
-set(OVIX_HOST_DATA "" CACHE PATH "The data directory made by a desktop build, with the fonts' glyph files")
-if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}")
-  message(FATAL_ERROR "OVIX_HOST_DATA must name the data directory of a desktop build (see scripts/web)")
+set(OVIX_HOST_DATA "" CACHE PATH "The data directory made by a desktop build")
+set(OVIX_HOST_GLYPHS "" CACHE PATH "The fonts' glyph files baked by a desktop build's fontbake")
+if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}" OR NOT IS_DIRECTORY "${OVIX_HOST_GLYPHS}/fonts")
+  message(FATAL_ERROR "OVIX_HOST_DATA and OVIX_HOST_GLYPHS must name what a desktop build made (see scripts/web)")
 endif()
 
 # The desktop's window, events, files, pictures, sounds' decoding, fonts' rasterisation and worker thread
@@ -25,10 +26,11 @@ target_link_options(ovix PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sMINIFY_HTML=0
   -lopenal -lidbfs.js
-  "SHELL:--preload-file ${OVIX_HOST_DATA}@/data"
+  "SHELL:--preload-file ${OVIX_HOST_DATA}@/data" "SHELL:--preload-file ${OVIX_HOST_GLYPHS}/fonts@/data/fonts"
   "SHELL:--exclude-file *.ttf" "SHELL:--exclude-file *.generated")
-set_property(TARGET ovix APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 
-# The static folder: the page, the game's script, WebAssembly and data.
-add_custom_command(TARGET ovix POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html)
+# The static folder: the page beside the game's script, WebAssembly and data.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)

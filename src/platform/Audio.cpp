@@ -33,7 +33,7 @@ constexpr double framesPerSecond = 60.0;
 constexpr double lengthTolerance = 1e-9;
 // The game uses no effect slots; each of OpenAL's voices keeps send state for every slot it may feed, about
 // 0.8 MB over all of them, so the context is made with none.
-constexpr ALCint effectSends = 0;
+[[maybe_unused]] constexpr ALCint effectSends = 0;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;

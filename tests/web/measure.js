@@ -37,9 +37,9 @@ function percentile(values, p) {
   // First frame, then the title menu left alone for five seconds.
   await page.goto(url);
   await page.waitForFrame(1, 60000);
-  const start = await page.evaluate(() => [Module.readyAt, Module.firstPictureAt, Module.firstFrameAt]);
-  console.log(`data and WebAssembly ready ${start[0].toFixed(0)} ms after navigation, the loading picture at`
-    + ` ${start[1].toFixed(0)} ms, the first frame of the game at ${start[2].toFixed(0)} ms`);
+  const startup = await page.evaluate(() => [Module.readyAt, Module.firstPictureAt, Module.firstFrameAt]);
+  console.log(`data and WebAssembly ready ${startup[0].toFixed(0)} ms after navigation, the loading picture at`
+    + ` ${startup[1].toFixed(0)} ms, the first frame of the game at ${startup[2].toFixed(0)} ms`);
   await page.mouse.click(400, 300);
   await page.waitForFrame(120, 60000);
   if (screenshotFile) await page.screenshot({ path: screenshotFile });

@@ -157,9 +157,9 @@ const tests = {
   async 'hidden tab: the game suspends as when its window loses the focus'(ctx) {
     const page = ctx.page;
     page.lines.length = 0;
-    // Hidden, the game looks for news once a second: a few frames suffice.
-    await page.goto(ctx.url + '?frames=26');
-    await page.waitForFrame(20, 60000);
+    // Hidden, the game looks for news once a second, a frame each time: hidden early, the run ends soon.
+    await page.goto(ctx.url + '?frames=30');
+    await page.waitForFrame(10, 60000);
     await page.evaluate(() => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
