@@ -138,8 +138,9 @@ void writeLevelSaves(bool force)
         for (const int slot : taken) {
             list += (list.empty() ? "" : ", ") + std::to_string(slot);
         }
-        std::fprintf(stderr, "OVIX: save slots %s in %s hold games; --force overwrites them\n", list.c_str(),
-                     savePath.c_str());
+        std::fprintf(stderr, "OVIX: save %s %s in %s %s; --force overwrites them\n",
+                     taken.size() == 1 ? "slot" : "slots", list.c_str(), savePath.c_str(),
+                     taken.size() == 1 ? "holds a game" : "hold games");
         releaseAtExit();
         std::exit(1);
     }
