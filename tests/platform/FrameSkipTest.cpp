@@ -302,6 +302,9 @@ TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
         }
         return frameCounts().shown - before;
     };
+    // One frame shown as usual first, so that what an earlier test left (a pointer elsewhere, a draw asked
+    // for) is on the screen.
+    EXPECT_EQ(frames(1, false), 1);
     setRestfulShowing(true);
     EXPECT_EQ(frames(12, false), 3);
     // The pointer must not lag behind the hand.
