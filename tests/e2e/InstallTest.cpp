@@ -134,13 +134,13 @@ TEST(Install, DesktopEntryAndMetainfoPassTheirValidators)
 
 TEST(Install, VersionIsTheSameInTheGameItsPackageMetainfoAndManualPage)
 {
-    const std::string version = firstMatch("debian/changelog", R"(^ovix \(([^)]+)\))");
+    const std::string version = firstMatch("debian/changelog", R"re(^ovix \(([^)]+)\))re");
     ASSERT_FALSE(version.empty());
     RunGame game;
     const GameRun run = game.run({"--version"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.output, "OVIX " + version + "\n");
-    EXPECT_EQ(firstMatch("dist/" + std::string(appId) + ".metainfo.xml", R"(<release version="([^"]+)")"), version)
-        << "the newest release of the metainfo";
-    EXPECT_EQ(firstMatch("dist/ovix.6", R"(\.TH OVIX 6 "[^"]*" "OVIX ([^"]+)")"), version) << "the manual page";
+    const std::string metainfo = "dist/" + std::string(appId) + ".metainfo.xml";
+    EXPECT_EQ(firstMatch(metainfo, R"re(<release version="([^"]+)")re"), version) << "the newest metainfo release";
+    EXPECT_EQ(firstMatch("dist/ovix.6", R"re(\.TH OVIX 6 "[^"]*" "OVIX ([^"]+)")re"), version) << "the manual page";
 }
