@@ -249,6 +249,13 @@ void objPadNavigator::update()
             arrow(step.key, step.dx, step.dy);
         }
     }
+    // The shoulders go round the screen as Tab and Shift+Tab do, past sliders that take left and right.
+    for (int n = padPresses(Pad::RightShoulder); n > 0; --n) {
+        tab(false);
+    }
+    for (int n = padPresses(Pad::LeftShoulder); n > 0; --n) {
+        tab(true);
+    }
     if (keysTakenByScreen()) {
         return;
     }

@@ -37,8 +37,8 @@ private:
     bool inUse = false;
     int placedX = 0;
     int placedY = 0;
-    // Menus were shown in the previous frame.
-    bool wasMenus = false;
+    // Menus were shown in the previous frame (the game starts on one).
+    bool wasMenus = true;
 
     void startScreen();
     void show(const std::shared_ptr<objUIbase>& element);

@@ -61,7 +61,11 @@ bool objUI_Slider::focusKey(int key)
     }
     // Whole steps from the bottom, so a knob placed by the mouse lands on the step grid.
     const float at = std::round((value - bottomLimit) / range * steps) + (key == Key::Right ? 1.0f : -1.0f);
-    set(bottomLimit + range * std::clamp(at, 0.0f, steps) / steps);
+    // At its end the knob stays and the focus moves on.
+    if (at < 0.0f || at > steps) {
+        return false;
+    }
+    set(bottomLimit + range * at / steps);
     screen->event2(id, 1);
     return true;
 }

@@ -43,6 +43,7 @@ public:
     objScreens* focusScreen() const override { return screen; }
     // The bar and the knob above it.
     Box focusBox() const override;
-    // Left and Right move the knob a twentieth of the way and report it as a drag would.
+    // Left and Right move the knob a twentieth of the way and report it as a drag would; at its end the
+    // key is left to move the focus on.
     bool focusKey(int key) override;
 };

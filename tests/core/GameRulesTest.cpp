@@ -505,6 +505,8 @@ TEST_F(GameRules, ReturnAnswersTheMessagePanelButNotAPressFromPlay)
         if (frame == 6) {
             isPaused = 1;
             objMessagePanel::continueButton->id = objMainScreen::levelWonId;
+            // The play field has no button pictures; the game's Continue has one and takes the focus.
+            objMessagePanel::continueButton->focusable = true;
             panel().visibility = 1;
         }
         ui->update();

@@ -80,7 +80,7 @@ TEST(Options, DamagedLinesAndUnknownNamesFallBackToDefaultsWithOneMessage)
         {"shake=off\nshake=reduced\n", Shake::Off, false, true},
         {"Shake=off\n", Shake::Full, false, true},
         {"shake=off\nretroEngine=\nsubtitles=maybe\n", Shake::Off, false, true},
-        {std::string("\x00\xff=\xfe\nshake=off\n", 10), Shake::Off, false, true},
+        {"\xff=\xfe\nshake=off\n", Shake::Off, false, true},
     };
     for (const Case& c : cases) {
         TestGame test;

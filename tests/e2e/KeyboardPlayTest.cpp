@@ -42,7 +42,7 @@ std::string stateLine(const std::string& dump, const std::string& name)
     std::string line;
     while (std::getline(lines, line)) {
         if (line.rfind(name + " ", 0) == 0) {
-            return line;
+            return line.substr(0, line.find_last_not_of('\r') + 1);
         }
     }
     return "";
@@ -77,19 +77,18 @@ TEST(KeyboardPlay, FromTheTitleToALandedPodAndBackWithKeysAlone)
     EXPECT_EQ(stateLine(end, "level").substr(0, 8), "level 1 ") << end;
 }
 
-// A run recorded with the toggle engine replays the same in a save folder whose options say hold.
+// A run recorded with the toggle engine carries it: replayed elsewhere it plays the same, and the same
+// input without that option line plays with the default hold, whatever options.ini says.
 TEST(KeyboardPlay, AReplayBringsTheOptionsItWasRecordedWith)
 {
     // Two presses fire the engine for as long as the hold of the keyboard run does.
-    const std::string toggled = "OVIX replay 1\n"
-                                "6 keydown Return\n7 keyup Return\n21 keydown Return\n22 keyup Return\n"
+    const std::string toggled = "6 keydown Return\n7 keyup Return\n21 keydown Return\n22 keyup Return\n"
                                 "41 keydown Return\n42 keyup Return\n61 keydown L\n62 keyup L\n" +
                                 flight + "985 keydown Up\n986 keyup Up\n1075 keydown Up\n1076 keyup Up\n";
     RunGame recording;
-    recording.writeFile("options.ini", "retroEngine=toggle\r\n");
     const GameRun first = recording.run({"--frames", "1200", "--record", recording.directory() + "run.txt",
                                          "--dump-state", recording.directory() + "state.txt"},
-                                        toggled);
+                                        "OVIX replay 1\noption retroEngine toggle\n" + toggled);
     ASSERT_EQ(first.exitStatus, 0) << first.output;
     const std::string recorded = first.file("run.txt");
     EXPECT_NE(recorded.find("option retroEngine toggle\n"), std::string::npos) << recorded;
@@ -97,6 +96,7 @@ TEST(KeyboardPlay, AReplayBringsTheOptionsItWasRecordedWith)
     EXPECT_NE(stateLine(firstState, "colonists"), "colonists 0 0 0");
 
     RunGame elsewhere;
+    elsewhere.writeFile("options.ini", "retroEngine=toggle\r\n");
     const GameRun again = elsewhere.run({"--frames", "1200", "--dump-state", elsewhere.directory() + "state.txt"}, recorded);
     ASSERT_EQ(again.exitStatus, 0) << again.output;
     const std::string againState = again.file("state.txt");
@@ -104,7 +104,8 @@ TEST(KeyboardPlay, AReplayBringsTheOptionsItWasRecordedWith)
     EXPECT_EQ(stateLine(againState, "score"), stateLine(firstState, "score"));
     EXPECT_EQ(stateLine(againState, "random"), stateLine(firstState, "random"));
     // Without its options the same input flies another way.
-    const GameRun plain = elsewhere.run({"--frames", "1200", "--dump-state", elsewhere.directory() + "plain.txt"}, toggled);
+    const GameRun plain = elsewhere.run({"--frames", "1200", "--dump-state", elsewhere.directory() + "plain.txt"},
+                                        "OVIX replay 1\n" + toggled);
     ASSERT_EQ(plain.exitStatus, 0) << plain.output;
     EXPECT_NE(stateLine(plain.file("plain.txt"), "random"), stateLine(firstState, "random"));
 }

@@ -120,7 +120,7 @@ TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
 {
     ui->switchScreen(ScreenId::Title);
     const char* presses[] = {"DpadDown", "DpadDown", "DpadDown", "DpadUp", "DpadDown", "A",
-                             "DpadRight", "DpadUp", "A", "DpadDown", "DpadUp", "A", "B", "B", "B"};
+                             "LeftShoulder", "LeftShoulder", "A", "DpadDown", "DpadUp", "A", "B", "B", "B"};
     std::string events;
     long at = 1;
     for (const char* button : presses) {
@@ -144,8 +144,8 @@ TEST_F(ControlsFlow, PadMovesTheFocusPressesWithAAndGoesBackWithB)
     next();
     next();
     ASSERT_EQ(currentScreen, ScreenId::Settings);
-    // The settings start on OK, framed at once as the pad is in use; right of it is Options beside the
-    // sliders, and Controls above that.
+    // The settings start on OK, framed at once as the pad is in use; the left shoulder goes back round
+    // past the sliders to Options, then Controls.
     next();
     next();
     EXPECT_EQ(cursorX, 660 + 51);

@@ -115,7 +115,8 @@ TEST_F(KeyboardMenus, ReturnPassesTheBriefingHelpAndSplashWithoutFirstShowingThe
             ui->switchScreen(c[0]);
         }
         ASSERT_EQ(currentScreen, c[0]);
-        keys({"Return"});
+        keys({"wait", "Return"});
+        step();
         step();
         EXPECT_EQ(currentScreen, c[1]) << "from screen " << c[0];
     }
