@@ -135,7 +135,11 @@ void RestlessPlayer::fly(long duration)
             // The ticker launches a group of its current number when it is running, else nothing.
             click(ticker.x, ticker.y);
         } else if (action <= 60) {
-            press("Space");
+            // The next pod by the pad's X, which presses nothing when a level ends under the player and a
+            // menu shows: Space would press the focused button there (a menu the arrows keep moving about in).
+            add(now, "paddown X");
+            add(now + 1, "padup X");
+            wait(pick(12, 30));
         } else if (action <= 63) {
             // A won level waits on its panel and goes on from the next briefing; a lost one goes through its
             // panel to the lost screen, the title menu and a slot. In play these points hit nothing.
