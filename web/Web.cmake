@@ -19,6 +19,7 @@ file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
 
 add_executable(ovix src/main.cpp ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
 target_include_directories(ovix PRIVATE src)
+target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}")
 target_include_directories(ovix SYSTEM PRIVATE /usr/include/stb)
 set_target_properties(ovix PROPERTIES SUFFIX ".js")
 target_link_options(ovix PRIVATE
