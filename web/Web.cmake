@@ -19,7 +19,8 @@ file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
 
 add_executable(ovix src/main.cpp ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
 target_include_directories(ovix PRIVATE src)
-target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}")
+# The browser has one data folder, packed with the page; nothing is installed beside an executable.
+target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}" OVIX_INSTALLED_DATA="data/")
 target_include_directories(ovix SYSTEM PRIVATE /usr/include/stb)
 set_target_properties(ovix PROPERTIES SUFFIX ".js")
 target_link_options(ovix PRIVATE
