@@ -271,25 +271,7 @@ void presentFrame()
             display.pacer.countFrame();
         }
     }
-    // Pictures decoded in the background since the last frame get their textures now, between frames.
-    SpriteDecoder::deliverFinished();
-    ++display.frame;
-    if (clockIsVirtual()) {
-        advanceVirtualClock();
-    }
-    updateAudio();
-    pumpEvents(display.frame);
-}
-
-// The input helper keeps the window's state as of the last pumped events (replayed ones included).
-bool windowInactive()
-{
-    return !inputWindowActive();
-}
-
-bool closeRequested()
-{
-    return inputCloseRequested();
+    betweenFrames(display.frame);
 }
 
 void hidePointer()
@@ -304,12 +286,6 @@ void showPointer()
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         SDL_ShowCursor(SDL_ENABLE);
     }
-}
-
-FrameCounts frameCounts()
-{
-    const Renderer* renderer = Renderer::live();
-    return renderer != nullptr ? renderer->counts() : FrameCounts{};
 }
 
 long frameNumber()
@@ -365,15 +341,5 @@ void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
     if (display.window != nullptr) {
         SDL_GetWindowSize(display.window, &width, &height);
     }
-    if (width <= 0 || height <= 0) {
-        logicalX = windowX;
-        logicalY = windowY;
-        return;
-    }
-    const double scale = std::min(static_cast<double>(width) / Renderer::logicalWidth,
-                                  static_cast<double>(height) / Renderer::logicalHeight);
-    const double left = (width - Renderer::logicalWidth * scale) / 2.0;
-    const double top = (height - Renderer::logicalHeight * scale) / 2.0;
-    logicalX = static_cast<int>(std::floor((windowX - left) / scale));
-    logicalY = static_cast<int>(std::floor((windowY - top) / scale));
+    letterboxToLogical(width, height, windowX, windowY, logicalX, logicalY);
 }

@@ -13,6 +13,11 @@ struct InputEvent;
 
 // Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
+// DisplayShared.cpp: the same for a window of that size (a size of nothing maps nothing).
+void letterboxToLogical(double width, double height, int windowX, int windowY, int& logicalX, int& logicalY);
+// DisplayShared.cpp: the work after a frame is shown and before the next is built: decoded pictures made
+// textures, the frame counted, the virtual clock advanced, sound updated, the next frame's input pumped.
+void betweenFrames(long& frame);
 
 // The display (Display.cpp on the desktop): a GL context is current, so textures can be deleted.
 bool glContextCurrent();
@@ -20,7 +25,7 @@ bool glContextCurrent();
 // Display.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).
 void redrawNextFrame();
-// Display.cpp: how many frames took each way to the screen (see FramePlanner), since start.
+// DisplayShared.cpp: how many frames took each way to the screen (see FramePlanner), since start.
 FrameCounts frameCounts();
 // Display.cpp: the histogram of the intervals between frames of a paced run.
 std::string frameTimeReport();

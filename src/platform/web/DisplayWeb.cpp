@@ -222,23 +222,7 @@ void presentFrame()
     } else {
         waitForAnimationFrame();
     }
-    SpriteDecoder::deliverFinished();
-    ++display.frame;
-    if (clockIsVirtual()) {
-        advanceVirtualClock();
-    }
-    updateAudio();
-    pumpEvents(display.frame);
-}
-
-bool windowInactive()
-{
-    return !inputWindowActive();
-}
-
-bool closeRequested()
-{
-    return inputCloseRequested();
+    betweenFrames(display.frame);
 }
 
 void hidePointer()
@@ -254,12 +238,6 @@ void showPointer()
 void setDisplayLostHandler(void (*/*handler*/)())
 {
     // A page's canvas cannot be taken away from under the game.
-}
-
-FrameCounts frameCounts()
-{
-    const Renderer* renderer = Renderer::live();
-    return renderer != nullptr ? renderer->counts() : FrameCounts{};
 }
 
 long frameNumber()
@@ -303,16 +281,5 @@ void redrawNextFrame()
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
 {
     // Event positions are in the canvas's CSS pixels.
-    const double width = display.cssWidth;
-    const double height = display.cssHeight;
-    const double scale = std::min(width / Renderer::logicalWidth, height / Renderer::logicalHeight);
-    if (scale <= 0.0) {
-        logicalX = windowX;
-        logicalY = windowY;
-        return;
-    }
-    const double left = (width - Renderer::logicalWidth * scale) / 2.0;
-    const double top = (height - Renderer::logicalHeight * scale) / 2.0;
-    logicalX = static_cast<int>(std::floor((windowX - left) / scale));
-    logicalY = static_cast<int>(std::floor((windowY - top) / scale));
+    letterboxToLogical(display.cssWidth, display.cssHeight, windowX, windowY, logicalX, logicalY);
 }
