@@ -201,6 +201,8 @@ int runGame(const LaunchOptions& options)
     savePath = options.saveDir.empty() ? userDataDirectory() : withSlash(options.saveDir);
     setWindowTitle("OVIX");
     controls.load();
+    controls.takeFromReplay();
+    controls.writeToRecording();
     gameOptions.load();
     gameOptions.takeFromReplay();
     gameOptions.writeToRecording();
@@ -251,14 +253,7 @@ int runGame(const LaunchOptions& options)
     surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
     mothership = std::make_shared<objMothership>();
     trafficController = std::make_shared<objTrafficController>();
-    landingPad = objLandingPad::init(50, 40);
-    landingPad->physics->isMovable = 0;
-    // The plain building between pad and station: others hit it, it tests nothing itself.
-    structureB = objStructure::newStructure(imgStation06, 339, 93);
-    structureB->id = objGameElement::kindStructureB;
-    structureB->physics->hasCollision = 0;
-    structureB->physics->isMovable = 0;
-    station = objStation::createNew(455, 180);
+    buildBase();
     meteorShower = objMeteorShower::newShower();
 
     centreHandle(imgBeacon);
@@ -294,10 +289,33 @@ int runGame(const LaunchOptions& options)
     exitGame();
 }
 
+namespace {
+
+// Names are typed on the load/save screen and keys chosen on the controls screen: there the game's own keys
+// are letters like any other.
+bool screenTakesKeys()
+{
+    const auto& screen = screens[static_cast<std::size_t>(currentScreen)];
+    return screen && screen->takesKeys();
+}
+
+}  // namespace
+
+void buildBase()
+{
+    landingPad = objLandingPad::init(50, 40);
+    landingPad->physics->isMovable = 0;
+    // The plain building between pad and station: others hit it, it tests nothing itself.
+    structureB = objStructure::newStructure(imgStation06, 339, 93);
+    structureB->id = objGameElement::kindStructureB;
+    structureB->physics->hasCollision = 0;
+    structureB->physics->isMovable = 0;
+    station = objStation::createNew(455, 180);
+}
+
 void handleFullscreenKey()
 {
-    // Letters are typed on the load/save screen and keys are chosen on the controls screen.
-    if (currentScreen == ScreenId::LoadSave || currentScreen == ScreenId::Controls || controls.presses(Action::Fullscreen) == 0) {
+    if (screenTakesKeys() || controls.presses(Action::Fullscreen) == 0) {
         return;
     }
     closeDisplay(display);
@@ -307,7 +325,7 @@ void handleFullscreenKey()
 
 void updateGameFrame()
 {
-    if (currentScreen != ScreenId::Controls && controls.presses(Action::Pause) != 0) {
+    if (!screenTakesKeys() && controls.presses(Action::Pause) != 0) {
         isPaused = isPaused != 0 ? 0 : 1;
     }
     if (isMuted != 0 && isPaused == 0) {

@@ -108,35 +108,53 @@ void objOptions::load()
     if (!file) {
         return;
     }
-    std::array<bool, count> read{};
+    std::vector<std::string> lines;
+    while (!atEnd(file)) {
+        lines.push_back(readTextLine(file));
+    }
+    closeFile(file);
+    read(lines).report(path, "the defaults");
+}
+
+DamagedLines objOptions::read(const std::vector<std::string>& lines)
+{
+    *this = objOptions();
+    std::array<bool, count> wasRead{};
     int lineNumber = 0;
     DamagedLines damaged;
-    while (!atEnd(file)) {
-        const std::string line = readTextLine(file);
+    for (const std::string& line : lines) {
         ++lineNumber;
         if (trimBlanks(line).empty()) {
             continue;
         }
         std::string why;
         const std::size_t equals = line.find('=');
-        const std::string name = trimBlanks(line.substr(0, equals));
+        const std::string name(trimBlanks(std::string_view(line).substr(0, equals)));
         const int option = equals == std::string::npos ? -1 : optionFromName(name);
         if (equals == std::string::npos) {
             why = "no \"name=value\"";
         } else if (option < 0) {
             why = "unknown option \"" + name + "\"";
-        } else if (read[static_cast<std::size_t>(option)]) {
+        } else if (wasRead[static_cast<std::size_t>(option)]) {
             why = "\"" + name + "\" is given twice";
-        } else if (!setValue(option, trimBlanks(line.substr(equals + 1)))) {
-            why = "\"" + trimBlanks(line.substr(equals + 1)) + "\" is not a value of \"" + name + "\"";
+        } else if (const std::string value(trimBlanks(std::string_view(line).substr(equals + 1))); !setValue(option, value)) {
+            why = "\"" + value + "\" is not a value of \"" + name + "\"";
         } else {
-            read[static_cast<std::size_t>(option)] = true;
+            wasRead[static_cast<std::size_t>(option)] = true;
             continue;
         }
         damaged.note(lineNumber, why);
     }
-    closeFile(file);
-    damaged.report(path, "the defaults");
+    return damaged;
+}
+
+std::vector<std::string> objOptions::lines() const
+{
+    std::vector<std::string> result;
+    for (int i = 0; i < count; ++i) {
+        result.push_back(std::string(name(i)) + "=" + value(i));
+    }
+    return result;
 }
 
 bool objOptions::save() const
@@ -145,8 +163,8 @@ bool objOptions::save() const
     if (!file) {
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        writeTextLine(file, std::string(name(i)) + "=" + value(i));
+    for (const std::string& line : lines()) {
+        writeTextLine(file, line);
     }
     return closeFile(file);
 }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "core/IniLines.h"
 
 enum class Shake { Full, Reduced, Off };
 
@@ -37,6 +40,10 @@ public:
     // name or value) leaves the default for its option, and one line on standard error says so for the
     // whole file.
     void load();
+    // The same for the file's lines: the options they give, and the lines that could not be read.
+    DamagedLines read(const std::vector<std::string>& lines);
+    // The lines of options.ini for the options in force.
+    std::vector<std::string> lines() const;
     // Writes options.ini (to a temporary name, renamed into place); false when it failed.
     bool save() const;
     // A replay sets every option it carries and the default for every one it does not; a recording gets

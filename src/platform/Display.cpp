@@ -3,14 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "platform/Audio.h"
 #include "platform/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/FramePacer.h"
@@ -19,7 +16,6 @@
 #include "platform/LoadingWindow.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
-#include "platform/SpriteDecoder.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -32,7 +28,6 @@ struct DisplayState {
     std::unique_ptr<Renderer> renderer;
     // Shows the loading picture until the first frame of the window above it is on the screen.
     std::unique_ptr<LoadingWindow> loading;
-    bool open = false;
     // Opened once: with a window, or with none at all in a run without video.
     bool created = false;
     std::string title = "OVIX";
@@ -148,7 +143,6 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*
         applyFullscreen(fullscreen);
     }
     display.created = true;
-    display.open = true;
     Renderer::setDrawing(true);
     display.pacer.restart();
     if (firstOpen) {
@@ -164,7 +158,6 @@ void closeDisplay(DisplayHandle /*handle*/)
     if (Renderer* renderer = Renderer::drawing()) {
         renderer->flush();
     }
-    display.open = false;
     Renderer::setDrawing(false);
 }
 

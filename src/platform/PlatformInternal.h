@@ -11,7 +11,9 @@
 union SDL_Event;
 struct InputEvent;
 
-// Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
+// The back end's display (Display.cpp on the desktop, DisplayWeb.cpp in the browser) defines the
+// functions said to be the display's below.
+// The display: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
 // DisplayShared.cpp: the same for a window of that size (a size of nothing maps nothing).
 void letterboxToLogical(double width, double height, int windowX, int windowY, int& logicalX, int& logicalY);
@@ -19,15 +21,15 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
 // textures, the frame counted, the virtual clock advanced, sound updated, the next frame's input pumped.
 void betweenFrames(long& frame);
 
-// The display (Display.cpp on the desktop): a GL context is current, so textures can be deleted.
+// The display (GlContext.cpp on the desktop): a GL context is current, so textures can be deleted.
 bool glContextCurrent();
 
-// Display.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
+// The display: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).
 void redrawNextFrame();
 // DisplayShared.cpp: how many frames took each way to the screen (see FramePlanner), since start.
 FrameCounts frameCounts();
-// Display.cpp: the histogram of the intervals between frames of a paced run.
+// The display: the intervals between frames of a paced run (the browser: the frames not drawn).
 std::string frameTimeReport();
 
 // Input.cpp: collects the input of the frame about to be built: SDL events, or the replay file's events

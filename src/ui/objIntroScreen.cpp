@@ -27,8 +27,11 @@ std::shared_ptr<objIntroScreen> objIntroScreen::newScreen()
     list.append(objUI_button::newButton(self, 250, 425, 0, 0, imgButton, loadGameId, "Load Game"));
     list.append(objUI_button::newButton(self, 250, 475, 0, 0, imgButton, settingsId, "Settings"));
     list.append(objUI_button::newButton(self, 250, 525, 0, 0, imgButton, exitId, "Exit"));
-    // The credits plaque is part of the title picture; the button over it is never drawn.
-    list.append(objUI_button::newButton(self, 494, 487, 127, 66, nullptr, creditsId, "Credits"));
+    // The credits plaque is part of the title picture; the button over it is never drawn, but the keys and
+    // the pad stop at it as at the others.
+    const auto credits = objUI_button::newButton(self, 494, 487, 127, 66, nullptr, creditsId, "Credits");
+    credits->focusable = true;
+    list.append(credits);
     return screen;
 }
 

@@ -6,6 +6,7 @@
 
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/FileNumbers.h"
 #include "core/SaveGame.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
@@ -32,15 +33,6 @@ constexpr std::size_t maxListBytes = 64 * 1024;
 // About four seconds.
 constexpr int messageFrames = 240;
 
-std::string trimSpaces(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::shared_ptr<objLoadSaveScreen> objLoadSaveScreen::newScreen()
@@ -56,6 +48,7 @@ std::shared_ptr<objLoadSaveScreen> objLoadSaveScreen::newScreen()
     list.append(objUI_button::newButton(self, 42, 520, 0, 0, imgButton, quitId, "     Quit"));
     screen->textBox = objUI_TextBox::createNew(self, 230, 105, imgTextBox);
     screen->textBox->visibility = 0;
+    screen->textBox->id = nameId;
     list.append(screen->textBox);
     screen->listBox = objUI_ListBox::createNew(self, 230, 221, imgListBox, listId);
     list.append(screen->listBox);
@@ -71,7 +64,7 @@ void objLoadSaveScreen::update()
         --messageTimer;
     }
     if (keyPresses(Key::Escape) > 0) {
-        ui->switchScreen(previousScreen);
+        ui->switchScreen(returnScreen);
     }
 }
 
@@ -111,17 +104,23 @@ void objLoadSaveScreen::event(int id)
     case loadId:
         loadFromSlot();
         break;
+    case nameId:
+        if (firstFocus() == saveId) {
+            saveToSlot();
+        } else {
+            loadFromSlot();
+        }
+        break;
     case cancelId:
-        ui->switchScreen(previousScreen);
+        ui->switchScreen(returnScreen);
         break;
     case quitId:
         game->endGame();
         ui->switchScreen(ScreenId::Title);
         break;
     case helpId:
-        // Help from here returns to the game, not to this screen.
+        // Help's Return and Escape come back here.
         ui->switchScreen(ScreenId::Help);
-        previousScreen = ScreenId::Game;
         break;
     default:
         break;
@@ -136,6 +135,9 @@ void objLoadSaveScreen::event2(int id, uint8_t flag)
 
 void objLoadSaveScreen::switchIn()
 {
+    if (previousScreen != ScreenId::Help) {
+        returnScreen = previousScreen;
+    }
     textBox->visibility = 0;
     messageTimer = 0;
     if (fileListLoaded == 0 && !loadListFile()) {
@@ -260,7 +262,7 @@ void objLoadSaveScreen::saveToSlot()
         tell("Not saved: the save folder cannot be written");
         return;
     }
-    listBox->dataArray[static_cast<std::size_t>(slot)] = trimSpaces(textBox->value);
+    listBox->dataArray[static_cast<std::size_t>(slot)] = std::string(trimBlanks(textBox->value));
     if (!saveListFile()) {
         soundMan->playAudio(beepChannel, sndBuzz);
         tell("Saved, but the slot names cannot be written");
@@ -306,5 +308,14 @@ void objLoadSaveScreen::tell(const std::string& text)
 
 int objLoadSaveScreen::firstFocus() const
 {
-    return gameState == objGame::normal ? 1 : 2;
+    return gameState == objGame::normal ? saveId : loadId;
+}
+
+int objLoadSaveScreen::focusNeighbour(int id, int key) const
+{
+    // Down from the name box and Up from the list's top row lead to the button of the visit.
+    if ((id == nameId && key == Key::Down) || (id == listId && key == Key::Up)) {
+        return firstFocus();
+    }
+    return 0;
 }

@@ -40,6 +40,8 @@ std::shared_ptr<objUI> objUI::Create()
 {
     auto manager = std::make_shared<objUI>();
     screensOwner = manager.get();
+    // A new interface starts with no focus chosen and none remembered.
+    padNavigator = objPadNavigator();
     screens = {};
     currentScreen = ScreenId::Title;
     previousScreen = ScreenId::Title;

@@ -51,6 +51,7 @@ void objUI_ListBox::pick(int row)
         return;
     }
     index = std::clamp(row, 0, static_cast<int>(dataArray.size()) - 1);
+    focusRow = index;
     value = dataArray[index];
     changed = 1;
     screen->event(id);
@@ -59,22 +60,22 @@ void objUI_ListBox::pick(int row)
 objUIbase::Box objUI_ListBox::focusBox() const
 {
     const float rowHeight = static_cast<float>(fontHeight) * rowSpacing;
-    const int top = y + topMargin + static_cast<int>(static_cast<float>(index) * rowHeight);
+    const int top = y + topMargin + static_cast<int>(static_cast<float>(focusRow) * rowHeight);
     return {x + 12, top - 2, width - 24, static_cast<int>(rowHeight) + 2};
 }
 
 void objUI_ListBox::press()
 {
-    pick(index);
+    pick(focusRow);
 }
 
 bool objUI_ListBox::focusKey(int key)
 {
-    const int row = index + (key == Key::Down ? 1 : 0) - (key == Key::Up ? 1 : 0);
-    if (row == index || row < 0 || row >= static_cast<int>(dataArray.size())) {
+    const int row = focusRow + (key == Key::Down ? 1 : 0) - (key == Key::Up ? 1 : 0);
+    if (row == focusRow || row < 0 || row >= static_cast<int>(dataArray.size())) {
         return false;
     }
-    pick(row);
+    focusRow = row;
     return true;
 }
 

@@ -13,12 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/FontData.h"
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
-#include "platform/SpriteDecoder.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -28,7 +25,6 @@ constexpr const char* canvasSelector = "#canvas";
 struct DisplayState {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     std::unique_ptr<Renderer> renderer;
-    bool open = false;
     bool created = false;
     long frame = 0;
     bool restful = false;
@@ -63,10 +59,16 @@ EM_JS(void, announceFrame, (int frame, int shown), {
     if (Module['onGameFrame']) Module['onGameFrame'](frame, shown);
 });
 
-// The logical picture of a frame asked for with --screenshot, kept for the page (rows top-down, RGB).
-EM_JS(void, keepScreenshot, (int frame, const unsigned char* rgb, int bytes), {
-    Module['screenshots'] = Module['screenshots'] || {};
-    Module['screenshots'][frame] = HEAPU8.slice(rgb, rgb + bytes);
+// The logical picture of a frame asked for with --screenshot, kept for the page (rows top-down, RGB); 1 when
+// it was kept.
+EM_JS(int, keepScreenshot, (int frame, const unsigned char* rgb, int bytes), {
+    try {
+        Module['screenshots'] = Module['screenshots'] || {};
+        Module['screenshots'][frame] = HEAPU8.slice(rgb, rgb + bytes);
+        return Module['screenshots'][frame].length === bytes ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
 });
 
 // A headless run shown at the page's own pace from this frame on (measurements of a late scene); 0: never.
@@ -154,7 +156,6 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int /*depth*/, int /*he
         return 0;
     }
     display.created = true;
-    display.open = true;
     Renderer::setDrawing(true);
     redrawNextFrame();
     if (firstOpen) {
@@ -169,7 +170,6 @@ void closeDisplay(DisplayHandle /*handle*/)
     if (Renderer* renderer = Renderer::drawing()) {
         renderer->flush();
     }
-    display.open = false;
     Renderer::setDrawing(false);
 }
 
@@ -201,8 +201,8 @@ void presentFrame()
     Renderer* renderer = Renderer::drawing();
     if (renderer != nullptr) {
         for (const Screenshot& shot : platformOptions().screenshots) {
-            if (shot.frame == display.frame) {
-                saveScreenshot(shot.path);
+            if (shot.frame == display.frame && !saveScreenshot(shot.path)) {
+                std::fprintf(stderr, "OVIX: cannot keep the screenshot of frame %ld\n", display.frame);
             }
         }
         followCanvasSize();
@@ -261,8 +261,9 @@ bool saveScreenshot(const std::string& /*path*/)
     }
     std::vector<uint8_t> rgb;
     renderer->readPixels(rgb);
-    keepScreenshot(static_cast<int>(display.frame), rgb.data(), static_cast<int>(rgb.size()));
-    return true;
+    const std::size_t whole = static_cast<std::size_t>(Renderer::logicalWidth) * Renderer::logicalHeight * 3;
+    return rgb.size() == whole &&
+           keepScreenshot(static_cast<int>(display.frame), rgb.data(), static_cast<int>(rgb.size())) == 1;
 }
 
 std::string frameTimeReport()
