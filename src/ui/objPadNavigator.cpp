@@ -252,6 +252,11 @@ void objPadNavigator::update()
         }
         wasMenus = true;
     }
+    // The mouse took over: the frame goes until the keys are used again. Seen before a new screen picks its
+    // focus, so a click made as the screen appears lands where the mouse is, not on that focus.
+    if (inUse && (pointerX() != placedX || pointerY() != placedY)) {
+        inUse = false;
+    }
     if (chosenFor != menuState()) {
         // The screen shown before (the game's when the menus were away), unless only the panel changed.
         const int before = chosenFor >= 0 ? chosenFor / 2 : ScreenId::Game;
@@ -266,10 +271,6 @@ void objPadNavigator::update()
             }
         }
         startScreen(back);
-    }
-    // The mouse took over: the frame goes until the keys are used again.
-    if (inUse && (pointerX() != placedX || pointerY() != placedY)) {
-        inUse = false;
     }
     if (padPresses(Pad::B) > 0) {
         pressKeyFromPad(Key::Escape);

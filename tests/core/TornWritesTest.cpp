@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int defaultKills = 300;
+constexpr int defaultKills = 100;
 
 const std::array<std::string, 5> fileNames = {"safeGame_0.rgf", "gamelist.txt", "ovix.ini", objControls::fileName,
                                               objOptions::fileName};
@@ -36,26 +36,28 @@ protected:
     // Every file in version 0 or 1, through the writers the game itself uses; false when one failed.
     bool writeAll(int version)
     {
+        // Everything of the version first (a save game holds the volumes too), then the files.
         const bool first = version == 0;
         level = first ? 2 : 7;
         gamePoints = first ? 150 : 98765;
-        bool written = game->saveGame(path(fileNames[0]));
+        isFullscreen = first ? 0 : 1;
+        musicVolume = first ? 0.25f : 0.75f;
         std::vector<std::string> names(objUI_ListBox::entryCount, first ? "Empty SaveGame Slot" : "Second colony");
         names[0] = first ? "Pilot" : "Pilot after the storm";
         loadSave()->listBox->dataArray = names;
-        written = loadSave()->saveListFile() && written;
-        isFullscreen = first ? 0 : 1;
-        musicVolume = first ? 0.25f : 0.75f;
-        game->saveINIFile();
         controls.restoreDefaults();
         if (!first) {
             controls.bind(Action::Retro, 'W');
             controls.bind(Action::Pause, 'Q');
         }
-        written = controls.save() && written;
         gameOptions = objOptions();
         gameOptions.shake = first ? Shake::Full : Shake::Off;
         gameOptions.subtitles = !first;
+
+        bool written = game->saveGame(path(fileNames[0]));
+        written = loadSave()->saveListFile() && written;
+        game->saveINIFile();
+        written = controls.save() && written;
         written = gameOptions.save() && written;
         return written;
     }

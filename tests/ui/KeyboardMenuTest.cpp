@@ -24,6 +24,13 @@ namespace {
 
 class KeyboardMenus : public ::testing::Test {
 protected:
+    // No game under way, whatever a test before left: the menus as the title shows them.
+    KeyboardMenus()
+    {
+        gameState = objGame::notPlaying;
+        isPaused = 0;
+    }
+
     // Each step is one frame with the keys pressed, then one with them released.
     void keys(const std::vector<std::string>& steps)
     {
@@ -204,10 +211,10 @@ TEST_F(KeyboardMenus, TheSlotListMovesWithUpAndDownReturnPicksAndSpaceTypesInThe
     step();
     EXPECT_EQ(screen->listBox->index, 1);
     EXPECT_EQ(screen->textBox->visibility, 1);
-    // Where a name is typed, Space is a letter and presses nothing.
+    // Where a name is typed, Space presses nothing (a typed blank comes as text).
     step();
     step();
-    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann ");
+    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann");
     // Moving over the rows and out of the list at its top keeps the picked slot and the typed name.
     step();
     step();
@@ -215,7 +222,7 @@ TEST_F(KeyboardMenus, TheSlotListMovesWithUpAndDownReturnPicksAndSpaceTypesInThe
     step();
     EXPECT_EQ(focus(), button(442, 160));
     EXPECT_EQ(screen->listBox->index, 1);
-    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann ");
+    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann");
     // Up again reaches the name box, where Return loads (from the title): this slot holds none, said so.
     step();
     ASSERT_EQ(objUI::navigator().focused(), screen->textBox);

@@ -121,16 +121,17 @@ TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes
     EXPECT_TRUE(std::filesystem::exists(path("safeGame_2.rgf")));
 
     // A row picked with the mouse; the first arrow shows the focus on Save, the next goes up to the name
-    // box, Down comes back to Save; then Return in the name box saves too.
+    // box, Down comes back to Save; then Return in the name box saves too. (Each script starts with the
+    // pointer elsewhere, so its first arrow only shows the focus again.)
     ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     const auto slot = static_cast<std::size_t>(loadSave()->listBox->index);
     const std::string name = loadSave()->textBox->value + "2";
     keys({"Up", "Up"});
     EXPECT_EQ(objUI::navigator().focused(), loadSave()->textBox);
-    keys({"Down"});
+    keys({"Down", "Down"});
     EXPECT_EQ(objUI::navigator().focused()->id, objLoadSaveScreen::saveId);
-    keys({"Up", "text 2", "Return"});
+    keys({"Up", "Up", "text 2", "Return"});
     EXPECT_EQ(currentScreen, ScreenId::Game);
     EXPECT_EQ(fileLines("gamelist.txt").at(slot), name);
     EXPECT_FALSE(buzzed());

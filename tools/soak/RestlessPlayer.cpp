@@ -161,13 +161,13 @@ void RestlessPlayer::fly(long duration)
 
 void RestlessPlayer::flyGroup()
 {
-    // The game's numbers for a pod: gravity and the retro engine's lift per frame, the frames between
-    // the pods of a group, where a pod starts and how fast it falls then.
-    constexpr double gravity = 0.0005;
+    // The game's numbers for a pod: the retro engine's lift per frame (a pod keeps its speed otherwise),
+    // the frames between the pods of a group, where a pod starts and how fast it falls then.
     constexpr double retroLift = 0.005;
     constexpr long launchDelay = 1000;
     constexpr double startHeight = 600.0;
     constexpr double startSpeed = -0.5;
+    constexpr double hover = 330.0;
     // Each pod in turn: X, then the engine as needed, and a frame with it off before the next X, so no
     // engine is left burning on a pod that has lost the controls.
     constexpr long turn = 12;
@@ -202,16 +202,16 @@ void RestlessPlayer::flyGroup()
             add(frame + 1, "padup X");
             active = (active + 1) % pods.size();
         }
-        // Toward a hover a third of the way up the sky, never fast enough to leave it at the top.
+        // Toward a hover over the middle of the screen, never fast enough to leave it at the top.
         const Pod& flown = pods[active];
-        const double wanted = std::clamp((450.0 - flown.height) / 200.0, -0.25, 0.25);
+        const double wanted = std::clamp((hover - flown.height) / 200.0, -0.25, 0.25);
         const bool fire = step != 0 && step != turn - 1 && flown.speed < wanted;
         if (fire != engine) {
             add(frame, fire ? "keydown Up" : "keyup Up");
             engine = fire;
         }
         for (std::size_t i = 0; i < pods.size(); ++i) {
-            pods[i].speed += (i == active && fire ? retroLift : 0.0) - gravity;
+            pods[i].speed += i == active && fire ? retroLift : 0.0;
             pods[i].height += pods[i].speed;
         }
     }
