@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/FramePlanner.h"
+#include "platform/InputEvent.h"
 #include "platform/Platform.h"
 
 union SDL_Event;
-struct InputEvent;
 
 // Display.cpp: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
@@ -39,6 +39,12 @@ void pumpEvents(long frame);
 // and visibility changed.
 void applyInput(const InputEvent& event, long frame);
 bool inputReplaying();
+// Input.cpp, for the back ends' touch events: the finger the window system knows as `finger` touched,
+// moved (kind TouchDown, TouchMove or TouchUp) at that logical position; it is given the lowest free
+// touch number while it touches (fingers beyond the tenth are ignored).
+void applyTouch(InputEvent::Kind kind, long long finger, int x, int y, long frame);
+// Input.cpp, for the back ends: the window's extent in the logical picture, applied when it changed.
+void setWindowView(int left, int top, int right, int bottom, long frame);
 void setWindowFocus(bool focused, long frame);
 void setWindowMinimised(bool minimised, long frame);
 // The back end's events (InputSdl.cpp on the desktop): applies the window system's events of this frame;
