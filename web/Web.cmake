@@ -31,8 +31,10 @@ target_link_options(ovix PRIVATE
   "SHELL:--preload-file ${OVIX_HOST_DATA}@/data" "SHELL:--preload-file ${OVIX_HOST_GLYPHS}/fonts@/data/fonts"
   "SHELL:--exclude-file *.ttf" "SHELL:--exclude-file *.generated")
 
-# The static folder: the page beside the game's script, WebAssembly and data.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+# The static folder: the page and its web app manifest beside the game's script, WebAssembly and data
+# (scripts/web adds the icons and the service worker).
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/ovix.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
-add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest ${CMAKE_BINARY_DIR}/ovix.webmanifest
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/ovix.webmanifest)

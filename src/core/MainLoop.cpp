@@ -34,6 +34,7 @@
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objPodStatus.h"
 #include "ui/objTextManager.h"
+#include "ui/objTouchControls.h"
 #include "ui/objUI.h"
 #include "world/objDust.h"
 #include "world/objWorld.h"
@@ -156,6 +157,7 @@ void writeLevelSaves(bool force)
 // One frame of the running game.
 void runFrame()
 {
+    touchControls.update();
     handleFullscreenKey();
     clearFrame();
     updateGameFrame();
@@ -163,7 +165,11 @@ void runFrame()
     drawGameFrame();
     ui->render();
     soundMan->update();
-    drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
+    touchControls.render();
+    // A finger needs no pointer drawn under it.
+    if (!touchControls.pointerIsFinger()) {
+        drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
+    }
     // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
     setRestfulShowing(isPaused != 0 && currentScreen == ScreenId::Game);
     presentFrame();

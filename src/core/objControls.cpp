@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
+#include "ui/objTouchControls.h"
 
 objControls controls;
 
@@ -113,7 +114,7 @@ std::string objControls::padLabel(Action action)
 bool objControls::held(Action action) const
 {
     const int k = key(action);
-    if (k != noKey && isKeyDown(k)) {
+    if ((k != noKey && isKeyDown(k)) || touchControls.held(action)) {
         return true;
     }
     for (const int button : info(action).pad) {
@@ -127,7 +128,7 @@ bool objControls::held(Action action) const
 int objControls::presses(Action action) const
 {
     const int k = key(action);
-    int count = k != noKey ? keyPresses(k) : 0;
+    int count = (k != noKey ? keyPresses(k) : 0) + touchControls.presses(action);
     for (const int button : info(action).pad) {
         if (button != noPad) {
             count += padPresses(button);

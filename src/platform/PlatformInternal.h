@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/FramePlanner.h"
+#include "platform/InputEvent.h"
 #include "platform/Platform.h"
 
 union SDL_Event;
-struct InputEvent;
 
 // The back end's display (Display.cpp on the desktop, DisplayWeb.cpp in the browser) defines the
 // functions said to be the display's below.
@@ -41,6 +41,12 @@ void pumpEvents(long frame);
 // and visibility changed.
 void applyInput(const InputEvent& event, long frame);
 bool inputReplaying();
+// Input.cpp, for the back ends' touch events: the finger the window system knows as `finger` touched,
+// moved (kind TouchDown, TouchMove or TouchUp) at that logical position; it is given the lowest free
+// touch number while it touches (fingers beyond the tenth are ignored).
+void applyTouch(InputEvent::Kind kind, long long finger, int x, int y, long frame);
+// Input.cpp, for the back ends: the window's extent in the logical picture, applied when it changed.
+void setWindowView(int left, int top, int right, int bottom, long frame);
 void setWindowFocus(bool focused, long frame);
 void setWindowMinimised(bool minimised, long frame);
 // The back end's events (InputSdl.cpp on the desktop): applies the window system's events of this frame;

@@ -254,9 +254,51 @@ bool Renderer::init(std::string& error)
 
 void Renderer::clear()
 {
+    drawOverWindow(false);
     frame_.clear();
+    over_.clear();
     begun_ = false;
     recording_ = true;
+}
+
+void Renderer::drawOverWindow(bool on)
+{
+    if (on != drawingOver_) {
+        frame_.swap(over_);
+        drawingOver_ = on;
+    }
+}
+
+void Renderer::sendOverWindow(int drawableWidth, int drawableHeight, int left, int top, double scale)
+{
+    if (over_.batches().empty() || drawableWidth <= 0 || drawableHeight <= 0) {
+        return;
+    }
+    // The shader spreads 800 x 600 over the whole drawable: the window's pixels are brought to that.
+    const float scaleX = static_cast<float>(scale * logicalWidth / drawableWidth);
+    const float scaleY = static_cast<float>(scale * logicalHeight / drawableHeight);
+    const float offsetX = static_cast<float>(static_cast<double>(left) * logicalWidth / drawableWidth);
+    const float offsetY = static_cast<float>(static_cast<double>(top) * logicalHeight / drawableHeight);
+    FrameRecord placed;
+    for (const FrameRecord::Batch& batch : over_.batches()) {
+        placed.use(batch.texture, batch.blend, batch.nearest);
+        Vertex* to = placed.reserve(batch.count);
+        for (int i = 0; i < batch.count; ++i) {
+            Vertex v = over_.vertices()[static_cast<size_t>(batch.first + i)];
+            v.x = offsetX + v.x * scaleX;
+            v.y = offsetY + v.y * scaleY;
+            to[i] = v;
+        }
+    }
+    drawIntoWindow(true);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    // Nothing is cleared: the picture and its bars are in the window already.
+    const bool begun = begun_;
+    begun_ = true;
+    send(placed, FrameRecord::wholePicture, false);
+    begun_ = begun;
+    drawIntoWindow(false);
+    glViewport(0, 0, logicalWidth, logicalHeight);
 }
 
 void Renderer::use(unsigned int texture, Blend blend, bool texelExact)
@@ -433,6 +475,7 @@ void Renderer::flush()
 
 void Renderer::readPixels(std::vector<uint8_t>& rgb)
 {
+    drawOverWindow(false);
     if (!recording_ && planner_.picture() != PictureHolds::ShownFrame) {
         // The frame on the screen went straight into the window: it is drawn again into the picture.
         begun_ = false;
@@ -496,6 +539,11 @@ FrameFacts Renderer::facts(int drawableWidth, int drawableHeight, bool resting)
 
 FramePlan Renderer::present(int drawableWidth, int drawableHeight, bool resting)
 {
+    drawOverWindow(false);
+    // What goes over the window changed: the frame is shown again with it.
+    if (!over_.sameAs(shownOver_)) {
+        forced_ = true;
+    }
     const FramePlan plan = planner_.plan(facts(drawableWidth, drawableHeight, resting));
     switch (plan) {
     case FramePlan::Rest:
@@ -529,13 +577,19 @@ FramePlan Renderer::present(int drawableWidth, int drawableHeight, bool resting)
     // What is on the screen now is this frame; the recording is kept to compare the next one with.
     shown_.swap(frame_);
     frame_.clear();
+    shownOver_.swap(over_);
+    over_.clear();
     forced_ = false;
     texturesChanged_ = false;
     shownWidth_ = drawableWidth;
     shownHeight_ = drawableHeight;
     ++counts_.shown;
     recording_ = false;
-    if (plan == FramePlan::IntoWindow || drawableWidth <= 0 || drawableHeight <= 0) {
+    if (plan == FramePlan::IntoWindow) {
+        sendOverWindow(drawableWidth, drawableHeight, 0, 0, 1.0);
+        return plan;
+    }
+    if (drawableWidth <= 0 || drawableHeight <= 0) {
         return plan;
     }
     // Largest picture of the right shape that fits; the rest stays black.
@@ -558,6 +612,7 @@ FramePlan Renderer::present(int drawableWidth, int drawableHeight, bool resting)
                       GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, logicalWidth, logicalHeight);
+    sendOverWindow(drawableWidth, drawableHeight, left, drawableHeight - bottom - height, scale);
     return plan;
 }
 

@@ -76,6 +76,10 @@ public:
     FramePlan present(int drawableWidth, int drawableHeight, bool resting);
     // Waits until every GL command has run (benchmarks).
     void finish();
+    // Drawing goes over the window instead of into the picture (on: until off again): in the picture's
+    // coordinates, reaching beyond it over the bars beside or above it, drawn after the picture each time a
+    // frame is shown, and not part of the picture read back.
+    void drawOverWindow(bool on);
     const FrameCounts& counts() const { return counts_; }
 
 private:
@@ -112,9 +116,18 @@ private:
     FrameArea appliedLimit_ = FrameRecord::wholePicture;
     bool intoWindow_ = false;
 
+    // Draws the record of what goes over the window into a drawable of that size, the picture placed in it
+    // at (left, top) pixels and scaled by `scale`.
+    void sendOverWindow(int drawableWidth, int drawableHeight, int left, int top, double scale);
+
     // The frame being recorded, and the frame on the screen to compare it with.
     FrameRecord frame_;
     FrameRecord shown_;
+    // What goes over the window: being recorded (or the picture's record, swapped out while drawing over the
+    // window), and on the screen.
+    FrameRecord over_;
+    FrameRecord shownOver_;
+    bool drawingOver_ = false;
     // The picture was cleared for the frame being recorded (some of it may have been sent).
     bool begun_ = false;
     // A frame is being recorded (cleared and not yet shown).

@@ -4,6 +4,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const { serve, launch, openPage, stateDump } = require('./harness');
 const { runDesktop, compareDumps, comparePictures } = require('./desktop');
 
@@ -63,6 +64,116 @@ const fakeGamepad = () => {
   };
   navigator.getGamepads = () => [pad];
 };
+
+// Replaces the page's animation frames by a display of a chosen refresh rate: window.displayAt(hz, seconds)
+// runs that rate for so many seconds of the display's own clock and resolves to the game frames run and the
+// wall time it took. Time stamps advance exactly one refresh per animation frame however late the page
+// is, as a real display's do, so the count of game frames depends on the pacing alone.
+const fakeDisplay = () => {
+  let waiting = [];
+  let stamp = 0;
+  let interval = 1000 / 60;
+  window.requestAnimationFrame = (callback) => { waiting.push(callback); return waiting.length; };
+  window.cancelAnimationFrame = () => {};
+  const tick = () => {
+    stamp += interval;
+    const due = waiting;
+    waiting = [];
+    for (const callback of due) callback(stamp);
+    setTimeout(tick, interval);
+  };
+  setTimeout(tick, interval);
+  window.displayAt = (hz, seconds) => new Promise((resolve) => {
+    interval = 1000 / hz;
+    const from = { stamp, frame: window.Module.frame, wall: performance.now() };
+    const check = () => {
+      if (stamp - from.stamp < seconds * 1000) { setTimeout(check, 10); return; }
+      resolve({ frames: window.Module.frame - from.frame, seconds: (stamp - from.stamp) / 1000,
+        wall: (performance.now() - from.wall) / 1000 });
+    };
+    check();
+  });
+};
+
+// Animation frames under the test's control: window.stepFrame() runs one 1/60 s after the last and resolves
+// with the game's frame once the game waits for the next, so events sent in between reach the next frame.
+const steppedDisplay = () => {
+  let waiting = [];
+  let stamp = 0;
+  window.requestAnimationFrame = (callback) => { waiting.push(callback); return waiting.length; };
+  window.cancelAnimationFrame = () => {};
+  window.stepFrame = () => new Promise((resolve) => {
+    const settle = () => {
+      if (waiting.length || (window.Module && window.Module.exitCode !== undefined)) resolve(window.Module.frame);
+      else setTimeout(settle, 0);
+    };
+    const run = () => {
+      if (window.Module && window.Module.exitCode !== undefined) { resolve(window.Module.frame); return; }
+      if (!waiting.length) { setTimeout(run, 0); return; }
+      const due = waiting;
+      waiting = [];
+      stamp += 1000 / 60;
+      for (const callback of due) callback(stamp);
+      setTimeout(settle, 0);
+    };
+    run();
+  });
+};
+
+// A phone in landscape: the page's size in CSS pixels, and where the game's letterbox puts the picture
+// (the same arithmetic as the game's, so positions map to the same picture pixels).
+const phone = { width: 844, height: 390 };
+phone.scale = Math.min(phone.width / 800, phone.height / 600);
+phone.left = (phone.width - 800 * phone.scale) / 2;
+phone.top = (phone.height - 600 * phone.scale) / 2;
+const onPicture = (x, y) => [Math.floor((x - phone.left) / phone.scale), Math.floor((y - phone.top) / phone.scale)];
+
+// The landing of landing.txt by touch on the phone, in CSS pixels: taps through the menus and on the pod
+// ticker, then thumbs on the controls beside the picture: thrust left, then thrust right with a second
+// finger while the first still holds left (right wins), both lifted; the retro engine before the pad.
+const touchLanding = [
+  [6, 'down', 0, 422, 195], [7, 'up', 0],
+  [21, 'down', 0, 357, 257], [22, 'up', 0],
+  [41, 'down', 0, 305, 366], [42, 'up', 0],
+  [61, 'down', 0, 432, 33], [62, 'up', 0],
+  [70, 'down', 0, 30, 325],
+  [310, 'down', 1, 131, 325],
+  [550, 'up', 0], [550, 'up', 1],
+  [985, 'down', 0, 763, 286], [1075, 'up', 0],
+];
+
+// The same touches as a replay file.
+function touchScript(steps) {
+  const [left, top] = onPicture(0, 0);
+  const [right, bottom] = onPicture(phone.width, phone.height);
+  const lines = ['OVIX replay 1', `0 view ${left} ${top} ${right} ${bottom}`];
+  const at = {};
+  for (const [frame, what, finger, x, y] of steps) {
+    if (what === 'down') at[finger] = onPicture(x, y);
+    lines.push(`${frame} touch${what} ${finger} ${at[finger][0]} ${at[finger][1]}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+// Writes the service worker of a static folder, as the build does.
+function makeServiceWorker(dir) {
+  const script = path.join(__dirname, '..', '..', 'web', 'ServiceWorker.cmake');
+  execFileSync('cmake', [`-DSITE=${dir}`, '-P', script], { stdio: 'ignore' });
+}
+
+// From the title menu to the first level by clicks, on a page that has been opened before.
+async function startLevel(page, url) {
+  const click = async (x, y) => { await page.mouse.move(x, y); await page.mouse.down(); await sleep(30); await page.mouse.up(); };
+  page.lines.length = 0;
+  await page.goto(url + '?frames=150');
+  const at = async (frame) => page.waitForFrame(frame, 60000);
+  await at(10); await click(400, 300);
+  await at(40); await click(300, 395);
+  await at(70); await click(220, 562);
+  const dump = await stateDump(page);
+  assert(/^screen 1 /m.test(dump), 'the clicks did not start a level:\n' + dump.slice(0, 200));
+  return dump;
+}
 
 const tests = {
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
@@ -152,6 +263,172 @@ const tests = {
     assert(cursor && Number(cursor[1]) > 100, 'the right stick did not move the pointer: ' + (cursor && cursor[0]));
     assert(!/^screen 8 /m.test(dump), 'the A button did not leave the splash screen');
     figure(`the virtual pad moved the pointer to ${cursor[1]},${cursor[2]} and its A button left the splash screen`);
+  },
+
+  async 'game speed: 60 game frames a second on any display, a slow patch caught up'(ctx) {
+    const page = await ctx.browser.newPage();
+    await page.evaluateOnNewDocument(fakeDisplay);
+    await page.goto(ctx.url);
+    await page.waitForFunction(() => window.Module && Module.frame >= 30, { polling: 50, timeout: 120000 });
+    // Rates of a display, and 25 a second for animation frames 40 ms apart (a slow patch): all keep real
+    // time. At 10 a second the game runs its most frames per animation frame and slows down, no further.
+    const cases = [[30, 60], [60, 60], [144, 60], [240, 60], [25, 60], [10, 40]];
+    const seen = [];
+    try {
+      for (const [hz, expected] of cases) {
+        const run = await page.evaluate((h) => window.displayAt(h, 2), hz);
+        const rate = run.frames / run.seconds;
+        seen.push(`${hz} Hz: ${rate.toFixed(1)}`);
+        assert(Math.abs(rate - expected) <= 2, `at ${hz} Hz the game ran ${rate.toFixed(1)} frames a second`
+          + ` (${run.frames} in ${run.seconds} s of the display's time, ${run.wall.toFixed(1)} s wall)`);
+      }
+    } finally {
+      await page.close();
+    }
+    figure(`game frames a second at ${seen.join(', ')}`);
+  },
+
+  async 'touch: a phone flies a pod to a landing by touch alone, and its replay runs alike everywhere'(ctx) {
+    const frames = 1400;
+    const temp = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-touch-'));
+    fs.writeFileSync(path.join(temp, 'touch-landing.txt'), touchScript(touchLanding));
+    const { server, url } = await serve(staticDir, temp);
+    const desktop = runDesktop(desktopBinary, desktopData, touchScript(touchLanding), frames, []);
+    const page = await openPage(ctx.browser);
+    try {
+      // The replay of the touches, in the browser as on the desktop.
+      await page.setViewport({ width: phone.width, height: phone.height, isMobile: true, hasTouch: true });
+      const replayed = await webRun(page, url, 'touch-landing.txt', frames);
+      const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(replayed.dump);
+      assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
+        'the touch replay landed no colonists: ' + (colonists && colonists[0]));
+      expectSameDump(desktop.dump, replayed.dump, 'touch replay');
+
+      // The same touches by the browser's own touch events, one frame at a time on the virtual clock.
+      const live = await openPage(ctx.browser);
+      try {
+        await live.setViewport({ width: phone.width, height: phone.height, isMobile: true, hasTouch: true });
+        await live.evaluateOnNewDocument(steppedDisplay);
+        const cdp = await live.target().createCDPSession();
+        await live.goto(`${url}?headless=1&pacedFrom=1&frames=${frames}`);
+        await live.waitForFunction(() => window.Module && window.stepFrame, { polling: 50, timeout: 120000 });
+        const fingers = new Map();
+        const send = (type) => cdp.send('Input.dispatchTouchEvent', {
+          type, touchPoints: [...fingers].map(([id, [x, y]]) => ({ x, y, id })) });
+        let frame = await live.evaluate(() => Module.frame || 0);
+        const t0 = Date.now();
+        for (const [due, what, finger, x, y] of touchLanding) {
+          while (frame < due - 1) frame = await live.evaluate(() => window.stepFrame());
+          if (what === 'down') {
+            fingers.set(finger, [x, y]);
+            await send(fingers.size === 1 ? 'touchStart' : 'touchStart');
+          } else {
+            fingers.delete(finger);
+            if (fingers.size === 0) await send('touchEnd');
+          }
+        }
+        while (await live.evaluate(() => Module.exitCode === undefined)) await live.evaluate(() => window.stepFrame());
+        const dump = await stateDump(live);
+        const landed = /^colonists (\d+) (\d+) (\d+)$/m.exec(dump);
+        assert(landed && Number(landed[1]) + Number(landed[2]) + Number(landed[3]) > 3,
+          'the pod flown by touch landed no colonists: ' + (landed && landed[0]));
+        expectSameDump(desktop.dump, dump, 'touch-only landing in the browser');
+        figure(`touch-only landing at ${phone.width} x ${phone.height}: ${landed[0]}`
+          + ` (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+      } finally {
+        await live.close();
+      }
+    } finally {
+      await page.close();
+      server.close();
+      fs.rmSync(temp, { recursive: true, force: true });
+    }
+  },
+
+  async 'offline: the second visit starts from the device, with no network'(ctx) {
+    // A site of its own (another port, another origin): its service worker touches no other test.
+    const { server, url } = await serve(staticDir, replays);
+    const page = await openPage(ctx.browser);
+    try {
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.offlineReady && Module.frame >= 1,
+        { polling: 100, timeout: 120000 });
+      await server.stop();
+      const t0 = Date.now();
+      await startLevel(page, url);
+      figure(`offline second visit: the title menu and a level started with the server stopped`
+        + ` (first frame ${(await page.evaluate(() => Module.firstFrameAt)).toFixed(0)} ms after navigation,`
+        + ` ${((Date.now() - t0) / 1000).toFixed(1)} s to the level)`);
+    } finally {
+      await page.close();
+      server.close();
+    }
+  },
+
+  async 'new build: its files are taken whole, never mixed with the old ones'(ctx) {
+    const { server, url } = await serve(staticDir, replays);
+    const temp = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-builds-'));
+    // The next build: its page and script differ. A half-copied one: the next build's service worker
+    // beside the old script.
+    const next = path.join(temp, 'next');
+    const half = path.join(temp, 'half');
+    for (const dir of [next, half]) {
+      fs.cpSync(staticDir, dir, { recursive: true });
+      const page = path.join(dir, 'index.html');
+      fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+      fs.appendFileSync(path.join(dir, 'ovix.js'), '\n// next build\n');
+      makeServiceWorker(dir);
+    }
+    fs.copyFileSync(path.join(staticDir, 'ovix.js'), path.join(half, 'ovix.js'));
+    const page = await openPage(ctx.browser);
+    const builds = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('ovix-')));
+    const settled = () => page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration && !registration.installing;
+    }, { polling: 200, timeout: 120000 });
+    const isNext = () => page.evaluate(async () => ({
+      page: document.querySelector('meta[name=build]') !== null,
+      script: (await (await fetch('ovix.js')).text()).includes('// next build'),
+    }));
+    try {
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.offlineReady, { polling: 100, timeout: 120000 });
+      const first = await builds();
+      assert(first.length === 1, 'the first visit did not store one build: ' + first.join(' '));
+
+      server.serveFrom(half);
+      await page.goto(url);
+      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
+      await sleep(1000);
+      await settled();
+      assert(JSON.stringify(await builds()) === JSON.stringify(first), 'a half-copied build was stored: ' + await builds());
+      assert(!(await page.evaluate(() => Module.updateReady)), 'a half-copied build was offered');
+
+      server.serveFrom(next);
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.updateReady, { polling: 100, timeout: 120000 });
+      assert(!(await page.$eval('#update', (b) => b.hidden)), 'the page does not say a new version is ready');
+      let now = await isNext();
+      assert(!now.page && !now.script, 'the running page took files of the new build before it was started');
+      await Promise.all([page.waitForNavigation({ timeout: 120000 }), page.click('#update')]);
+      await page.waitForFunction(() => window.Module && Module.frame >= 1 && navigator.serviceWorker.controller,
+        { polling: 100, timeout: 120000 });
+      now = await isNext();
+      assert(now.page && now.script, 'the new build was not taken whole: ' + JSON.stringify(now));
+      const after = await builds();
+      assert(after.length === 1 && after[0] !== first[0], 'the old build\'s files were kept: ' + after.join(' '));
+      await server.stop();
+      await page.reload();
+      await page.waitForFunction(() => window.Module && Module.frame >= 1, { polling: 100, timeout: 120000 });
+      now = await isNext();
+      assert(now.page && now.script, 'offline, the new build did not start: ' + JSON.stringify(now));
+      figure(`a new build was stored whole (${first[0]} -> ${after[0]}), offered with a note, started on a tap;`
+        + ' a half-copied one was refused');
+    } finally {
+      await page.close();
+      server.close();
+      fs.rmSync(temp, { recursive: true, force: true });
+    }
   },
 
   async 'hidden tab: the game suspends as when its window loses the focus'(ctx) {
