@@ -4,6 +4,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { serve, launch, openPage, stateDump } = require('./harness');
 const { runDesktop, compareDumps, comparePictures } = require('./desktop');
 
@@ -64,7 +65,87 @@ const fakeGamepad = () => {
   navigator.getGamepads = () => [pad];
 };
 
+// A page whose requests for the rest of the data are held until release() is called; `fail` first answers
+// that many of them with a server error.
+async function pageHoldingRest(browser, fail = 0) {
+  const page = await browser.newPage();
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  const held = [];
+  let released = false;
+  let failed = 0;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().endsWith('/ovix-rest.data')) {
+      request.continue();
+    } else if (failed < fail) {
+      failed++;
+      request.respond({ status: 503, contentType: 'text/plain', body: 'busy' });
+    } else if (released) {
+      request.continue();
+    } else {
+      held.push(request);
+    }
+  });
+  page.restRequests = () => held.length;
+  page.release = () => {
+    released = true;
+    held.splice(0).forEach((request) => request.continue());
+  };
+  return page;
+}
+
 const tests = {
+  async 'first package: light, and the title shows before the rest of the data has arrived'(ctx) {
+    let first = 0;
+    for (const name of ['index.html', 'ovix.js', 'ovix.wasm', 'ovix.data']) {
+      first += zlib.gzipSync(fs.readFileSync(path.join(staticDir, name)), { level: 9 }).length;
+    }
+    figure(`index.html, ovix.js, ovix.wasm and ovix.data: ${(first / 1e6).toFixed(2)} MB gzipped`);
+    assert(first <= 2.5e6, `the first download is ${(first / 1e6).toFixed(2)} MB gzipped, more than 2.5 MB`);
+    const page = await pageHoldingRest(ctx.browser);
+    await page.goto(ctx.url + '?replay=title.txt&frames=30');
+    await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
+    const arrived = await page.evaluate(() => Module.restArrived);
+    const line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
+    page.release();
+    await page.close();
+    assert(!arrived, 'the rest of the data had arrived');
+    assert(/^screen 0 /m.test(line), 'the title menu was not shown: ' + /^screen .*$/m.exec(line));
+    figure('the title menu ran its 30 frames with the rest of the data held back');
+  },
+
+  async 'held back: the rest of the data arrives only when a level starts, and the landing plays as on the desktop'(ctx) {
+    const frames = 1400;
+    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, []);
+    // The first download of the rest fails: the page says so and tries again, and that one is held.
+    const page = await pageHoldingRest(ctx.browser, 1);
+    await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}`);
+    await page.waitForFunction(() => !document.getElementById('datanote').hidden
+      && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
+    const failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
+    const waitingAt = await page.evaluate(() => Module.frame);
+    await sleep(500);
+    const stillAt = await page.evaluate(() => Module.frame);
+    assert(stillAt === waitingAt, `the game ran on (frame ${waitingAt} to ${stillAt}) without its data`);
+    assert(page.restRequests() === 1, 'the download was not tried again after it failed');
+    page.release();
+    const dump = await (async () => {
+      const end = Date.now() + 300000;
+      while (Date.now() < end) {
+        const line = page.lines.find((l) => l.includes('OVIX state dump begin'));
+        if (line) return line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+        await sleep(100);
+      }
+      throw new Error('the landing did not end');
+    })();
+    await page.close();
+    assert(/could not be downloaded/.test(failure), 'no line about the failed download');
+    figure(`the failed download said: "${failure.replace(/^OVIX: /, '')}"`);
+    figure(`the game waited at frame ${waitingAt} for the rest of the data`);
+    expectSameDump(desktop.dump, dump, 'landing with the data held back');
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {
