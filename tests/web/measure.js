@@ -62,6 +62,11 @@ function percentile(values, p) {
   if (restEnd) console.log(`the rest of the data arrived at ${restEnd[2].toFixed(0)} ms`);
   await page.mouse.click(400, 300);
   await page.waitForFrame(120, 60000);
+  // The rest of the data arrives and is decoded behind the splash and the title: the longest frame meanwhile.
+  const early = await page.evaluate(() => Module.frameTimes.slice(1, 121));
+  let longest = 0;
+  for (let i = 1; i < early.length; i++) longest = Math.max(longest, early[i] - early[i - 1]);
+  console.log(`longest frame of the first 120 (the rest of the data arriving meanwhile): ${longest.toFixed(1)} ms`);
   if (screenshotFile) await page.screenshot({ path: screenshotFile });
   const cpu0 = (await page.metrics()).TaskDuration;
   const f0 = await page.evaluate(() => Module.frame);

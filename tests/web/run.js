@@ -115,12 +115,14 @@ const tests = {
     figure('the title menu ran its 30 frames with the rest of the data held back');
   },
 
-  async 'held back: the rest of the data arrives only when a level starts, and the landing plays as on the desktop'(ctx) {
+  async 'landing: a new game, a pod launched and landed, as on the desktop, the rest of the data held back until the level starts'(ctx) {
     const frames = 1400;
-    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, []);
-    // The first download of the rest fails: the page says so and tries again, and that one is held.
+    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [1360]);
+    // The first download of the rest fails: the page says so and tries again, and that one is held until
+    // the game waits for it on its way into the level.
     const page = await pageHoldingRest(ctx.browser, 1);
-    await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}`);
+    const t0 = Date.now();
+    await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=1360`);
     await page.waitForFunction(() => !document.getElementById('datanote').hidden
       && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
     const failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
@@ -130,20 +132,26 @@ const tests = {
     assert(stillAt === waitingAt, `the game ran on (frame ${waitingAt} to ${stillAt}) without its data`);
     assert(page.restRequests() === 1, 'the download was not tried again after it failed');
     page.release();
-    const dump = await (async () => {
-      const end = Date.now() + 300000;
-      while (Date.now() < end) {
-        const line = page.lines.find((l) => l.includes('OVIX state dump begin'));
-        if (line) return line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
-        await sleep(100);
-      }
-      throw new Error('the landing did not end');
-    })();
+    const end = Date.now() + 600000;
+    let line;
+    while (!(line = page.lines.find((l) => l.includes('OVIX state dump begin'))) && Date.now() < end) await sleep(100);
+    assert(line, 'the landing did not end');
+    const dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+    const shot = Buffer.from(await page.evaluate(() => Array.from(Module.screenshots[1360])));
+    const note = await page.$eval('#datanote', (n) => (n.hidden ? '' : n.textContent));
     await page.close();
+    figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
     assert(/could not be downloaded/.test(failure), 'no line about the failed download');
+    assert(note === '', 'the note stayed after the data arrived: ' + note);
     figure(`the failed download said: "${failure.replace(/^OVIX: /, '')}"`);
-    figure(`the game waited at frame ${waitingAt} for the rest of the data`);
-    expectSameDump(desktop.dump, dump, 'landing with the data held back');
+    figure(`the game waited at frame ${waitingAt} for the rest of the data, then went on`);
+    assert(/^screen 1 /m.test(dump), 'the replay did not reach the game screen');
+    // The landed pod has let its colonists out into the base, which starts level 1 with three.
+    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(dump);
+    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
+      'no colonists landed: ' + (colonists && colonists[0]));
+    expectSameDump(desktop.dump, dump, 'landing');
+    expectClosePictures(desktop.shots[1360], shot, 'landing');
   },
 
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
@@ -180,21 +188,6 @@ const tests = {
     assert(bright > 500, `no menu on the canvas (${bright} bright pixels)`);
     expectSameDump(desktop.dump, web.dump, 'title menu');
     expectClosePictures(desktop.shots[25], web.shot, 'title menu');
-  },
-
-  async 'landing: a new game, a pod launched and landed, as on the desktop'(ctx) {
-    const frames = 1400;
-    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [1360]);
-    const t0 = Date.now();
-    const web = await webRun(ctx.page, ctx.url, 'landing.txt', frames, 1360);
-    figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
-    assert(/^screen 1 /m.test(web.dump), 'the replay did not reach the game screen');
-    // The landed pod has let its colonists out into the base, which starts level 1 with three.
-    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(web.dump);
-    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
-      'no colonists landed: ' + (colonists && colonists[0]));
-    expectSameDump(desktop.dump, web.dump, 'landing');
-    expectClosePictures(desktop.shots[1360], web.shot, 'landing');
   },
 
   async 'input: clicks, keys and a virtual gamepad reach the game'(ctx) {

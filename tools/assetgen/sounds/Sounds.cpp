@@ -24,8 +24,8 @@
 namespace {
 
 constexpr float kQuality = 0.4f;
-// The browser's music: about 64 kbit/s for stereo instead of 128.
-constexpr float kWebMusicQuality = 0.0f;
+// The browser's music: about 40 kbit/s for stereo instead of 120, the lowest quality vorbisenc offers.
+constexpr float kWebMusicQuality = -0.1f;
 
 // A private scratch directory for espeak-ng's WAV files, removed with everything in it.
 class TempDir {
