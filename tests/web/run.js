@@ -104,12 +104,16 @@ const tests = {
     figure(`index.html, ovix.js, ovix.wasm and ovix.data: ${(first / 1e6).toFixed(2)} MB gzipped`);
     assert(first <= 2.5e6, `the first download is ${(first / 1e6).toFixed(2)} MB gzipped, more than 2.5 MB`);
     const page = await pageHoldingRest(ctx.browser);
-    await page.goto(ctx.url + '?replay=title.txt&frames=30');
-    await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
-    const arrived = await page.evaluate(() => Module.restArrived);
-    const line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
-    page.release();
-    await page.close();
+    let arrived, line;
+    try {
+      await page.goto(ctx.url + '?replay=title.txt&frames=30');
+      await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
+      arrived = await page.evaluate(() => Module.restArrived);
+      line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
+    } finally {
+      page.release();
+      await page.close();
+    }
     assert(!arrived, 'the rest of the data had arrived');
     assert(/^screen 0 /m.test(line), 'the title menu was not shown: ' + /^screen .*$/m.exec(line));
     figure('the title menu ran its 30 frames with the rest of the data held back');
@@ -122,24 +126,31 @@ const tests = {
     // the game waits for it on its way into the level.
     const page = await pageHoldingRest(ctx.browser, 1);
     const t0 = Date.now();
-    await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=1360`);
-    await page.waitForFunction(() => !document.getElementById('datanote').hidden
-      && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
-    const failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
-    const waitingAt = await page.evaluate(() => Module.frame);
-    await sleep(500);
-    const stillAt = await page.evaluate(() => Module.frame);
-    assert(stillAt === waitingAt, `the game ran on (frame ${waitingAt} to ${stillAt}) without its data`);
-    assert(page.restRequests() === 1, 'the download was not tried again after it failed');
-    page.release();
-    const end = Date.now() + 600000;
-    let line;
-    while (!(line = page.lines.find((l) => l.includes('OVIX state dump begin'))) && Date.now() < end) await sleep(100);
-    assert(line, 'the landing did not end');
-    const dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
-    const shot = Buffer.from(await page.evaluate(() => Array.from(Module.screenshots[1360])));
-    const note = await page.$eval('#datanote', (n) => (n.hidden ? '' : n.textContent));
-    await page.close();
+    let failure, waitingAt, dump, shot, note;
+    try {
+      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=1360`);
+      await page.waitForFunction(() => !document.getElementById('datanote').hidden
+        && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
+      failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
+      const retried = Date.now() + 60000;
+      while (page.restRequests() === 0 && Date.now() < retried) await sleep(50);
+      assert(page.restRequests() === 1, 'the download was not tried again after it failed');
+      waitingAt = await page.evaluate(() => Module.frame);
+      await sleep(500);
+      const stillAt = await page.evaluate(() => Module.frame);
+      assert(stillAt === waitingAt, `the game ran on (frame ${waitingAt} to ${stillAt}) without its data`);
+      page.release();
+      const end = Date.now() + 600000;
+      let line;
+      while (!(line = page.lines.find((l) => l.includes('OVIX state dump begin'))) && Date.now() < end) await sleep(100);
+      assert(line, 'the landing did not end');
+      dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+      shot = Buffer.from(await page.evaluate(() => Array.from(Module.screenshots[1360])));
+      note = await page.$eval('#datanote', (n) => (n.hidden ? '' : n.textContent));
+    } finally {
+      page.release();
+      await page.close();
+    }
     figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
     assert(/could not be downloaded/.test(failure), 'no line about the failed download');
     assert(note === '', 'the note stayed after the data arrived: ' + note);
