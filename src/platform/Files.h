@@ -29,3 +29,10 @@ bool makeDirectories(const std::string& path);
 std::string executableDirectory();
 // The user's data directory for the game: $XDG_DATA_HOME/ovix/ or ~/.local/share/ovix/.
 std::string userDataDirectory();
+
+// Whether every file of the data directory is there. The desktop has them all from the start; the browser
+// starts with what the splash and the title menu need and fetches the rest behind them.
+bool allDataArrived();
+// Returns once every file of the data directory is there: at once on the desktop; in the browser the page
+// shows a small progress note meanwhile (and retries a failed download) while no frame runs.
+void awaitAllData();

@@ -60,3 +60,10 @@ std::string userDataDirectory()
     }
     return base + "ovix/";
 }
+
+bool allDataArrived()
+{
+    return true;
+}
+
+void awaitAllData() {}

@@ -4,6 +4,7 @@
 #include "core/objGame.h"
 #include "flight/objPointsText.h"
 #include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
 #include "ui/objControlsScreen.h"
@@ -80,6 +81,10 @@ void objUI::switchScreen(int n)
         return;
     }
     clearInput();
+    // The splash and the title come with the first of the data; every other screen waits for the rest.
+    if (n != ScreenId::Splash && n != ScreenId::Title) {
+        awaitAllData();
+    }
     // The briefing comes before play, and a loaded game goes straight into it: either way play is near.
     if (n == 1 || n == 2) {
         prepareCataloguePictures();

@@ -5,6 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
+const zlib = require('zlib');
 const { serve, launch, openPage, stateDump } = require('./harness');
 const { runDesktop, compareDumps, comparePictures } = require('./desktop');
 
@@ -173,9 +174,106 @@ async function startLevel(page, url) {
   const dump = await stateDump(page);
   assert(/^screen 1 /m.test(dump), 'the clicks did not start a level:\n' + dump.slice(0, 200));
   return dump;
+// A page whose requests for the rest of the data are held until release() is called; `fail` first answers
+// that many of them with a server error.
+async function pageHoldingRest(browser, fail = 0) {
+  const page = await browser.newPage();
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  const held = [];
+  let released = false;
+  let failed = 0;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().endsWith('/ovix-rest.data')) {
+      request.continue();
+    } else if (failed < fail) {
+      failed++;
+      request.respond({ status: 503, contentType: 'text/plain', body: 'busy' });
+    } else if (released) {
+      request.continue();
+    } else {
+      held.push(request);
+    }
+  });
+  page.restRequests = () => held.length;
+  page.release = () => {
+    released = true;
+    held.splice(0).forEach((request) => request.continue());
+  };
+  return page;
 }
 
 const tests = {
+  async 'first package: light, and the title shows before the rest of the data has arrived'(ctx) {
+    let first = 0;
+    for (const name of ['index.html', 'ovix.js', 'ovix.wasm', 'ovix.data']) {
+      first += zlib.gzipSync(fs.readFileSync(path.join(staticDir, name)), { level: 9 }).length;
+    }
+    figure(`index.html, ovix.js, ovix.wasm and ovix.data: ${(first / 1e6).toFixed(2)} MB gzipped`);
+    assert(first <= 2.5e6, `the first download is ${(first / 1e6).toFixed(2)} MB gzipped, more than 2.5 MB`);
+    const page = await pageHoldingRest(ctx.browser);
+    let arrived, line;
+    try {
+      await page.goto(ctx.url + '?replay=title.txt&frames=30');
+      await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
+      arrived = await page.evaluate(() => Module.restArrived);
+      line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
+    } finally {
+      page.release();
+      await page.close();
+    }
+    assert(!arrived, 'the rest of the data had arrived');
+    assert(/^screen 0 /m.test(line), 'the title menu was not shown: ' + /^screen .*$/m.exec(line));
+    figure('the title menu ran its 30 frames with the rest of the data held back');
+  },
+
+  async 'landing: a new game, a pod launched and landed, as on the desktop, the rest of the data held back until the level starts'(ctx) {
+    const frames = 1400;
+    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [1360]);
+    // The first download of the rest fails: the page says so and tries again, and that one is held until
+    // the game waits for it on its way into the level.
+    const page = await pageHoldingRest(ctx.browser, 1);
+    const t0 = Date.now();
+    let failure, waitingAt, dump, shot, note;
+    try {
+      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=1360`);
+      await page.waitForFunction(() => !document.getElementById('datanote').hidden
+        && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
+      failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
+      const retried = Date.now() + 60000;
+      while (page.restRequests() === 0 && Date.now() < retried) await sleep(50);
+      assert(page.restRequests() === 1, 'the download was not tried again after it failed');
+      waitingAt = await page.evaluate(() => Module.frame);
+      await sleep(500);
+      const stillAt = await page.evaluate(() => Module.frame);
+      assert(stillAt === waitingAt, `the game ran on (frame ${waitingAt} to ${stillAt}) without its data`);
+      page.release();
+      const end = Date.now() + 600000;
+      let line;
+      while (!(line = page.lines.find((l) => l.includes('OVIX state dump begin'))) && Date.now() < end) await sleep(100);
+      assert(line, 'the landing did not end');
+      dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+      shot = Buffer.from(await page.evaluate(() => Array.from(Module.screenshots[1360])));
+      note = await page.$eval('#datanote', (n) => (n.hidden ? '' : n.textContent));
+    } finally {
+      page.release();
+      await page.close();
+    }
+    figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
+    assert(/could not be downloaded/.test(failure), 'no line about the failed download');
+    assert(note === '', 'the note stayed after the data arrived: ' + note);
+    figure(`the failed download said: "${failure.replace(/^OVIX: /, '')}"`);
+    figure(`the game waited at frame ${waitingAt} for the rest of the data, then went on`);
+    assert(/^screen 1 /m.test(dump), 'the replay did not reach the game screen');
+    // The landed pod has let its colonists out into the base, which starts level 1 with three.
+    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(dump);
+    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
+      'no colonists landed: ' + (colonists && colonists[0]));
+    expectSameDump(desktop.dump, dump, 'landing');
+    expectClosePictures(desktop.shots[1360], shot, 'landing');
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {
@@ -210,21 +308,6 @@ const tests = {
     assert(bright > 500, `no menu on the canvas (${bright} bright pixels)`);
     expectSameDump(desktop.dump, web.dump, 'title menu');
     expectClosePictures(desktop.shots[25], web.shot, 'title menu');
-  },
-
-  async 'landing: a new game, a pod launched and landed, as on the desktop'(ctx) {
-    const frames = 1400;
-    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [1360]);
-    const t0 = Date.now();
-    const web = await webRun(ctx.page, ctx.url, 'landing.txt', frames, 1360);
-    figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
-    assert(/^screen 1 /m.test(web.dump), 'the replay did not reach the game screen');
-    // The landed pod has let its colonists out into the base, which starts level 1 with three.
-    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(web.dump);
-    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
-      'no colonists landed: ' + (colonists && colonists[0]));
-    expectSameDump(desktop.dump, web.dump, 'landing');
-    expectClosePictures(desktop.shots[1360], web.shot, 'landing');
   },
 
   async 'input: clicks, keys and a virtual gamepad reach the game'(ctx) {

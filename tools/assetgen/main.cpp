@@ -7,12 +7,21 @@
 #include "images/Icons.h"
 #include "images/Images.h"
 #include "sounds/Sounds.h"
+#include "WebCopies.h"
 
 int main(int argc, char** argv)
 {
     const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    if (argc == 4 && std::string(argv[1]) == "--web") {
+        std::string dataDir = argv[2];
+        std::string webDir = argv[3];
+        dataDir += dataDir.empty() || dataDir.back() == '/' ? "" : "/";
+        webDir += webDir.empty() || webDir.back() == '/' ? "" : "/";
+        return generateWebCopies(dataDir, webDir) ? 0 : 1;
+    }
     if (argc != 2 && !icons) {
-        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n       assetgen --icons ICON_THEME_DIR\n");
+        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n       assetgen --icons ICON_THEME_DIR\n"
+                             "       assetgen --web DATA_DIR WEB_COPIES_DIR\n");
         return 2;
     }
     std::string outDir = argv[argc - 1];

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr float kQuality = 0.4f;
+// The browser's music: about 40 kbit/s for stereo instead of 120, the lowest quality vorbisenc offers.
+constexpr float kWebMusicQuality = -0.1f;
 
 // A private scratch directory for espeak-ng's WAV files, removed with everything in it.
 class TempDir {
@@ -138,4 +140,31 @@ bool generateSounds(const std::string& outDir)
                         }});
     }
     return runJobs(jobs);
+}
+
+bool generateWebMusic(const std::string& dataDir, const std::string& outDir)
+{
+    std::vector<Job> jobs;
+    for (const synth::MusicRecipe& recipe : synth::musicRecipes()) {
+        const std::string file = recipe.file;
+        jobs.push_back({file, [=] {
+                            return synth::writeOgg(outDir + file, recipe.make(), 2, synth::kRate, kWebMusicQuality,
+                                                   serialFor(file));
+                        }});
+    }
+    if (!runJobs(jobs)) {
+        return false;
+    }
+    for (const synth::MusicRecipe& recipe : synth::musicRecipes()) {
+        const std::vector<float> samples = recipe.make();
+        const double seconds = static_cast<double>(samples.size()) / 2.0 / synth::kRate;
+        std::error_code error;
+        const auto desktop = std::filesystem::file_size(dataDir + recipe.file, error);
+        const auto web = std::filesystem::file_size(outDir + recipe.file, error);
+        std::printf("web copy %s: %.1f s, %.0f kbit/s -> %.0f kbit/s (%ju -> %ju bytes)\n", recipe.file, seconds,
+                    static_cast<double>(desktop) * 8.0 / seconds / 1000.0,
+                    static_cast<double>(web) * 8.0 / seconds / 1000.0, static_cast<std::uintmax_t>(desktop),
+                    static_cast<std::uintmax_t>(web));
+    }
+    return true;
 }

@@ -8,3 +8,6 @@
 bool generateSounds(const std::string& outDir);
 // Copies the two TrueType fonts (and their licence texts) into outDir + "fonts/".
 bool copyFonts(const std::string& outDir);
+// The browser's copies of the music, at a lower Vorbis quality, into outDir; prints each one's bitrate beside
+// that of the desktop's file in dataDir.
+bool generateWebMusic(const std::string& dataDir, const std::string& outDir);
