@@ -174,6 +174,8 @@ async function startLevel(page, url) {
   const dump = await stateDump(page);
   assert(/^screen 1 /m.test(dump), 'the clicks did not start a level:\n' + dump.slice(0, 200));
   return dump;
+}
+
 // A page whose requests for the rest of the data are held until release() is called; `fail` first answers
 // that many of them with a server error.
 async function pageHoldingRest(browser, fail = 0) {
