@@ -5,6 +5,7 @@
 #include "flight/objPod.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 
 namespace {
@@ -50,10 +51,10 @@ void objStationStatus::render()
     setDrawColor(255, 255, 255);
     setFont(fontSmall);
     const float left = static_cast<float>(x);
-    drawString("Air", left, static_cast<float>(y));
-    drawString("Water", left, static_cast<float>(y + 12));
-    drawString("Food", left, static_cast<float>(y + 24));
-    drawString("Shield", left, static_cast<float>(y + 36));
+    drawString(_("Air"), left, static_cast<float>(y));
+    drawString(_("Water"), left, static_cast<float>(y + 12));
+    drawString(_("Food"), left, static_cast<float>(y + 24));
+    drawString(_("Shield"), left, static_cast<float>(y + 36));
     // The bars write their numbers in the small font too.
     air->render();
     water->render();

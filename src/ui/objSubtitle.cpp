@@ -6,6 +6,7 @@
 #include "core/objOptions.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string objSubtitle::shown()
     if (!gameOptions.subtitles || clipWords.empty() || !soundMan || !soundMan->isPlaying(voiceChannel)) {
         return "";
     }
-    return clipWords;
+    return translate(clipWords);
 }
 
 void objSubtitle::render()
