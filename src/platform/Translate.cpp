@@ -55,6 +55,7 @@ void setLanguage(const std::string& code)
     if (std::setlocale(LC_MESSAGES, "C.UTF-8") == nullptr) {
         std::setlocale(LC_MESSAGES, "");
     }
+    // Set once at start-up, before any other thread runs; a later change overwrites the same variable.
     setenv("LANGUAGE", language.c_str(), 1);
     ++_nl_msg_cat_cntr;
 }

@@ -30,6 +30,8 @@ struct Box {
     bool tight = false;
     // The text shown with a number in place of its "%d".
     bool numbered = false;
+    // A supply's label: where one of a language's four is too wide, the four are drawn in the tiny font.
+    bool supply = false;
 };
 
 // Buttons: OCR-A 9 px on a 103 px button, a translation centred with 3 px to spare on each side.
@@ -84,7 +86,8 @@ const std::vector<Box>& boxes()
         {"The words of the radio calls, just above the bottom panel.", Small, 660},
         {"System: the language your computer or browser prefers.", Small, 660},
         // The station's supplies in front of their bars, and the crew of a pod in front of the counts.
-        {"Air", Small, 40, true}, {"Water", Small, 40, true}, {"Food", Small, 40, true}, {"Shield", Small, 40, true},
+        {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
+        {"Food", Small, 40, true, false, true}, {"Shield", Small, 40, true, false, true},
         {"M: ", Small, 24, true}, {"W: ", Small, 24, true}, {"C: ", Small, 24, true},
     };
     return all;
@@ -168,7 +171,7 @@ protected:
     {
         for (const Box& box : boxes()) {
             const std::string text = shown(box, translate(box));
-            const FontData& font = *fonts[box.font];
+            const FontData& font = *fonts[box.supply && fonts[box.font]->width(text) > box.room ? Tiny : box.font];
             EXPECT_TRUE(font.drawsEvery(text)) << language << ": a character of \"" << text << "\" is not in its font";
             EXPECT_LE(font.width(text), box.room) << language << ": \"" << text << "\" is wider than its place";
         }
