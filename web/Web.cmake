@@ -10,7 +10,7 @@ endif()
 # are replaced by the browser's in src/platform/web.
 file(GLOB OVIX_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 foreach(desktop Display DisplayLoss LoadingWindow Gamepads GlContext InputSdl FilesPosix Font FontRaster
-        ImageLoader AudioStream SpriteDecoder FramePacer)
+        ImageLoader AudioStream SpriteDecoder FramePacer Translate)
   list(REMOVE_ITEM OVIX_PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${desktop}.cpp)
 endforeach()
 file(GLOB OVIX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
@@ -22,7 +22,8 @@ add_executable(ovix src/main.cpp ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${
 set(OVIX_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 target_include_directories(ovix PRIVATE src)
 # The browser has one data folder, packed with the page; nothing is installed beside an executable.
-target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}" OVIX_INSTALLED_DATA="data/")
+target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}" OVIX_INSTALLED_DATA="data/"
+  OVIX_INSTALLED_LOCALE="data/locale/")
 target_include_directories(ovix SYSTEM PRIVATE /usr/include/stb)
 set_target_properties(ovix PROPERTIES SUFFIX ".js")
 target_link_options(ovix PRIVATE

@@ -30,6 +30,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objPodStatus.h"
@@ -39,6 +40,10 @@
 #include "world/objDust.h"
 #include "world/objWorld.h"
 
+#ifndef OVIX_INSTALLED_LOCALE
+#define OVIX_INSTALLED_LOCALE "../share/locale/"
+#endif
+
 const int screenWidth = 800;
 const int screenHeight = 600;
 
@@ -46,7 +51,7 @@ namespace {
 
 constexpr int channelCount = 13;
 // What the first frame shows while the game loads.
-constexpr const char* loadingText = "Loading...";
+constexpr const char* loadingText = N_("Loading...");
 constexpr int loadingX = 350;
 constexpr int loadingY = 300;
 
@@ -183,12 +188,23 @@ void showSuspended()
     }
     clearFrame();
     setFont(fontLabel);
-    drawString("Game Paused", 300, 300);
+    drawString(_("Game Paused"), 300, 300);
     presentFrame();
     sleepMillis(100);
 }
 
 }  // namespace
+
+// The translations' catalogs: beside the data (a build, the browser), else the installed ones.
+static std::string findCatalogDirectory()
+{
+    for (const std::string& candidate : {dataPath + "locale/", executableDirectory() + OVIX_INSTALLED_LOCALE}) {
+        if (fileExists(candidate + "de/LC_MESSAGES/ovix.mo")) {
+            return candidate;
+        }
+    }
+    return dataPath + "locale/";
+}
 
 int runGame(const LaunchOptions& options)
 {
@@ -210,6 +226,8 @@ int runGame(const LaunchOptions& options)
     controls.takeFromReplay();
     controls.writeToRecording();
     gameOptions.load();
+    setCatalogDirectory(findCatalogDirectory());
+    gameOptions.applyLanguage();
     gameOptions.takeFromReplay();
     gameOptions.writeToRecording();
 
@@ -226,7 +244,7 @@ int runGame(const LaunchOptions& options)
         return 1;
     }
     setFont(fontMain);
-    showLoadingPicture(loadingText, loadingX, loadingY, isFullscreen != 0 ? 32 : 0);
+    showLoadingPicture(_(loadingText), loadingX, loadingY, isFullscreen != 0 ? 32 : 0);
     display = openGameDisplay();
     if (display == 0) {
         shutdownPlatform();
@@ -241,7 +259,7 @@ int runGame(const LaunchOptions& options)
         return 1;
     }
     setFont(fontMain);
-    drawString(loadingText, loadingX, loadingY);
+    drawString(_(loadingText), loadingX, loadingY);
     presentFrame();
 
     openAudio();

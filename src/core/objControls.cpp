@@ -6,6 +6,7 @@
 #include "core/IniLines.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "platform/InputEvent.h"
 #include "ui/objTouchControls.h"
 
@@ -14,18 +15,18 @@ objControls controls;
 namespace {
 
 constexpr std::array<objControls::ActionInfo, objControls::actionCount> actionTable{{
-    {"retro", "Retro engine", Key::Up, {Pad::A, Pad::RightTrigger}},
-    {"pushRight", "Thrust right", Key::Right, {Pad::DpadRight, Pad::StickRight}},
-    {"pushLeft", "Thrust left", Key::Left, {Pad::DpadLeft, Pad::StickLeft}},
-    {"pushDown", "Thrust down", Key::Down, {Pad::DpadDown, Pad::StickDown}},
-    {"nextPod", "Next pod", Key::Space, {Pad::X, Pad::RightShoulder}},
-    {"launch", "Launch pods", 'L', {Pad::Y, objControls::noPad}},
-    {"pause", "Pause", 'P', {Pad::Start, objControls::noPad}},
-    {"loadSave", "Load / save", Key::F1, {Pad::Back, objControls::noPad}},
-    {"settings", "Settings", 'S', {objControls::noPad, objControls::noPad}},
-    {"help", "Help", 'H', {objControls::noPad, objControls::noPad}},
-    {"briefing", "Briefing", 'M', {objControls::noPad, objControls::noPad}},
-    {"fullscreen", "Full screen", 'F', {objControls::noPad, objControls::noPad}},
+    {"retro", N_("Retro engine"), Key::Up, {Pad::A, Pad::RightTrigger}},
+    {"pushRight", N_("Thrust right"), Key::Right, {Pad::DpadRight, Pad::StickRight}},
+    {"pushLeft", N_("Thrust left"), Key::Left, {Pad::DpadLeft, Pad::StickLeft}},
+    {"pushDown", N_("Thrust down"), Key::Down, {Pad::DpadDown, Pad::StickDown}},
+    {"nextPod", N_("Next pod"), Key::Space, {Pad::X, Pad::RightShoulder}},
+    {"launch", N_("Launch pods"), 'L', {Pad::Y, objControls::noPad}},
+    {"pause", N_("Pause"), 'P', {Pad::Start, objControls::noPad}},
+    {"loadSave", N_("Load / save"), Key::F1, {Pad::Back, objControls::noPad}},
+    {"settings", N_("Settings"), 'S', {objControls::noPad, objControls::noPad}},
+    {"help", N_("Help"), 'H', {objControls::noPad, objControls::noPad}},
+    {"briefing", N_("Briefing"), 'M', {objControls::noPad, objControls::noPad}},
+    {"fullscreen", N_("Full screen"), 'F', {objControls::noPad, objControls::noPad}},
 }};
 
 int indexOf(Action action)

@@ -12,6 +12,7 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 #include "ui/TextUtils.h"
 #include "ui/objUI.h"
@@ -41,11 +42,11 @@ std::shared_ptr<objLoadSaveScreen> objLoadSaveScreen::newScreen()
     objScreens* const self = screen.get();
     ElementList& list = screen->elementList;
     // The buttons come before the list box, which takes every click they leave.
-    list.append(objUI_button::newButton(self, 242, 160, 0, 0, imgButton, saveId, "    Save"));
-    list.append(objUI_button::newButton(self, 442, 160, 0, 0, imgButton, loadId, "    Load"));
-    list.append(objUI_button::newButton(self, 42, 420, 0, 0, imgButton, helpId, "  Help"));
-    list.append(objUI_button::newButton(self, 42, 470, 0, 0, imgButton, cancelId, "  Cancel"));
-    list.append(objUI_button::newButton(self, 42, 520, 0, 0, imgButton, quitId, "     Quit"));
+    list.append(objUI_button::newButton(self, 242, 160, 0, 0, imgButton, saveId, N_("    Save")));
+    list.append(objUI_button::newButton(self, 442, 160, 0, 0, imgButton, loadId, N_("    Load")));
+    list.append(objUI_button::newButton(self, 42, 420, 0, 0, imgButton, helpId, N_("  Help")));
+    list.append(objUI_button::newButton(self, 42, 470, 0, 0, imgButton, cancelId, N_("  Cancel")));
+    list.append(objUI_button::newButton(self, 42, 520, 0, 0, imgButton, quitId, N_("     Quit")));
     screen->textBox = objUI_TextBox::createNew(self, 230, 105, imgTextBox);
     screen->textBox->visibility = 0;
     screen->textBox->id = nameId;
@@ -75,7 +76,7 @@ void objLoadSaveScreen::render()
     setDrawAlpha(1.0f);
     setFont(fontTitle);
     setDrawColor(215, 215, 215);
-    drawString("Load/Save", 227.0f, 39.0f);
+    drawString(_("Load/Save"), 227.0f, 39.0f);
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     if (visibility != 0) {
@@ -259,13 +260,13 @@ void objLoadSaveScreen::saveToSlot()
     // A slot that cannot be written keeps its old game and its old name; the game goes on untouched.
     if (!game->saveGame(slotFile(slot))) {
         soundMan->playAudio(beepChannel, sndBuzz);
-        tell("Not saved: the save folder cannot be written");
+        tell(_("Not saved: the save folder cannot be written"));
         return;
     }
     listBox->dataArray[static_cast<std::size_t>(slot)] = std::string(trimBlanks(textBox->value));
     if (!saveListFile()) {
         soundMan->playAudio(beepChannel, sndBuzz);
-        tell("Saved, but the slot names cannot be written");
+        tell(_("Saved, but the slot names cannot be written"));
         return;
     }
     ui->switchScreen(gameScreen);
@@ -279,7 +280,7 @@ void objLoadSaveScreen::loadFromSlot()
     }
     if (!game->loadGame(slotFile(listBox->index))) {
         soundMan->playAudio(beepChannel, sndBuzz);
-        tell("This slot holds no game that can be loaded");
+        tell(_("This slot holds no game that can be loaded"));
         return;
     }
     menGoalMet = 0;
@@ -295,7 +296,7 @@ void objLoadSaveScreen::showUnreadableList()
 {
     // Blank rows: the slots may hold games whose names are unknown, so none is shown as empty.
     listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, std::string()));
-    tell("The slot names cannot be read: left as they are");
+    tell(_("The slot names cannot be read: left as they are"));
     std::fprintf(stderr, "ovix: the slot list \"%s\" cannot be read; it is left as it is\n",
                  (getSavePath() + listFileName).c_str());
 }

@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 
 std::shared_ptr<objUI_button> objMessagePanel::continueButton;
 
@@ -16,7 +17,7 @@ std::shared_ptr<objMessagePanel> objMessagePanel::createNew(objScreens* screen, 
     panel->height = height;
     panel->visibility = 0;
     continueButton = objUI_button::newButton(screen, x + 70, y + 50, 103, 40, imgButton, buttonId, "Button");
-    continueButton->text = "Continue";
+    continueButton->text = N_("Continue");
     return panel;
 }
 

@@ -8,6 +8,7 @@
 #include "core/objOptions.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string objSubtitle::shown()
     if (!gameOptions.subtitles || clipWords.empty() || !soundMan || !soundMan->isPlaying(voiceChannel)) {
         return "";
     }
-    return clipWords;
+    return translate(clipWords);
 }
 
 std::vector<std::string> objSubtitle::layout(const std::string& words)

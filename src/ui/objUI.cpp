@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "ui/objControlsScreen.h"
 #include "ui/objCutSceneScreen.h"
 #include "ui/objHelpScreen.h"
@@ -136,7 +137,7 @@ void objUI::render()
         }
         setFont(fontLabel);
         setDrawColor(255, 255, 0);
-        drawString("Game Paused", 280.0f, 250.0f);
+        drawString(_("Game Paused"), 280.0f, 250.0f);
         setFont(fontMain);
         setDrawColor(255, 255, 255);
     }

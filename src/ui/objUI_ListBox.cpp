@@ -4,6 +4,7 @@
 
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
@@ -12,6 +13,19 @@ namespace {
 // The first row starts this far below the list's top edge.
 constexpr int topMargin = 18;
 constexpr float rowSpacing = 1.1f;
+
+// The empty slots' names are the game's own words and shown in the player's language; the names players
+// typed are shown as they are. The files keep the English names.
+std::string shownSlotName(const std::string& name)
+{
+    if (name == "Empty SaveGame Slot") {
+        return _("Empty SaveGame Slot");
+    }
+    if (name == "Empty Save Slot") {
+        return _("Empty Save Slot");
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -88,7 +102,7 @@ void objUI_ListBox::render()
     for (std::size_t i = 0; i < dataArray.size(); ++i) {
         const int rowOffset = static_cast<int>(i) * fontHeight;
         const float rowY = static_cast<float>(y + topMargin) + static_cast<float>(rowOffset) * rowSpacing;
-        drawString(std::to_string(i + 1) + ") " + dataArray[i], static_cast<float>(x + 20), rowY);
+        drawString(std::to_string(i + 1) + ") " + shownSlotName(dataArray[i]), static_cast<float>(x + 20), rowY);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "sounds/Music.h"
 #include "sounds/OggEncoder.h"
 #include "sounds/Speech.h"
+#include "Translation.h"
 #include "sounds/Synth.h"
 
 namespace {
@@ -89,6 +90,29 @@ bool runJobs(const std::vector<Job>& jobs)
     return ok;
 }
 
+void addSpeechJobs(std::vector<Job>& jobs, const std::string& outDir, const std::string& tempPath,
+                   const std::string& voice)
+{
+    const std::vector<synth::SpeechLine>& lines = synth::speechLines();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        synth::SpeechLine line = lines[k];
+        // The words in the language in use (looked up here: the jobs run on two threads).
+        line.text = tr(line.text);
+        line.voice = voice;
+        const std::string temp = tempPath;
+        // Each clip speaks into its own folder: two threads may run espeak-ng at once.
+        const std::string scratch = temp + "/" + std::to_string(k);
+        jobs.push_back({line.file, [=] {
+                            std::error_code error;
+                            std::filesystem::create_directory(scratch, error);
+                            std::vector<float> clip;
+                            return synth::makeRadioClip(scratch, line, 9000 + k, clip) &&
+                                   synth::writeOgg(outDir + line.file, clip, 1, synth::kSpeechRate, kQuality,
+                                                   serialFor(line.file));
+                        }});
+    }
+}
+
 }  // namespace
 
 bool generateSounds(const std::string& outDir)
@@ -125,20 +149,19 @@ bool generateSounds(const std::string& outDir)
                                                    serialFor(file));
                         }});
     }
-    const std::vector<synth::SpeechLine>& lines = synth::speechLines();
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const synth::SpeechLine line = lines[k];
-        // Each clip speaks into its own folder: two threads may run espeak-ng at once.
-        const std::string scratch = temp.path + "/" + std::to_string(k);
-        jobs.push_back({line.file, [=] {
-                            std::error_code error;
-                            std::filesystem::create_directory(scratch, error);
-                            std::vector<float> clip;
-                            return synth::makeRadioClip(scratch, line, 9000 + k, clip) &&
-                                   synth::writeOgg(outDir + line.file, clip, 1, synth::kSpeechRate, kQuality,
-                                                   serialFor(line.file));
-                        }});
+    addSpeechJobs(jobs, outDir, temp.path, "en-us");
+    return runJobs(jobs);
+}
+
+bool generateSpeech(const std::string& outDir, const std::string& voice)
+{
+    const TempDir temp;
+    if (temp.path.empty()) {
+        std::fprintf(stderr, "assetgen: cannot create a temporary directory for the speech\n");
+        return false;
     }
+    std::vector<Job> jobs;
+    addSpeechJobs(jobs, outDir, temp.path, voice);
     return runJobs(jobs);
 }
 
