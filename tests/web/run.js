@@ -242,7 +242,6 @@ const tests = {
       await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=1360`);
       await page.waitForFunction(() => !document.getElementById('datanote').hidden
         && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
-      failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
       const retried = Date.now() + 60000;
       while (page.restRequests() === 0 && Date.now() < retried) await sleep(50);
       assert(page.restRequests() === 1, 'the download was not tried again after it failed');
@@ -258,6 +257,7 @@ const tests = {
       dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
       shot = Buffer.from(await page.evaluate(() => Array.from(Module.screenshots[1360])));
       note = await page.$eval('#datanote', (n) => (n.hidden ? '' : n.textContent));
+      failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
     } finally {
       page.release();
       await page.close();
