@@ -33,13 +33,13 @@ struct InputEvent {
     int code = 0;
     // Logical y (move, touches), the window's top edge (view).
     int y = 0;
+    // Printable ASCII characters and the en dash, code 150 (text).
+    std::string text;
     // The finger's number (touches).
     int touch = 0;
     // The window's right and bottom edges (view).
     int right = 0;
     int bottom = 0;
-    // Printable ASCII characters and the en dash, code 150 (text).
-    std::string text;
 };
 
 // The event as one line of the file format, without the line end.

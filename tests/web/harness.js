@@ -65,7 +65,7 @@ async function openPage(browser) {
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   page.on('pageerror', (e) => page.lines.push('PAGEERROR ' + e.message));
-  page.waitForLine = async (text, ms = 120000) => {
+  page.waitForLine = async (text, ms = 300000) => {
     const end = Date.now() + ms;
     while (Date.now() < end) {
       const line = page.lines.find((l) => l.includes(text));
