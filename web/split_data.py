@@ -8,7 +8,7 @@ falls into the second (the rest), which the page fetches once the game shows its
 
   - fonts/ (the glyph files baked for the browser, the TrueType files stay out) and locale/ (the
     translations' catalogues, which the menu's words need);
-  - the files named in START, at the top of the data directory and in every language's folder lang/CODE/;
+  - the files named in START, at the top of the data directory;
   - rest-index.txt, written here: every file of the second package with what the game must know of it
     before it arrives (a picture's size and whether it is opaque, a sound's length in samples, its rate
     and channels), so the game is set up exactly as on the desktop and only waits for the files themselves.
@@ -16,6 +16,10 @@ falls into the second (the rest), which the page fetches once the game shows its
 WEB_COPIES_DIR holds the browser's own smaller encodes made by the data generator (assetgen --web); a file
 there replaces the one of the same name in DATA_DIR. Everything under STAGE_DIR is made anew on each run:
 STAGE_DIR/first and STAGE_DIR/rest, each a data directory.
+
+The languages' own pictures and speech (lang/CODE/) stay out of both packages for now: each language adds
+about 2 MB, and the page would fetch all three. The browser shows every language's words through the
+catalogues of locale/ and falls back to the English pictures and speech.
 """
 import os
 import shutil
@@ -105,7 +109,7 @@ def main():
             for name in names:
                 path = os.path.join(folder, name)
                 relative = prefix + os.path.relpath(path, root).replace(os.sep, '/')
-                if relative.endswith(SKIPPED_SUFFIXES) or name.startswith('.'):
+                if relative.endswith(SKIPPED_SUFFIXES) or name.startswith('.') or relative.startswith('lang/'):
                     continue
                 files[relative] = path
     shutil.rmtree(stage, ignore_errors=True)
