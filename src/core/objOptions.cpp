@@ -165,7 +165,7 @@ DamagedLines objOptions::read(const std::vector<std::string>& lines)
         const std::string name(trimBlanks(std::string_view(line).substr(0, equals)));
         const int option = equals == std::string::npos ? -1 : optionFromName(name);
         if (equals != std::string::npos && name == languageKey) {
-            const std::string value = trimBlanks(line.substr(equals + 1));
+            const std::string value(trimBlanks(std::string_view(line).substr(equals + 1)));
             const std::vector<std::string> choices = languageChoices();
             if (std::find(choices.begin(), choices.end(), value) != choices.end()) {
                 language = value;
