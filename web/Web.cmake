@@ -44,12 +44,31 @@ file(GLOB_RECURSE OVIX_WEB_INPUTS CONFIGURE_DEPENDS ${OVIX_HOST_DATA}/* ${OVIX_H
 if(OVIX_HOST_WEBDATA)
   file(GLOB_RECURSE OVIX_WEB_COPIES CONFIGURE_DEPENDS ${OVIX_HOST_WEBDATA}/*)
 endif()
+# Each language's own pictures and speech make one more package, ovix-lang-CODE.data, which only a page
+# showing that language fetches (with the rest).
+file(GLOB OVIX_WEB_LANGUAGE_DIRS LIST_DIRECTORIES true ${OVIX_HOST_DATA}/lang/*)
+set(OVIX_WEB_LANGUAGE_OUTPUTS "")
+set(OVIX_WEB_LANGUAGE_COMMANDS "")
+foreach(dir ${OVIX_WEB_LANGUAGE_DIRS})
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(code ${dir} NAME)
+    list(APPEND OVIX_WEB_LANGUAGE_OUTPUTS ${CMAKE_BINARY_DIR}/ovix-lang-${code}.data ${CMAKE_BINARY_DIR}/ovix-lang-${code}.json)
+    list(APPEND OVIX_WEB_LANGUAGE_COMMANDS
+      COMMAND ${Python3_EXECUTABLE} ${OVIX_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/ovix-lang-${code}.data
+              --preload ${OVIX_WEB_STAGE}/lang-${code}@/data --separate-metadata
+              --js-output=${OVIX_WEB_STAGE}/lang-${code}-loader.js
+      COMMAND ${CMAKE_COMMAND} -E copy ${OVIX_WEB_STAGE}/lang-${code}-loader.js.metadata
+              ${CMAKE_BINARY_DIR}/ovix-lang-${code}.json)
+  endif()
+endforeach()
 add_custom_command(OUTPUT ${OVIX_WEB_STAGE_STAMP} ${CMAKE_BINARY_DIR}/ovix-rest.data ${CMAKE_BINARY_DIR}/ovix-rest.json
+                          ${OVIX_WEB_LANGUAGE_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/split_data.py "${OVIX_HOST_DATA}" "${OVIX_HOST_GLYPHS}"
           "${OVIX_HOST_WEBDATA}" ${OVIX_WEB_STAGE}
   COMMAND ${Python3_EXECUTABLE} ${OVIX_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/ovix-rest.data
           --preload ${OVIX_WEB_STAGE}/rest@/data --separate-metadata --js-output=${OVIX_WEB_STAGE}/rest-loader.js
   COMMAND ${CMAKE_COMMAND} -E copy ${OVIX_WEB_STAGE}/rest-loader.js.metadata ${CMAKE_BINARY_DIR}/ovix-rest.json
+  ${OVIX_WEB_LANGUAGE_COMMANDS}
   COMMAND ${CMAKE_COMMAND} -E touch ${OVIX_WEB_STAGE_STAMP}
   DEPENDS ${CMAKE_SOURCE_DIR}/web/split_data.py ${OVIX_WEB_INPUTS} ${OVIX_WEB_COPIES}
   COMMENT "Splitting the data into the first package and the rest"

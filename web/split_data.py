@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Splits the browser's data into the two packages the page downloads.
+"""Splits the browser's data into the packages the page downloads.
 
 Usage: split_data.py DATA_DIR GLYPHS_DIR WEB_COPIES_DIR STAGE_DIR
 
@@ -8,18 +8,18 @@ falls into the second (the rest), which the page fetches once the game shows its
 
   - fonts/ (the glyph files baked for the browser, the TrueType files stay out) and locale/ (the
     translations' catalogues, which the menu's words need);
-  - the files named in START, at the top of the data directory;
+  - the files named in START, at the top of the data directory and in every language's folder lang/CODE/;
   - rest-index.txt, written here: every file of the second package with what the game must know of it
     before it arrives (a picture's size and whether it is opaque, a sound's length in samples, its rate
     and channels), so the game is set up exactly as on the desktop and only waits for the files themselves.
 
 WEB_COPIES_DIR holds the browser's own smaller encodes made by the data generator (assetgen --web); a file
 there replaces the one of the same name in DATA_DIR. Everything under STAGE_DIR is made anew on each run:
-STAGE_DIR/first and STAGE_DIR/rest, each a data directory.
+STAGE_DIR/first and STAGE_DIR/rest, each a data directory, and STAGE_DIR/lang-CODE for each language.
 
-The languages' own pictures and speech (lang/CODE/) stay out of both packages for now: each language adds
-about 2 MB, and the page would fetch all three. The browser shows every language's words through the
-catalogues of locale/ and falls back to the English pictures and speech.
+A language's own pictures and speech (lang/CODE/, but for its START files) make a package of their own,
+fetched with the rest only by a page that shows that language: each language's package is about 2 MB, and
+a player needs one. The index lists them all, as the game asks only for the files of its own language.
 """
 import os
 import shutil
@@ -37,15 +37,18 @@ INDEX = 'rest-index.txt'
 SKIPPED_SUFFIXES = ('.ttf', '.generated')
 
 
-def in_first_package(name):
+def package_of(name):
+    """'first', 'rest' or 'lang-CODE': the package a file of the data directory goes into."""
     if name.startswith(START_FOLDERS):
-        return True
+        return 'first'
     parts = name.split('/')
     if len(parts) == 1:
-        return name in START
-    if len(parts) == 3 and parts[0] == 'lang':
-        return parts[2] in START
-    return False
+        return 'first' if name in START else 'rest'
+    if parts[0] == 'lang' and len(parts) >= 3:
+        if len(parts) == 3 and parts[2] in START:
+            return 'first'
+        return 'lang-' + parts[1]
+    return 'rest'
 
 
 def picture_facts(path):
@@ -109,17 +112,17 @@ def main():
             for name in names:
                 path = os.path.join(folder, name)
                 relative = prefix + os.path.relpath(path, root).replace(os.sep, '/')
-                if relative.endswith(SKIPPED_SUFFIXES) or name.startswith('.') or relative.startswith('lang/'):
+                if relative.endswith(SKIPPED_SUFFIXES) or name.startswith('.'):
                     continue
                 files[relative] = path
     shutil.rmtree(stage, ignore_errors=True)
     index = []
     for name in sorted(files):
-        package = 'first' if in_first_package(name) else 'rest'
+        package = package_of(name)
         target = os.path.join(stage, package, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         shutil.copyfile(files[name], target)
-        if package == 'rest':
+        if package != 'first':
             if name.endswith(('.png', '.jpg')):
                 index.append('picture %s %d %d %d' % ((name,) + tuple(int(v) for v in picture_facts(files[name]))))
             elif name.endswith('.ogg'):

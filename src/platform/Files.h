@@ -22,6 +22,8 @@ bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& t
 // Returns false when the data could not be written and moved into place.
 bool closeFile(const TextFile& file);
 
+// True for a file that is there, and in the browser for a data file still on its way (it is awaited when
+// opened).
 bool fileExists(const std::string& path);
 // Creates the directory and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);

@@ -67,3 +67,8 @@ bool allDataArrived()
 }
 
 void awaitAllData() {}
+
+bool dataFileComing(const std::string& /*path*/)
+{
+    return false;
+}

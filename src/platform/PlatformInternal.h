@@ -73,6 +73,9 @@ void finishRecording();
 // its new name, reached lasting storage (false: the write failed).
 bool fileReachedStorage(std::FILE* stream);
 bool directoryReachedStorage(const std::string& directory);
+// The back end's files: a data file that is on its way and will be there once the data has all arrived
+// (the browser's later packages; never on the desktop).
+bool dataFileComing(const std::string& path);
 
 // Clock.cpp: the real millisecond clock, whatever the run mode; the virtual clock's start and step.
 uint32_t realMillis();

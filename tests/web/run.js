@@ -276,6 +276,60 @@ const tests = {
     expectClosePictures(desktop.shots[1360], shot, 'landing');
   },
 
+  async 'language: a German browser gets the German briefing, fetching the German package and no other'(ctx) {
+    const frames = 35;
+    const shotFrame = 30;
+    const desktopIn = (language) => {
+      const before = process.env.LANGUAGE;
+      process.env.LANGUAGE = language;
+      try {
+        return runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [shotFrame]);
+      } finally {
+        if (before === undefined) delete process.env.LANGUAGE; else process.env.LANGUAGE = before;
+      }
+    };
+    const german = desktopIn('de');
+    const english = desktopIn('en');
+    const page = await ctx.browser.newPage();
+    page.lines = [];
+    page.on('console', (m) => page.lines.push(m.text()));
+    const fetched = [];
+    page.on('request', (request) => fetched.push(request.url().replace(/^.*\//, '')));
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de', 'en'] });
+      Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+    });
+    let shot, dump, spoken;
+    try {
+      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=${shotFrame}`);
+      await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 300000 });
+      shot = Buffer.from(await page.evaluate((f) => Array.from(Module.screenshots[f]), shotFrame));
+      spoken = await page.evaluate(() => Module.gameLanguage);
+      const line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
+      dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+    } finally {
+      await page.close();
+    }
+    const packages = fetched.filter((name) => /^ovix-lang-/.test(name));
+    figure(`a German page fetched ${packages.join(', ')}`);
+    assert(spoken === 'de', 'the game does not speak German: ' + spoken);
+    assert(packages.includes('ovix-lang-de.data'), 'the German package was not fetched');
+    assert(packages.every((name) => /^ovix-lang-de\./.test(name)), 'another language was fetched: ' + packages);
+    // The browser's pictures are its own smaller encodes, so the briefing is compared by its mean
+    // difference: near the desktop's German one, far from the English one.
+    const meanDifference = (a, b) => {
+      assert(a.length === b.length, 'pictures of different sizes');
+      let sum = 0;
+      for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
+      return sum / a.length;
+    };
+    const toGerman = meanDifference(shot, german.shots[shotFrame]);
+    const toEnglish = meanDifference(shot, english.shots[shotFrame]);
+    figure(`German briefing: mean difference ${toGerman.toFixed(2)} from the desktop's German, ${toEnglish.toFixed(2)} from its English`);
+    assert(toGerman * 2 < toEnglish, 'the briefing is not the German one');
+    expectSameDump(german.dump, dump, 'language');
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {

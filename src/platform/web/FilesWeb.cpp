@@ -145,3 +145,9 @@ std::string userDataDirectory()
 {
     return saveFolder;
 }
+
+bool dataFileComing(const std::string& path)
+{
+    AwaitedFile facts;
+    return awaitedFile(path, facts);
+}

@@ -22,6 +22,11 @@ EM_JS(char*, browserLanguages, (), {
     return stringToNewUTF8(list.join(","));
 });
 
+// The page fetches the pictures and speech of the language the game speaks, with the rest of the data.
+EM_JS(void, tellPageLanguage, (const char* code), {
+    Module['gameLanguage'] = UTF8ToString(code);
+});
+
 }  // namespace
 
 void setCatalogDirectory(const std::string& directory)
@@ -36,6 +41,7 @@ void setLanguage(const std::string& code)
 {
     const std::vector<std::string>& codes = languages();
     language = std::find(codes.begin(), codes.end(), code) != codes.end() ? code : "en";
+    tellPageLanguage(language.c_str());
     catalog.clear();
     if (language != "en") {
         std::string error;
