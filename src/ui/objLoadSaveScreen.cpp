@@ -84,7 +84,11 @@ void objLoadSaveScreen::render()
     }
     if (messageTimer > 0) {
         setDrawColor(255, 120, 90);
+        if (stringWidth(message) > 560) {
+            setFont(fontSmall);
+        }
         drawString(message, 230.0f, 80.0f);
+        setFont(fontMain);
         setDrawColor(255, 255, 255);
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/objMessagePanel.h"
 
+#include <algorithm>
+
 #include "core/Assets.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
@@ -36,5 +38,12 @@ void objMessagePanel::render()
     }
     drawSprite(imgPanel, static_cast<float>(x), static_cast<float>(y), 0);
     continueButton->render();
-    drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));
+    if (currentLanguage() == "en") {
+        drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));
+    } else {
+        // A translated message is centred on the panel (the English ones are placed with leading spaces).
+        const std::string text = msgText.substr(std::min(msgText.find_first_not_of(' '), msgText.size()));
+        drawString(text, static_cast<float>(x + (spriteWidth(imgPanel) - stringWidth(text)) / 2),
+                   static_cast<float>(y + 10));
+    }
 }

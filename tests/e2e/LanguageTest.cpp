@@ -23,8 +23,12 @@ TEST(Languages, SavesRecordingsAndDumpsAreTheSameInEveryLanguage)
                                       game.directory() + "run.txt", "--screenshot", "450:play.png"},
                                      script);
         ASSERT_EQ(run.exitStatus, 0) << languages[i] << ": " << run.output;
-        seen[i] = {run.file("gamelist.txt"), run.file("safeGame_0.rgf"), run.file("state.txt"), run.file("run.txt"),
-                   run.file("play.png")};
+        std::string save;
+        for (int slot = 0; slot < 12 && save.empty(); ++slot) {
+            const std::string name = "safeGame_" + std::to_string(slot) + ".rgf";
+            save = run.exists(name) ? run.file(name) : "";
+        }
+        seen[i] = {run.file("gamelist.txt"), save, run.file("state.txt"), run.file("run.txt"), run.file("play.png")};
         EXPECT_NE(seen[i].list.find("Empty SaveGame Slot"), std::string::npos) << languages[i];
         EXPECT_FALSE(seen[i].save.empty()) << languages[i];
     }

@@ -21,9 +21,9 @@ std::size_t potMessages()
     std::string line;
     std::size_t count = 0;
     while (std::getline(in, line)) {
-        count += line.rfind("msgid \"", 0) == 0 && line != "msgid \"\"" ? 1 : 0;
+        count += line.rfind("msgid ", 0) == 0 ? 1 : 0;
     }
-    return count;
+    return count - 1;
 }
 
 // A compiled catalog of the pairs, in either byte order, as msgfmt writes it (without the hash table).

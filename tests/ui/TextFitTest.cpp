@@ -4,6 +4,7 @@
 // generator, which draws them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -32,6 +33,10 @@ struct Box {
     bool numbered = false;
     // A supply's label: where one of a language's four is too wide, the four are drawn in the tiny font.
     bool supply = false;
+    // A translation is centred (leading spaces dropped), as on buttons and the message panel.
+    bool centred = false;
+    // Too wide for the font, the text is drawn in the small font (the load/save screen's messages).
+    bool smaller = false;
 };
 
 // Buttons: OCR-A 9 px on a 103 px button, a translation centred with 3 px to spare on each side.
@@ -67,18 +72,18 @@ const std::vector<Box>& boxes()
         {"Load / save", Main, 255}, {"Help", Main, 255}, {"Briefing", Main, 255}, {"Full screen", Main, 255},
         {"press a key", Main, 165},
         // The loading picture, the message panel (text from x + 45 of 300 px) and the slots' list.
-        {"Loading...", Main, 450}, {"You're mission failed", Main, 250},
-        {"     Level %d Completed!", Main, 250, false, true},
+        {"Loading...", Main, 450}, {"You're mission failed", Main, 280, false, false, false, true},
+        {"     Level %d Completed!", Main, 280, false, true, false, true},
         {"Empty SaveGame Slot", Main, 420}, {"Empty Save Slot", Main, 420},
         // Notices under the tables and above the slots.
         {"Nothing changed.", Small, 660}, {"controls.ini could not be written; the keys hold until you quit.", Small, 660},
         {"Press the new key, or Escape to keep the old one.", Small, 660}, {"The original keys are back.", Small, 660},
         {"Click an action, then press its new key.", Small, 660},
         {"options.ini could not be written; the options hold until you quit.", Small, 660},
-        {"Not saved: the save folder cannot be written", Main, 565},
-        {"Saved, but the slot names cannot be written", Main, 565},
-        {"This slot holds no game that can be loaded", Main, 565},
-        {"The slot names cannot be read: left as they are", Main, 565},
+        {"Not saved: the save folder cannot be written", Main, 560, false, false, false, false, true},
+        {"Saved, but the slot names cannot be written", Main, 560, false, false, false, false, true},
+        {"This slot holds no game that can be loaded", Main, 560, false, false, false, false, true},
+        {"The slot names cannot be read: left as they are", Main, 560, false, false, false, false, true},
         // The options' descriptions.
         {"How much meteor bursts shake the picture (reduced: a third).", Small, 660},
         {"Blinking lights fade in and out; flashes stay faint.", Small, 660},
@@ -105,7 +110,7 @@ std::string catalogKey(const std::string& english)
 std::string shown(const Box& box, const std::string& text)
 {
     std::string out = text;
-    if (box.font == Tiny) {
+    if (box.font == Tiny || box.centred) {
         // A translated button label is centred: its leading spaces are dropped.
         out = out.substr(std::min(out.find_first_not_of(' '), out.size()));
     }
@@ -171,7 +176,8 @@ protected:
     {
         for (const Box& box : boxes()) {
             const std::string text = shown(box, translate(box));
-            const FontData& font = *fonts[box.supply && fonts[box.font]->width(text) > box.room ? Tiny : box.font];
+            const bool tooWide = fonts[box.font]->width(text) > box.room;
+            const FontData& font = *fonts[box.supply && tooWide ? Tiny : box.smaller && tooWide ? Small : box.font];
             EXPECT_TRUE(font.drawsEvery(text)) << language << ": a character of \"" << text << "\" is not in its font";
             EXPECT_LE(font.width(text), box.room) << language << ": \"" << text << "\" is wider than its place";
         }
