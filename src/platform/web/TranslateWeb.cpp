@@ -19,7 +19,7 @@ MoCatalog catalog;
 EM_JS(char*, browserLanguages, (), {
     const list = (navigator.languages && navigator.languages.length) ? navigator.languages
                                                                      : [navigator.language || ""];
-    return stringToNewUTF8(list.join(","));
+    return allocateUTF8(list.join(","));
 });
 
 // The page fetches the pictures and speech of the language the game speaks, with the rest of the data.
