@@ -2,12 +2,16 @@
 // device with no network, and answers the page from that cache alone, so that the files of two builds are
 // never mixed. A new build (a new sw.js, made with the build's file list) fills its cache whole, checking
 // every file against the hash it was built with, and waits until the page lets it take over; then the old
-// build's cache goes. Made from web/sw.js by web/ServiceWorker.cmake: the list below is filled in.
+// build's cache goes. A language's own package (ovix-lang-CODE.data) is kept only once the page has asked
+// for it: a player needs one language, not all of them. Made from web/sw.js by web/ServiceWorker.cmake: the
+// list below is filled in.
 'use strict';
 const BUILD = '@OVIX_BUILD@';
 // Path and SHA-256 of every file of the build.
 const FILES = @OVIX_FILES@;
 const CACHE = 'ovix-' + BUILD;
+// What every player needs, stored when the build is installed.
+const WHOLE = FILES.filter(([path]) => !/^ovix-lang-/.test(path));
 const PREFIX = 'ovix-';
 
 function hex(buffer) {
@@ -29,7 +33,7 @@ self.addEventListener('install', (event) => {
     // All files or none: a cache filled in part is thrown away and the install fails (tried again later).
     const responses = [];
     try {
-      for (const [path, sha256] of FILES) responses.push([path, await fetchChecked(path, sha256)]);
+      for (const [path, sha256] of WHOLE) responses.push([path, await fetchChecked(path, sha256)]);
     } catch (error) {
       console.log('OVIX: the new version could not be stored: ' + error.message);
       throw error;
@@ -66,6 +70,12 @@ self.addEventListener('fetch', (event) => {
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     const cached = await cache.match(path);
-    return cached || fetch(request);
+    if (cached) return cached;
+    const file = FILES.find(([name]) => name === path);
+    if (WHOLE.includes(file)) return fetch(request);
+    // A language's package, first asked for: kept once it is whole and this build's.
+    const response = await fetchChecked(path, file[1]);
+    await cache.put(path, response.clone());
+    return response;
   })());
 });

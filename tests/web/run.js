@@ -180,6 +180,8 @@ async function startLevel(page, url) {
 // that many of them with a server error.
 async function pageHoldingRest(browser, fail = 0) {
   const page = await browser.newPage();
+  // The service worker would fetch the rest itself once it takes the page over, out of the test's reach.
+  await page.setBypassServiceWorker(true);
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   const held = [];
