@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
@@ -180,9 +181,20 @@ int keyFromName(const std::string& name)
         }
         return -1;
     }
-    for (int key = 0; key < Key::Count; ++key) {
-        const std::string candidate = keyName(key);
-        if (!candidate.empty() && sameIgnoringCase(candidate, name)) {
+    // Every named key once, in key order: a controls file or a replay names keys on every line, and asking
+    // keyName for each of the Key::Count codes per word made the lookup the slowest part of reading them.
+    static const std::vector<std::pair<std::string, int>> named = [] {
+        std::vector<std::pair<std::string, int>> list;
+        for (int key = 0; key < Key::Count; ++key) {
+            std::string keyText = keyName(key);
+            if (!keyText.empty()) {
+                list.emplace_back(std::move(keyText), key);
+            }
+        }
+        return list;
+    }();
+    for (const auto& [keyText, key] : named) {
+        if (sameIgnoringCase(keyText, name)) {
             return key;
         }
     }
