@@ -44,23 +44,30 @@ file(GLOB_RECURSE OVIX_WEB_INPUTS CONFIGURE_DEPENDS ${OVIX_HOST_DATA}/* ${OVIX_H
 if(OVIX_HOST_WEBDATA)
   file(GLOB_RECURSE OVIX_WEB_COPIES CONFIGURE_DEPENDS ${OVIX_HOST_WEBDATA}/*)
 endif()
-# Each language's own pictures and speech make one more package, ovix-lang-CODE.data, which only a page
-# showing that language fetches (with the rest).
+# Each language's own files make two more packages: ovix-start-CODE.data (its title picture), which the page
+# fetches before the game starts when it expects that language, and ovix-lang-CODE.data (its other pictures
+# and speech), fetched with the rest. OVIX_WEB_LANGUAGES, the codes, goes into the page.
 file(GLOB OVIX_WEB_LANGUAGE_DIRS LIST_DIRECTORIES true ${OVIX_HOST_DATA}/lang/*)
+set(OVIX_WEB_LANGUAGES "")
 set(OVIX_WEB_LANGUAGE_OUTPUTS "")
 set(OVIX_WEB_LANGUAGE_COMMANDS "")
 foreach(dir ${OVIX_WEB_LANGUAGE_DIRS})
   if(IS_DIRECTORY ${dir})
     get_filename_component(code ${dir} NAME)
-    list(APPEND OVIX_WEB_LANGUAGE_OUTPUTS ${CMAKE_BINARY_DIR}/ovix-lang-${code}.data ${CMAKE_BINARY_DIR}/ovix-lang-${code}.json)
-    list(APPEND OVIX_WEB_LANGUAGE_COMMANDS
-      COMMAND ${Python3_EXECUTABLE} ${OVIX_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/ovix-lang-${code}.data
-              --preload ${OVIX_WEB_STAGE}/lang-${code}@/data --separate-metadata
-              --js-output=${OVIX_WEB_STAGE}/lang-${code}-loader.js
-      COMMAND ${CMAKE_COMMAND} -E copy ${OVIX_WEB_STAGE}/lang-${code}-loader.js.metadata
-              ${CMAKE_BINARY_DIR}/ovix-lang-${code}.json)
+    list(APPEND OVIX_WEB_LANGUAGES ${code})
+    foreach(kind start lang)
+      list(APPEND OVIX_WEB_LANGUAGE_OUTPUTS ${CMAKE_BINARY_DIR}/ovix-${kind}-${code}.data
+                                            ${CMAKE_BINARY_DIR}/ovix-${kind}-${code}.json)
+      list(APPEND OVIX_WEB_LANGUAGE_COMMANDS
+        COMMAND ${Python3_EXECUTABLE} ${OVIX_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/ovix-${kind}-${code}.data
+                --preload ${OVIX_WEB_STAGE}/${kind}-${code}@/data --separate-metadata
+                --js-output=${OVIX_WEB_STAGE}/${kind}-${code}-loader.js
+        COMMAND ${CMAKE_COMMAND} -E copy ${OVIX_WEB_STAGE}/${kind}-${code}-loader.js.metadata
+                ${CMAKE_BINARY_DIR}/ovix-${kind}-${code}.json)
+    endforeach()
   endif()
 endforeach()
+list(JOIN OVIX_WEB_LANGUAGES " " OVIX_WEB_LANGUAGES)
 add_custom_command(OUTPUT ${OVIX_WEB_STAGE_STAMP} ${CMAKE_BINARY_DIR}/ovix-rest.data ${CMAKE_BINARY_DIR}/ovix-rest.json
                           ${OVIX_WEB_LANGUAGE_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/split_data.py "${OVIX_HOST_DATA}" "${OVIX_HOST_GLYPHS}"
@@ -78,9 +85,9 @@ add_dependencies(ovix webpackages)
 set_target_properties(ovix PROPERTIES LINK_DEPENDS ${OVIX_WEB_STAGE_STAMP})
 
 # The static folder: the page and its web app manifest beside the game's script, WebAssembly and data
-# (scripts/web adds the icons and the service worker).
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/ovix.webmanifest
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+# (scripts/web adds the icons and the service worker). The page learns the languages with a title of their own.
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/ovix.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest ${CMAKE_BINARY_DIR}/ovix.webmanifest
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest)
-add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/ovix.webmanifest)
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/ovix.webmanifest)

@@ -8,7 +8,7 @@ falls into the second (the rest), which the page fetches once the game shows its
 
   - fonts/ (the glyph files baked for the browser, the TrueType files stay out) and locale/ (the
     translations' catalogues, which the menu's words need);
-  - the files named in START, at the top of the data directory and in every language's folder lang/CODE/;
+  - the files named in START at the top of the data directory (the English ones);
   - rest-index.txt, written here: every file of the second package with what the game must know of it
     before it arrives (a picture's size and whether it is opaque, a sound's length in samples, its rate
     and channels), so the game is set up exactly as on the desktop and only waits for the files themselves.
@@ -17,9 +17,14 @@ WEB_COPIES_DIR holds the browser's own smaller encodes made by the data generato
 there replaces the one of the same name in DATA_DIR. Everything under STAGE_DIR is made anew on each run:
 STAGE_DIR/first and STAGE_DIR/rest, each a data directory, and STAGE_DIR/lang-CODE for each language.
 
-A language's own pictures and speech (lang/CODE/, but for its START files) make a package of their own,
-fetched with the rest only by a page that shows that language: each language's package is about 2 MB, and
-a player needs one. The index lists them all, as the game asks only for the files of its own language.
+A language's own START files (its title picture) make a small package of their own, STAGE_DIR/start-CODE,
+which the page fetches before the game starts, and only for the language it expects the game to speak: an
+English player never downloads the other languages' titles. A page that guessed wrong shows the English title
+until the next visit. The index leaves them out, so the game finds them at once or not at all.
+
+The rest of a language's own pictures and speech (lang/CODE/) makes STAGE_DIR/lang-CODE, fetched with the
+rest only by a page that shows that language: each is about 1.6 MB, and a player needs one. The index lists
+them all, as the game asks only for the files of its own language.
 """
 import os
 import shutil
@@ -38,7 +43,7 @@ SKIPPED_SUFFIXES = ('.ttf', '.generated')
 
 
 def package_of(name):
-    """'first', 'rest' or 'lang-CODE': the package a file of the data directory goes into."""
+    """'first', 'rest', 'start-CODE' or 'lang-CODE': the package a file of the data directory goes into."""
     if name.startswith(START_FOLDERS):
         return 'first'
     parts = name.split('/')
@@ -46,7 +51,7 @@ def package_of(name):
         return 'first' if name in START else 'rest'
     if parts[0] == 'lang' and len(parts) >= 3:
         if len(parts) == 3 and parts[2] in START:
-            return 'first'
+            return 'start-' + parts[1]
         return 'lang-' + parts[1]
     return 'rest'
 
@@ -122,7 +127,7 @@ def main():
         target = os.path.join(stage, package, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         shutil.copyfile(files[name], target)
-        if package != 'first':
+        if package != 'first' and not package.startswith('start-'):
             if name.endswith(('.png', '.jpg')):
                 index.append('picture %s %d %d %d' % ((name,) + tuple(int(v) for v in picture_facts(files[name]))))
             elif name.endswith('.ogg'):
@@ -131,6 +136,10 @@ def main():
                 index.append('file %s' % name)
     os.makedirs(os.path.join(stage, 'first'), exist_ok=True)
     os.makedirs(os.path.join(stage, 'rest'), exist_ok=True)
+    # Every language has both of its packages, even an empty one, as the build names them beforehand.
+    for code in sorted({name.split('/')[1] for name in files if name.startswith('lang/') and name.count('/') >= 2}):
+        for package in ('start-', 'lang-'):
+            os.makedirs(os.path.join(stage, package + code), exist_ok=True)
     with open(os.path.join(stage, 'first', INDEX), 'w') as f:
         f.write(''.join(line + '\n' for line in index))
 

@@ -2,8 +2,8 @@
 // device with no network, and answers the page from that cache alone, so that the files of two builds are
 // never mixed. A new build (a new sw.js, made with the build's file list) fills its cache whole, checking
 // every file against the hash it was built with, and waits until the page lets it take over; then the old
-// build's cache goes. A language's own package (ovix-lang-CODE.data) is kept only once the page has asked
-// for it: a player needs one language, not all of them. Made from web/sw.js by web/ServiceWorker.cmake: the
+// build's cache goes. A language's own packages (ovix-start-CODE.data, ovix-lang-CODE.data) are kept only once the
+// page has asked for them: a player needs one language, not all of them. Made from web/sw.js by web/ServiceWorker.cmake: the
 // list below is filled in.
 'use strict';
 const BUILD = '@OVIX_BUILD@';
@@ -11,7 +11,7 @@ const BUILD = '@OVIX_BUILD@';
 const FILES = @OVIX_FILES@;
 const CACHE = 'ovix-' + BUILD;
 // What every player needs, stored when the build is installed.
-const WHOLE = FILES.filter(([path]) => !/^ovix-lang-/.test(path));
+const WHOLE = FILES.filter(([path]) => !/^ovix-(start|lang)-/.test(path));
 const PREFIX = 'ovix-';
 
 function hex(buffer) {
@@ -73,7 +73,7 @@ self.addEventListener('fetch', (event) => {
     if (cached) return cached;
     const file = FILES.find(([name]) => name === path);
     if (WHOLE.includes(file)) return fetch(request);
-    // A language's package, first asked for: kept once it is whole and this build's.
+    // A language's packages, first asked for: kept once it is whole and this build's.
     const response = await fetchChecked(path, file[1]);
     await cache.put(path, response.clone());
     return response;

@@ -216,6 +216,12 @@ const tests = {
     }
     figure(`index.html, ovix.js, ovix.wasm and ovix.data: ${(first / 1e6).toFixed(2)} MB gzipped`);
     assert(first <= 2.5e6, `the first download is ${(first / 1e6).toFixed(2)} MB gzipped, more than 2.5 MB`);
+    let all = first;
+    for (const name of ['ovix-rest.json', 'ovix-rest.data']) {
+      all += zlib.gzipSync(fs.readFileSync(path.join(staticDir, name)), { level: 9 }).length;
+    }
+    figure(`an English player downloads ${(all / 1e6).toFixed(2)} MB gzipped in all`);
+    assert(all <= 6e6, `an English player downloads ${(all / 1e6).toFixed(2)} MB gzipped, more than 6 MB`);
     const page = await pageHoldingRest(ctx.browser);
     let arrived, line;
     try {
@@ -278,14 +284,15 @@ const tests = {
     expectClosePictures(desktop.shots[1360], shot, 'landing');
   },
 
-  async 'language: a German browser gets the German briefing, fetching the German package and no other'(ctx) {
+  async 'language: a German browser gets the German title and briefing, fetching the German packages and no other'(ctx) {
     const frames = 35;
+    const titleFrame = 15;
     const shotFrame = 30;
     const desktopIn = (language) => {
       const before = process.env.LANGUAGE;
       process.env.LANGUAGE = language;
       try {
-        return runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [shotFrame]);
+        return runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [titleFrame, shotFrame]);
       } finally {
         if (before === undefined) delete process.env.LANGUAGE; else process.env.LANGUAGE = before;
       }
@@ -301,10 +308,11 @@ const tests = {
       Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de', 'en'] });
       Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
     });
-    let shot, dump, spoken;
+    let title, shot, dump, spoken;
     try {
-      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=${shotFrame}`);
+      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=${titleFrame},${shotFrame}`);
       await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 300000 });
+      title = Buffer.from(await page.evaluate((f) => Array.from(Module.screenshots[f]), titleFrame));
       shot = Buffer.from(await page.evaluate((f) => Array.from(Module.screenshots[f]), shotFrame));
       spoken = await page.evaluate(() => Module.gameLanguage);
       const line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
@@ -312,11 +320,12 @@ const tests = {
     } finally {
       await page.close();
     }
-    const packages = fetched.filter((name) => /^ovix-lang-/.test(name));
+    const packages = fetched.filter((name) => /^ovix-(start|lang)-/.test(name));
     figure(`a German page fetched ${packages.join(', ')}`);
     assert(spoken === 'de', 'the game does not speak German: ' + spoken);
+    assert(packages.includes('ovix-start-de.data'), 'the German title package was not fetched');
     assert(packages.includes('ovix-lang-de.data'), 'the German package was not fetched');
-    assert(packages.every((name) => /^ovix-lang-de\./.test(name)), 'another language was fetched: ' + packages);
+    assert(packages.every((name) => /^ovix-(start|lang)-de\./.test(name)), 'another language was fetched: ' + packages);
     // The browser's pictures are its own smaller encodes, so the briefing is compared by its mean
     // difference: near the desktop's German one, far from the English one.
     const meanDifference = (a, b) => {
@@ -325,6 +334,12 @@ const tests = {
       for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
       return sum / a.length;
     };
+    // The title's subtitle is in its picture (the menu's words are drawn in both): the band it fills.
+    const band = (picture) => picture.subarray(165 * 800 * 3, 200 * 800 * 3);
+    const titleToGerman = meanDifference(band(title), band(german.shots[titleFrame]));
+    const titleToEnglish = meanDifference(band(title), band(english.shots[titleFrame]));
+    figure(`German title: mean difference ${titleToGerman.toFixed(2)} from the desktop's German, ${titleToEnglish.toFixed(2)} from its English`);
+    assert(titleToGerman * 2 < titleToEnglish, 'the title is not the German one');
     const toGerman = meanDifference(shot, german.shots[shotFrame]);
     const toEnglish = meanDifference(shot, english.shots[shotFrame]);
     figure(`German briefing: mean difference ${toGerman.toFixed(2)} from the desktop's German, ${toEnglish.toFixed(2)} from its English`);

@@ -22,9 +22,11 @@ EM_JS(char*, browserLanguages, (), {
     return allocateUTF8(list.join(","));
 });
 
-// The page fetches the pictures and speech of the language the game speaks, with the rest of the data.
+// The page fetches the pictures and speech of the language the game speaks, with the rest of the data, and
+// keeps it for the next visit's title.
 EM_JS(void, tellPageLanguage, (const char* code), {
     Module['gameLanguage'] = UTF8ToString(code);
+    if (Module['languageChosen']) Module['languageChosen'](Module['gameLanguage']);
 });
 
 }  // namespace
