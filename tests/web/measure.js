@@ -2,6 +2,8 @@
 // the cost of the title menu left alone, the download size gzipped, and the frame rate of the busiest scene (level 9 in a storm with a
 // meteor shower, reached as scripts/screenshots reaches it, then shown at the page's own pace).
 // Usage: node measure.js STATIC_DIR DESKTOP_BINARY DESKTOP_DATA_DIR [SCREENSHOT.png]
+// OVIX_MEASURE_START_ONLY=1 stops after the start-up and the title menu; OVIX_MEASURE_COLD=1 measures the
+// start-up in a browser that has not made a WebGL context yet.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -35,6 +37,19 @@ function percentile(values, p) {
 
   const { server, url } = await serve(staticDir, replays);
   const browser = await launch();
+  // A fresh headless chromium starts its software GPU process (SwiftShader) with the first WebGL context
+  // it is asked for, about a second here: a player's browser, already running, has done that. A blank page
+  // makes a context first and its time is printed; OVIX_MEASURE_COLD=1 leaves the game's page to pay it.
+  if (!process.env.OVIX_MEASURE_COLD) {
+    const warm = await browser.newPage();
+    const ms = await warm.evaluate(() => {
+      const t0 = performance.now();
+      document.createElement('canvas').getContext('webgl2');
+      return performance.now() - t0;
+    });
+    console.log(`the browser's first WebGL context took ${ms.toFixed(0)} ms (made before the game's page)`);
+    await warm.close();
+  }
   const page = await openPage(browser);
 
   // First frame, then the title menu left alone for five seconds.
@@ -78,6 +93,12 @@ function percentile(values, p) {
   console.log(`title menu idle: ${f1 - f0} frames in 5 s, ${shown1 - shown0} of them drawn and shown, page main`
     + ` thread busy ${((cpu1 - cpu0) / 5 * 100).toFixed(1)}% (${((cpu1 - cpu0) * 1000 / Math.max(1, f1 - f0)).toFixed(2)} ms a frame)`);
 
+  if (process.env.OVIX_MEASURE_START_ONLY) {
+    await browser.close().catch(() => {});
+    fs.rmSync(browser.profile, { recursive: true, force: true });
+    server.close();
+    return;
+  }
   // The busiest scene: a level 9 save made on the desktop, planted in IndexedDB, loaded, played to a storm.
   const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovix-measure-'));
   runDesktop(desktopBinary, desktopData, replay('save.txt'), 200, [], saveDir);
