@@ -603,6 +603,95 @@ const tests = {
     figure('a hidden tab suspends the game');
   },
 
+  async 'saves: a storage that refuses the save, or a page closed while it is stored, leaves the old slot whole'(ctx) {
+    // The old game: saved and stored as usual.
+    const page = await openPage(ctx.browser);
+    const slotFiles = () => page.evaluate(() => {
+      const files = {};
+      FS.readdir('/save').filter((n) => /^(safeGame_|gamelist)/.test(n)).forEach((n) => {
+        files[n] = FS.readFile('/save/' + n, { encoding: 'utf8' });
+      });
+      return files;
+    });
+    const stored = async (target) => {
+      await target.goto(ctx.url + '?replay=title.txt&frames=5');
+      await target.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
+    };
+    let old, refusedDump, kept, afterRefusal, afterClose, asked = '';
+    try {
+      await webRun(page, ctx.url, 'save.txt', 200);
+      await stored(page);
+      old = await slotFiles();
+      const slot = Object.keys(old).find((n) => n.startsWith('safeGame_'));
+      assert(slot, 'no game was saved: ' + Object.keys(old).join(' '));
+
+      // A full storage: the browser aborts the transaction as it commits, as it does when the quota is
+      // reached. The game says so and keeps the old game, in the browser and in its own folder.
+      await page.evaluateOnNewDocument(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          const request = put.call(this, value, key);
+          if (String(key).includes('safeGame_')) {
+            const transaction = this.transaction;
+            request.addEventListener('success', () => transaction.abort());
+          }
+          return request;
+        };
+      });
+      page.lines.length = 0;
+      refusedDump = (await webRun(page, ctx.url, 'save-later.txt', 520)).dump;
+      kept = await slotFiles();
+      const line = page.lines.find((l) => /could not be stored/.test(l)) || '';
+      assert(line, 'no line about the refused save; console:\n' + page.lines.slice(-5).join('\n'));
+      figure(`a refused save says: "${line.replace(/^OVIX: /, '')}"`);
+      assert(!/^screen 1 /m.test(refusedDump), 'the game left the save screen as if the game were saved');
+      await page.close();
+
+      const fresh = await openPage(ctx.browser);
+      await stored(fresh);
+      afterRefusal = await fresh.evaluate(() => FS.readFile('/save/' + FS.readdir('/save').find((n) => n.startsWith('safeGame_')), { encoding: 'utf8' }));
+      await fresh.close();
+      assert(kept[slot] === old[slot], 'the game\'s own folder holds the game that was not stored');
+      assert(afterRefusal === old[slot], 'the refused save changed the stored slot');
+
+      // The page closed while the save is being stored: the transaction is held open until the page is gone.
+      const closing = await openPage(ctx.browser);
+      let started;
+      const saveStarted = new Promise((resolve) => { started = resolve; });
+      await closing.exposeFunction('saveStarted', () => started());
+      await closing.evaluateOnNewDocument(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          const request = put.call(this, value, key);
+          if (String(key).includes('safeGame_')) {
+            const store = this;
+            const busy = () => { store.get('busy').onsuccess = busy; };
+            busy();
+            window.saveStarted();
+          }
+          return request;
+        };
+      });
+      closing.on('dialog', (dialog) => { asked = dialog.type(); dialog.accept(); });
+      await closing.goto(ctx.url + '?replay=save-later.txt&frames=520');
+      await saveStarted;
+      // A browser asks before leaving only a page the player has used: one click, while the save is held.
+      await closing.mouse.click(5, 5);
+      await closing.close({ runBeforeUnload: true });
+      const deadline = Date.now() + 30000;
+      while (!closing.isClosed() && Date.now() < deadline) await sleep(50);
+      const after = await openPage(ctx.browser);
+      await stored(after);
+      afterClose = await after.evaluate(() => FS.readFile('/save/' + FS.readdir('/save').find((n) => n.startsWith('safeGame_')), { encoding: 'utf8' }));
+      await after.close();
+      assert(afterClose === old[slot], 'closing the page during the save changed the stored slot');
+    } finally {
+      if (!page.isClosed()) await page.close();
+    }
+    assert(asked === 'beforeunload', 'the page did not ask before closing during a save: ' + asked);
+    figure('a save refused by the storage and a save cut off by closing the page both left the old slot whole');
+  },
+
   async 'saves: slot 1 survives a reload, a damaged save is refused, as on the desktop'(ctx) {
     const saveDir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-saves-'));
     runDesktop(desktopBinary, desktopData, replay('save.txt'), 200, [], saveDir);

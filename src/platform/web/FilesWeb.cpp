@@ -22,13 +22,56 @@ EM_JS(int, saveFolderLasts, (), {
     return Module['saveFolderLasts'] ? 1 : 0;
 });
 
-// Writes the save folder back to IndexedDB; 0 when that failed.
+// Writes the save folder back to IndexedDB; 0 when that failed, with the reason on the console.
+// Emscripten's IDBFS (3.1.6) passes on neither kind of failure a full or refused storage gives: a write
+// refused by the store is taken for done, and a transaction the browser aborts when it commits (the quota)
+// is never answered, which would leave the game waiting for ever. So its transactions are watched while the
+// folder is stored: any error or abort makes the store a failure. IndexedDB stores each file whole or not
+// at all, so a failed store leaves every file in the browser's storage as it was.
+// While a store is under way the page asks before it is closed (Module.savingNow).
 EM_ASYNC_JS(int, storeIndexedDb, (), {
     return await new Promise(function(resolve) {
+        var openTransaction = IDBDatabase.prototype.transaction;
+        var failure = '';
+        var settled = false;
+        function settle(error) {
+            if (settled) return;
+            settled = true;
+            IDBDatabase.prototype.transaction = openTransaction;
+            Module['savingNow'] = false;
+            if (error && !failure) failure = String(error.message || error.name || error);
+            if (failure) console.error('OVIX: the save folder could not be stored in the browser (' + failure + ')');
+            resolve(failure ? 0 : 1);
+        }
+        IDBDatabase.prototype.transaction = function() {
+            var transaction = openTransaction.apply(this, arguments);
+            transaction.addEventListener('error', function(event) {
+                var error = event.target && event.target.error;
+                if (!failure) failure = error ? error.name + ': ' + error.message : 'a write was refused';
+            });
+            transaction.addEventListener('abort', function() {
+                var error = transaction.error;
+                settle(error ? error.name + ': ' + error.message : 'the write was cut off');
+            });
+            return transaction;
+        };
+        Module['savingNow'] = true;
         try {
-            FS.syncfs(false, function(error) { resolve(error ? 0 : 1); });
+            FS.syncfs(false, function(error) { settle(error); });
         } catch (e) {
-            resolve(0);
+            settle(e);
+        }
+    });
+});
+
+// After a failed store: the save folder read back from IndexedDB, so the game sees what the browser kept
+// (the old file, whole) and not the one it could not store.
+EM_ASYNC_JS(void, reloadFromIndexedDb, (), {
+    await new Promise(function(resolve) {
+        try {
+            FS.syncfs(true, function() { resolve(); });
+        } catch (e) {
+            resolve();
         }
     });
 });
@@ -132,7 +175,11 @@ bool directoryReachedStorage(const std::string& directory)
     if (saveFolderLasts() == 0 || directory.rfind("/save", 0) != 0) {
         return true;
     }
-    return storeIndexedDb() != 0;
+    if (storeIndexedDb() != 0) {
+        return true;
+    }
+    reloadFromIndexedDb();
+    return false;
 }
 
 std::string executableDirectory()
