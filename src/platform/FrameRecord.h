@@ -80,6 +80,9 @@ public:
     // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
     // its top and bottom are left out (empty when they hide all of it).
     FrameArea visiblePart(std::size_t batch, FrameArea area) const;
+    // The pixels the triangles of batch `batch` cover within `area`, each triangle cut to it: about what
+    // the rasteriser shades for them (a debugging count of where the drawing's work goes).
+    double coveredPixels(std::size_t batch, const FrameArea& area) const;
 
     void swap(FrameRecord& other) noexcept;
     void reserveVertices(std::size_t count) { vertices_.reserve(count); }

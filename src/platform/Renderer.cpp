@@ -282,6 +282,7 @@ unsigned int Renderer::spriteTexture(SpriteData& sprite)
         return sprite.texture_;
     }
     sprite.texture_ = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
+    textureNames_[sprite.texture_] = sprite.source().empty() ? "(made in play)" : sprite.source();
     sprite.uploaded();
     sprite.dirty_ = SpriteData::Dirty{};
     texturesChanged_ = true;
@@ -318,6 +319,7 @@ unsigned int Renderer::magnifiedTexture(SpriteData& sprite)
     readTextureTexels(spriteTexture(sprite), width, height, texels.data());
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
     sprite.magnifiedTexture_ = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
+    textureNames_[sprite.magnifiedTexture_] = sprite.source() + " (magnified)";
     texturesChanged_ = true;
     return sprite.magnifiedTexture_;
 }
@@ -559,6 +561,25 @@ FramePlan Renderer::present(int drawableWidth, int drawableHeight, bool resting)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, logicalWidth, logicalHeight);
     return plan;
+}
+
+std::vector<Renderer::LayerPixels> Renderer::shownLayers() const
+{
+    std::vector<LayerPixels> layers;
+    const std::vector<FrameRecord::Batch>& batches = shown_.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        LayerPixels layer;
+        const auto name = textureNames_.find(batches[i].texture);
+        layer.name = batches[i].texture == white_ ? "(shapes)" : name != textureNames_.end() ? name->second : "?";
+        const std::size_t slash = layer.name.rfind('/');
+        if (slash != std::string::npos) {
+            layer.name.erase(0, slash + 1);
+        }
+        layer.blend = batches[i].blend;
+        layer.pixels = shown_.coveredPixels(i, shown_.visiblePart(i, FrameRecord::wholePicture));
+        layers.push_back(layer);
+    }
+    return layers;
 }
 
 void Renderer::finish()

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/FramePlanner.h"
@@ -77,6 +78,14 @@ public:
     // Waits until every GL command has run (benchmarks).
     void finish();
     const FrameCounts& counts() const { return counts_; }
+    // Where the pixels of the frame on the screen go, batch by batch in drawing order: the texture's
+    // picture, the blend, and the pixels its triangles cover where no later opaque band hides them.
+    struct LayerPixels {
+        std::string name;
+        Blend blend = Blend::Alpha;
+        double pixels = 0.0;
+    };
+    std::vector<LayerPixels> shownLayers() const;
 
 private:
     // A texture of RGBA pixels, read clamped to its edges with that filter; left bound.
@@ -128,4 +137,6 @@ private:
     // Scratch list of the areas a frame changed.
     std::vector<FrameArea> areas_;
     FrameCounts counts_;
+    // The picture each texture was made from, for shownLayers.
+    std::unordered_map<unsigned int, std::string> textureNames_;
 };
