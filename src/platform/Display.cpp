@@ -29,7 +29,6 @@ namespace {
 struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<Renderer> renderer;
     // Shows the loading picture until the first frame of the window above it is on the screen.
     std::unique_ptr<LoadingWindow> loading;
     bool open = false;
@@ -38,10 +37,6 @@ struct DisplayState {
     std::string title = "OVIX";
     long frame = 0;
     FramePacer pacer;
-    // One frame in four is shown (see setRestfulShowing), and where the pointer was when the last one was.
-    bool restful = false;
-    int shownPointerX = -1;
-    int shownPointerY = -1;
 };
 
 DisplayState display;
@@ -56,7 +51,7 @@ void applyFullscreen(bool fullscreen)
     redrawNextFrame();
     SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) {
-        SDL_SetWindowSize(display.window, Renderer::logicalWidth, Renderer::logicalHeight);
+        SDL_SetWindowSize(display.window, logicalWidth, logicalHeight);
     }
 }
 
@@ -80,7 +75,7 @@ bool createWindow(bool fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      Renderer::logicalWidth, Renderer::logicalHeight, flags);
+                                      logicalWidth, logicalHeight, flags);
     if (display.window == nullptr) {
         reportFailure(std::string("no window (") + SDL_GetError() + ")");
         display.loading.reset();
@@ -105,9 +100,8 @@ bool createWindow(bool fullscreen)
         SDL_GL_SetSwapInterval(0);
     }
     display.pacer.useVsync(vsync);
-    auto renderer = std::make_unique<Renderer>();
     std::string error;
-    if (!renderer->init(error)) {
+    if (!Renderer::open(error)) {
         reportFailure(error);
         display.loading.reset();
         SDL_GL_DeleteContext(display.context);
@@ -116,9 +110,8 @@ bool createWindow(bool fullscreen)
         display.window = nullptr;
         return false;
     }
-    display.renderer = std::move(renderer);
     watchDisplayConnection(display.window);
-    SDL_SetWindowMinimumSize(display.window, Renderer::logicalWidth / 4, Renderer::logicalHeight / 4);
+    SDL_SetWindowMinimumSize(display.window, logicalWidth / 4, logicalHeight / 4);
     return true;
 }
 
@@ -161,9 +154,6 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*
 void closeDisplay(DisplayHandle /*handle*/)
 {
     display.loading.reset();
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->flush();
-    }
     display.open = false;
     Renderer::setDrawing(false);
 }
@@ -219,13 +209,15 @@ void setWindowIcon()
 void clearFrame()
 {
     if (Renderer* renderer = Renderer::drawing()) {
-        renderer->clear();
+        renderer->presenter().clear();
     }
 }
 
 void setRestfulShowing(bool restful)
 {
-    display.restful = restful;
+    if (Renderer* renderer = Renderer::live()) {
+        renderer->presenter().setRestful(restful);
+    }
 }
 
 void presentFrame()
@@ -243,18 +235,12 @@ void presentFrame()
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(display.window, &width, &height);
-        // A restful frame between the shown ones may be left unshown, if nothing of it has reached GL yet.
-        const bool resting = display.restful && display.frame % 4 != 0 && pointerX() == display.shownPointerX
-                             && pointerY() == display.shownPointerY;
         // A frame equal to the one on the screen is not shown again: the window keeps its picture.
-        const FramePlan plan = renderer->present(width, height, resting);
-        if (plan != FramePlan::Skip && plan != FramePlan::Rest) {
-            display.shownPointerX = pointerX();
-            display.shownPointerY = pointerY();
+        if (renderer->presenter().present(FrameMoment{width, height, display.frame, pointerX(), pointerY()}).needsSwap()) {
             if (paced && !vsync) {
                 // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
                 // intervals however long each took to draw.
-                renderer->finish();
+                renderer->device().finish();
                 display.pacer.sleepUntilDue();
             }
             SDL_GL_SwapWindow(display.window);
@@ -296,7 +282,7 @@ long frameNumber()
 void finishDrawing()
 {
     if (Renderer* renderer = Renderer::drawing()) {
-        renderer->finish();
+        renderer->device().finish();
     }
 }
 
@@ -308,11 +294,11 @@ bool saveScreenshot(const std::string& path)
         return false;
     }
     std::vector<uint8_t> rgb;
-    renderer->readPixels(rgb);
+    renderer->presenter().readPicture(rgb);
     // Written beside the target and renamed, so a reader never sees half a picture.
     const std::string temporary = path + ".part";
     std::string error;
-    if (!ImageLoader::writeRgbPng(temporary, Renderer::logicalWidth, Renderer::logicalHeight, rgb, error)) {
+    if (!ImageLoader::writeRgbPng(temporary, logicalWidth, logicalHeight, rgb, error)) {
         std::remove(temporary.c_str());
         return false;
     }
@@ -330,14 +316,14 @@ std::string frameTimeReport()
 void redrawNextFrame()
 {
     if (Renderer* renderer = Renderer::live()) {
-        renderer->forceDraw();
+        renderer->presenter().forceDraw();
     }
 }
 
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
 {
-    int width = Renderer::logicalWidth;
-    int height = Renderer::logicalHeight;
+    int width = logicalWidth;
+    int height = logicalHeight;
     if (display.window != nullptr) {
         SDL_GetWindowSize(display.window, &width, &height);
     }

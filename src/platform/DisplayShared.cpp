@@ -11,14 +11,14 @@
 
 void letterboxToLogical(double width, double height, int windowX, int windowY, int& logicalX, int& logicalY)
 {
-    const double scale = std::min(width / Renderer::logicalWidth, height / Renderer::logicalHeight);
+    const double scale = std::min(width / logicalWidth, height / logicalHeight);
     if (scale <= 0.0) {
         logicalX = windowX;
         logicalY = windowY;
         return;
     }
-    const double left = (width - Renderer::logicalWidth * scale) / 2.0;
-    const double top = (height - Renderer::logicalHeight * scale) / 2.0;
+    const double left = (width - logicalWidth * scale) / 2.0;
+    const double top = (height - logicalHeight * scale) / 2.0;
     logicalX = static_cast<int>(std::floor((windowX - left) / scale));
     logicalY = static_cast<int>(std::floor((windowY - top) / scale));
 }
@@ -37,8 +37,8 @@ void betweenFrames(long& frame)
 
 FrameCounts frameCounts()
 {
-    const Renderer* renderer = Renderer::live();
-    return renderer != nullptr ? renderer->counts() : FrameCounts{};
+    Renderer* renderer = Renderer::live();
+    return renderer != nullptr ? renderer->presenter().counts() : FrameCounts{};
 }
 
 // The input helper keeps the window's state as of the last pumped events (replayed ones included).

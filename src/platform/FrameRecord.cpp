@@ -25,7 +25,6 @@ void FrameRecord::clear()
     vertices_.clear();
     batches_.clear();
     occluders_.clear();
-    sealed_ = 0;
 }
 
 void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
@@ -37,7 +36,7 @@ void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
 
 Vertex* FrameRecord::reserve(int count)
 {
-    if (batches_.size() == sealed_ || batches_.back().texture != texture_ || batches_.back().blend != blend_
+    if (batches_.empty() || batches_.back().texture != texture_ || batches_.back().blend != blend_
         || batches_.back().nearest != nearest_) {
         batches_.push_back(Batch{texture_, blend_, nearest_, static_cast<int>(vertices_.size()), 0});
     }
@@ -53,8 +52,8 @@ void FrameRecord::noteOpaqueRows(float top, float bottom)
         return;
     }
     // Rows whose pixel centres the band covers.
-    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, height);
-    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, height);
+    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, logicalHeight);
+    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight);
     if (first < last) {
         occluders_.push_back(Occluder{batches_.size() - 1, first, last});
     }
@@ -85,8 +84,8 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
         if (std::memcmp(&vertices_[i], &before[i], 3 * sizeof(Vertex)) == 0) {
             continue;
         }
-        float minX = static_cast<float>(width);
-        float minY = static_cast<float>(height);
+        float minX = static_cast<float>(logicalWidth);
+        float minY = static_cast<float>(logicalHeight);
         float maxX = 0.0f;
         float maxY = 0.0f;
         for (std::size_t k = i; k < i + 3; ++k) {
@@ -102,15 +101,15 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
                 maxY = std::max(maxY, v->y);
             }
         }
-        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width) || minY > static_cast<float>(height)) {
+        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(logicalWidth) || minY > static_cast<float>(logicalHeight)) {
             // Off the picture before and after (a star of the sky's second copy).
             continue;
         }
         // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
-        FrameArea area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, width),
-                       std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, height),
-                       std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, width),
-                       std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, height)};
+        FrameArea area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
+                       std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight),
+                       std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth),
+                       std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight)};
         if (area.pixels() == 0) {
             continue;
         }
@@ -215,5 +214,4 @@ void FrameRecord::swap(FrameRecord& other) noexcept
     vertices_.swap(other.vertices_);
     batches_.swap(other.batches_);
     occluders_.swap(other.occluders_);
-    std::swap(sealed_, other.sealed_);
 }

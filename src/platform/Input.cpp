@@ -11,7 +11,7 @@
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Recorder.h"
-#include "platform/Renderer.h"
+#include "platform/LogicalSize.h"
 #include "platform/Replay.h"
 
 namespace {
@@ -195,8 +195,8 @@ void applyPadPointer(long frame)
     }
     InputEvent move;
     move.kind = InputEvent::Kind::Move;
-    move.code = std::clamp(state.pointerX + dx, 0, Renderer::logicalWidth - 1);
-    move.y = std::clamp(state.pointerY + dy, 0, Renderer::logicalHeight - 1);
+    move.code = std::clamp(state.pointerX + dx, 0, logicalWidth - 1);
+    move.y = std::clamp(state.pointerY + dy, 0, logicalHeight - 1);
     apply(move, frame);
 }
 

@@ -7,13 +7,11 @@
 
 #include "platform/DisplayLoss.h"
 #include "platform/FontData.h"
-#include "platform/Renderer.h"
+#include "platform/LogicalSize.h"
 #include "platform/SpriteData.h"
 
 namespace {
 
-constexpr int logicalWidth = Renderer::logicalWidth;
-constexpr int logicalHeight = Renderer::logicalHeight;
 
 int dropEventsOfWindow(void* windowId, SDL_Event* event)
 {

@@ -27,16 +27,12 @@ constexpr const char* canvasSelector = "#canvas";
 
 struct DisplayState {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-    std::unique_ptr<Renderer> renderer;
     bool open = false;
     bool created = false;
     long frame = 0;
-    bool restful = false;
-    int shownPointerX = -1;
-    int shownPointerY = -1;
     // The canvas's size on the page (CSS pixels) and in drawing-buffer pixels.
-    double cssWidth = Renderer::logicalWidth;
-    double cssHeight = Renderer::logicalHeight;
+    double cssWidth = logicalWidth;
+    double cssHeight = logicalHeight;
     // Zero until first set.
     int width = 0;
     int height = 0;
@@ -124,13 +120,11 @@ bool createContext()
     }
     emscripten_webgl_make_context_current(display.context);
     followCanvasSize();
-    auto renderer = std::make_unique<Renderer>();
     std::string error;
-    if (!renderer->init(error)) {
+    if (!Renderer::open(error)) {
         std::fprintf(stderr, "OVIX: cannot open the display: %s\n", error.c_str());
         return false;
     }
-    display.renderer = std::move(renderer);
     return true;
 }
 
@@ -166,9 +160,6 @@ DisplayHandle openDisplay(int /*width*/, int /*height*/, int /*depth*/, int /*he
 
 void closeDisplay(DisplayHandle /*handle*/)
 {
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->flush();
-    }
     display.open = false;
     Renderer::setDrawing(false);
 }
@@ -186,13 +177,15 @@ void setWindowIcon()
 void clearFrame()
 {
     if (Renderer* renderer = Renderer::drawing()) {
-        renderer->clear();
+        renderer->presenter().clear();
     }
 }
 
 void setRestfulShowing(bool restful)
 {
-    display.restful = restful;
+    if (Renderer* renderer = Renderer::live()) {
+        renderer->presenter().setRestful(restful);
+    }
 }
 
 void presentFrame()
@@ -206,14 +199,9 @@ void presentFrame()
             }
         }
         followCanvasSize();
-        const bool resting = display.restful && display.frame % 4 != 0 && pointerX() == display.shownPointerX
-                             && pointerY() == display.shownPointerY;
-        const FramePlan plan = renderer->present(display.width, display.height, resting);
-        if (plan != FramePlan::Skip && plan != FramePlan::Rest) {
-            display.shownPointerX = pointerX();
-            display.shownPointerY = pointerY();
-            shown = true;
-        }
+        shown = renderer->presenter()
+                    .present(FrameMoment{display.width, display.height, display.frame, pointerX(), pointerY()})
+                    .needsSwap();
     }
     announceFrame(static_cast<int>(display.frame), shown ? 1 : 0);
     const int pacedFrom = pacedFromFrame();
@@ -248,7 +236,7 @@ long frameNumber()
 void finishDrawing()
 {
     if (Renderer* renderer = Renderer::drawing()) {
-        renderer->finish();
+        renderer->device().finish();
     }
 }
 
@@ -260,7 +248,7 @@ bool saveScreenshot(const std::string& /*path*/)
         return false;
     }
     std::vector<uint8_t> rgb;
-    renderer->readPixels(rgb);
+    renderer->presenter().readPicture(rgb);
     keepScreenshot(static_cast<int>(display.frame), rgb.data(), static_cast<int>(rgb.size()));
     return true;
 }
@@ -274,7 +262,7 @@ std::string frameTimeReport()
 void redrawNextFrame()
 {
     if (Renderer* renderer = Renderer::live()) {
-        renderer->forceDraw();
+        renderer->presenter().forceDraw();
     }
 }
 
