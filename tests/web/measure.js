@@ -67,14 +67,18 @@ function percentile(values, p) {
   const t0 = Date.now();
   await page.goto(`${url}?replay=load.txt&frames=${to}&pacedFrom=${from}`);
   await page.waitForLine('OVIX state dump begin', 1800000);
-  const times = await page.evaluate(() => Module.frameTimes.slice());
-  const start = times.length - (to - from);
+  const { times, shownFlags } = await page.evaluate(() => ({ times: Module.frameTimes.slice(), shownFlags: Module.frameShown.slice() }));
+  const start = Math.max(1, times.length - (to - from));
+  // Game frames run against the wall clock; of those due at one animation frame only the last is drawn.
+  const shownTimes = [];
+  for (let i = start; i < times.length; i++) if (shownFlags[i]) shownTimes.push(times[i]);
   const intervals = [];
-  for (let i = Math.max(1, start); i < times.length; i++) intervals.push(times[i] - times[i - 1]);
-  const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
-  console.log(`busiest scene (frames ${from}-${to}, paced): ${(1000 / mean).toFixed(1)} fps, `
-    + `95th percentile frame time ${percentile(intervals, 0.95).toFixed(1)} ms `
-    + `(reached in ${((Date.now() - t0) / 1000).toFixed(0)} s)`);
+  for (let i = 1; i < shownTimes.length; i++) intervals.push(shownTimes[i] - shownTimes[i - 1]);
+  const seconds = (times[times.length - 1] - times[start - 1]) / 1000;
+  console.log(`busiest scene (frames ${from}-${to}, paced): ${((times.length - start) / seconds).toFixed(1)} game`
+    + ` frames a second, ${(shownTimes.length / seconds).toFixed(1)} drawn, 95th percentile time between drawn`
+    + ` frames ${intervals.length ? percentile(intervals, 0.95).toFixed(1) : '-'} ms`
+    + ` (reached in ${((Date.now() - t0) / 1000).toFixed(0)} s)`);
   const lines = page.lines.filter((l) => /^(supplies|world|lists) /m.test(l));
   if (lines.length) console.log(lines[0].split('\n').filter((l) => /^(world|lists) /.test(l)).join('\n'));
   await browser.close().catch(() => {});

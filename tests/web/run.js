@@ -64,6 +64,36 @@ const fakeGamepad = () => {
   navigator.getGamepads = () => [pad];
 };
 
+// Replaces the page's animation frames by a display of a chosen refresh rate: window.displayAt(hz, seconds)
+// runs that rate for so many seconds of the display's own clock and resolves to the game frames run and the
+// wall time it took. Time stamps advance exactly one refresh per animation frame however late the page
+// is, as a real display's do, so the count of game frames depends on the pacing alone.
+const fakeDisplay = () => {
+  let waiting = [];
+  let stamp = 0;
+  let interval = 1000 / 60;
+  window.requestAnimationFrame = (callback) => { waiting.push(callback); return waiting.length; };
+  window.cancelAnimationFrame = () => {};
+  const tick = () => {
+    stamp += interval;
+    const due = waiting;
+    waiting = [];
+    for (const callback of due) callback(stamp);
+    setTimeout(tick, interval);
+  };
+  setTimeout(tick, interval);
+  window.displayAt = (hz, seconds) => new Promise((resolve) => {
+    interval = 1000 / hz;
+    const from = { stamp, frame: window.Module.frame, wall: performance.now() };
+    const check = () => {
+      if (stamp - from.stamp < seconds * 1000) { setTimeout(check, 10); return; }
+      resolve({ frames: window.Module.frame - from.frame, seconds: (stamp - from.stamp) / 1000,
+        wall: (performance.now() - from.wall) / 1000 });
+    };
+    check();
+  });
+};
+
 const tests = {
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
@@ -152,6 +182,29 @@ const tests = {
     assert(cursor && Number(cursor[1]) > 100, 'the right stick did not move the pointer: ' + (cursor && cursor[0]));
     assert(!/^screen 8 /m.test(dump), 'the A button did not leave the splash screen');
     figure(`the virtual pad moved the pointer to ${cursor[1]},${cursor[2]} and its A button left the splash screen`);
+  },
+
+  async 'game speed: 60 game frames a second on any display, a slow patch caught up'(ctx) {
+    const page = await ctx.browser.newPage();
+    await page.evaluateOnNewDocument(fakeDisplay);
+    await page.goto(ctx.url);
+    await page.waitForFunction(() => window.Module && Module.frame >= 30, { polling: 50, timeout: 120000 });
+    // Rates of a display, and 25 a second for animation frames 40 ms apart (a slow patch): all keep real
+    // time. At 10 a second the game runs its most frames per animation frame and slows down, no further.
+    const cases = [[30, 60], [60, 60], [144, 60], [240, 60], [25, 60], [10, 40]];
+    const seen = [];
+    try {
+      for (const [hz, expected] of cases) {
+        const run = await page.evaluate((h) => window.displayAt(h, 2), hz);
+        const rate = run.frames / run.seconds;
+        seen.push(`${hz} Hz: ${rate.toFixed(1)}`);
+        assert(Math.abs(rate - expected) <= 2, `at ${hz} Hz the game ran ${rate.toFixed(1)} frames a second`
+          + ` (${run.frames} in ${run.seconds} s of the display's time, ${run.wall.toFixed(1)} s wall)`);
+      }
+    } finally {
+      await page.close();
+    }
+    figure(`game frames a second at ${seen.join(', ')}`);
   },
 
   async 'hidden tab: the game suspends as when its window loses the focus'(ctx) {

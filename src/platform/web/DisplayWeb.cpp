@@ -1,7 +1,9 @@
 // The browser's display: a WebGL 2 context on the page's canvas, which fills the window; the renderer
-// letterboxes the 800 x 600 picture into it as the desktop's full screen does. A frame is shown by handing
-// control back to the browser until its next animation frame (the page's own pacing), or at once in a
-// headless run (replays and tests), which then goes as fast as it can.
+// letterboxes the 800 x 600 picture into it as the desktop's full screen does. The game runs in frames of
+// 1/60 s of wall time whatever the display's refresh rate: at each of the browser's animation frames it
+// runs the frames that fell due since the last one (none on a display faster than 60 Hz, up to four on a
+// device too slow to keep up) and shows only the last picture. A headless run (replays and tests) runs its
+// frames one after the other as fast as it can, handing control back to the browser in between.
 #include "platform/Display.h"
 
 #include <emscripten.h>
@@ -40,9 +42,44 @@ struct DisplayState {
 
 DisplayState display;
 
-// Waits for the browser's next animation frame (the page is shown, input and other tasks run meanwhile).
+// Game frames against the wall clock in a paced run.
+struct WallPacing {
+    static constexpr double frameMillis = 1000.0 / 60.0;
+    // At most this many frames run in one animation frame: below 15 animation frames a second the game
+    // slows down rather than spending ever longer catching up.
+    static constexpr int mostFramesPerAnimationFrame = 4;
+    // Animation frames further apart than this are a pause (a stalled page, a long load), not a slow
+    // device: the time is not caught up.
+    static constexpr double pauseMillis = 250.0;
+    // A frame falls due this much early, so that the jitter of a 60 Hz display's time stamps neither
+    // skips a frame nor runs two.
+    static constexpr double earlyMillis = frameMillis / 4.0;
+
+    // The wall time up to which game frames have run.
+    double gameTime = 0.0;
+    double lastAnimationFrame = 0.0;
+    // Frames still to run before the next animation frame, the one being built included.
+    int framesLeft = 1;
+    bool started = false;
+    // The window was inactive at the last wait: the game was suspended, its time is not caught up.
+    bool wasInactive = false;
+};
+
+WallPacing pacing;
+
+// Waits for the browser's next animation frame (the page is shown, input and other tasks run meanwhile);
+// animationFrameTime() then gives its time stamp in milliseconds.
 EM_ASYNC_JS(void, waitForAnimationFrame, (), {
-    await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
+    await new Promise(function(resolve) {
+        requestAnimationFrame(function(time) {
+            Module['animationFrameTime'] = time;
+            resolve();
+        });
+    });
+});
+
+EM_JS(double, animationFrameTime, (), {
+    return Module['animationFrameTime'];
 });
 
 // Lets the browser run its waiting tasks (events, network, storage) without waiting for a frame.
@@ -98,6 +135,36 @@ void followCanvasSize()
         display.width = width;
         display.height = height;
         redrawNextFrame();
+    }
+}
+
+// Waits for the animation frame at which the next game frames fall due; returns how many there are.
+int waitForDueFrames()
+{
+    const bool inactive = windowInactive();
+    for (;;) {
+        waitForAnimationFrame();
+        const double now = animationFrameTime();
+        const bool paused = now - pacing.lastAnimationFrame > WallPacing::pauseMillis;
+        if (!pacing.started || inactive || pacing.wasInactive || paused) {
+            // One frame now, and the frames after it from here on.
+            pacing.gameTime = now - WallPacing::frameMillis;
+            pacing.started = true;
+        }
+        pacing.wasInactive = inactive;
+        pacing.lastAnimationFrame = now;
+        const double owed = now - pacing.gameTime + WallPacing::earlyMillis;
+        int frames = static_cast<int>(std::floor(owed / WallPacing::frameMillis));
+        if (frames <= 0) {
+            // A display faster than 60 Hz: no frame is due at this animation frame.
+            continue;
+        }
+        if (frames > WallPacing::mostFramesPerAnimationFrame) {
+            frames = WallPacing::mostFramesPerAnimationFrame;
+            pacing.gameTime = now - frames * WallPacing::frameMillis;
+        }
+        pacing.gameTime += frames * WallPacing::frameMillis;
+        return frames;
     }
 }
 
@@ -190,6 +257,10 @@ void setRestfulShowing(bool restful)
 
 void presentFrame()
 {
+    const int pacedFrom = pacedFromFrame();
+    const bool paced = !platformOptions().headless || (pacedFrom > 0 && display.frame >= pacedFrom);
+    // Of several frames that fall due at one animation frame, only the last is shown.
+    const bool lastBeforeShowing = !paced || pacing.framesLeft <= 1;
     bool shown = false;
     Renderer* renderer = Renderer::drawing();
     if (renderer != nullptr) {
@@ -199,16 +270,20 @@ void presentFrame()
             }
         }
         followCanvasSize();
+        // A frame that is not the last of its animation frame is never seen: it rests.
         shown = renderer->presenter()
-                    .present(FrameMoment{display.width, display.height, display.frame, pointerX(), pointerY()})
+                    .present(FrameMoment{display.width, display.height, display.frame, pointerX(), pointerY(),
+                                         !lastBeforeShowing})
                     .needsSwap();
     }
     announceFrame(static_cast<int>(display.frame), shown ? 1 : 0);
-    const int pacedFrom = pacedFromFrame();
-    if (platformOptions().headless && (pacedFrom <= 0 || display.frame < pacedFrom)) {
+    if (!paced) {
         yieldToBrowser();
+    } else if (pacing.framesLeft > 1) {
+        // The next frame is due already: built at once.
+        --pacing.framesLeft;
     } else {
-        waitForAnimationFrame();
+        pacing.framesLeft = waitForDueFrames();
     }
     betweenFrames(display.frame);
 }
