@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Backend.h"
 #include "platform/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/FramePacer.h"
@@ -31,11 +32,7 @@ struct DisplayState {
     SDL_GLContext context = nullptr;
     // Shows the loading picture until the first frame of the window above it is on the screen.
     std::unique_ptr<LoadingWindow> loading;
-    bool open = false;
-    // Opened once: with a window, or with none at all in a run without video.
-    bool created = false;
     std::string title = "OVIX";
-    long frame = 0;
     FramePacer pacer;
 };
 
@@ -120,42 +117,28 @@ bool createWindow(bool fullscreen)
 void showLoadingPicture(const std::string& text, int x, int y, int depth)
 {
     const Font font = currentFont();
-    if (display.created || platformOptions().headless || !font) {
+    if (display.window != nullptr || platformOptions().headless || !font) {
         return;
     }
     display.loading = LoadingWindow::open(LoadingWindow::picture(*font, text, x, y), depth == 32);
 }
 
-DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*/)
+bool openBackendDisplay(bool fullscreen, bool firstOpen)
 {
-    const bool fullscreen = depth == 32;
-    const bool firstOpen = !display.created;
-    const bool nullVideo = platformOptions().nullVideo;
-    if (nullVideo) {
-        // No window and no renderer: every drawing call finds no active renderer and does nothing.
-    } else if (firstOpen) {
+    if (firstOpen) {
         if (!createWindow(fullscreen)) {
-            return 0;
+            return false;
         }
     } else {
         applyFullscreen(fullscreen);
     }
-    display.created = true;
-    display.open = true;
-    Renderer::setDrawing(true);
     display.pacer.restart();
-    if (firstOpen) {
-        clearFrame();
-        pumpEvents(0);
-    }
-    return 1;
+    return true;
 }
 
-void closeDisplay(DisplayHandle /*handle*/)
+void backendDisplayClosed()
 {
     display.loading.reset();
-    display.open = false;
-    Renderer::setDrawing(false);
 }
 
 void setWindowTitle(const std::string& title)
@@ -206,58 +189,40 @@ void setWindowIcon()
     SDL_FreeSurface(icon);
 }
 
-void clearFrame()
+void backendDrawableSize(int& width, int& height)
 {
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->presenter().clear();
-    }
+    SDL_GL_GetDrawableSize(display.window, &width, &height);
 }
 
-void setRestfulShowing(bool restful)
+bool backendFrameSeen()
 {
-    if (Renderer* renderer = Renderer::live()) {
-        renderer->presenter().setRestful(restful);
-    }
+    return true;
 }
 
-void presentFrame()
+void backendShowFrame(bool drawn, bool swap)
 {
-    Renderer* renderer = Renderer::drawing();
-    if (renderer != nullptr) {
-        // Nothing is sent to GL here: a screenshot draws what it needs, and an unchanged frame is not drawn.
-        for (const Screenshot& shot : platformOptions().screenshots) {
-            if (shot.frame == display.frame && !saveScreenshot(shot.path)) {
-                std::fprintf(stderr, "OVIX: cannot write the screenshot %s\n", shot.path.c_str());
-            }
-        }
-        const bool paced = !platformOptions().headless;
-        const bool vsync = paced && display.pacer.vsync();
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(display.window, &width, &height);
-        // A frame equal to the one on the screen is not shown again: the window keeps its picture.
-        if (renderer->presenter().present(FrameMoment{width, height, display.frame, pointerX(), pointerY()}).needsSwap()) {
-            if (paced && !vsync) {
-                // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
-                // intervals however long each took to draw.
-                renderer->device().finish();
-                display.pacer.sleepUntilDue();
-            }
-            SDL_GL_SwapWindow(display.window);
-            // The window's first picture is up (the swap went out on the same connection, ahead of this).
-            display.loading.reset();
-            if (vsync && !display.pacer.swapped()) {
-                // The swap did not wait for the retrace after all: the pacer sleeps from now on.
-                SDL_GL_SetSwapInterval(0);
-            }
-        } else if (paced) {
+    const bool paced = drawn && !platformOptions().headless;
+    const bool vsync = paced && display.pacer.vsync();
+    if (swap) {
+        if (paced && !vsync) {
+            // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
+            // intervals however long each took to draw.
+            finishDrawing();
             display.pacer.sleepUntilDue();
         }
-        if (paced) {
-            display.pacer.countFrame();
+        SDL_GL_SwapWindow(display.window);
+        // The window's first picture is up (the swap went out on the same connection, ahead of this).
+        display.loading.reset();
+        if (vsync && !display.pacer.swapped()) {
+            // The swap did not wait for the retrace after all: the pacer sleeps from now on.
+            SDL_GL_SetSwapInterval(0);
         }
+    } else if (paced) {
+        display.pacer.sleepUntilDue();
     }
-    betweenFrames(display.frame);
+    if (paced) {
+        display.pacer.countFrame();
+    }
 }
 
 void hidePointer()
@@ -274,27 +239,8 @@ void showPointer()
     }
 }
 
-long frameNumber()
+bool keepBackendScreenshot(const std::string& path, long /*frame*/, const std::vector<uint8_t>& rgb)
 {
-    return display.frame;
-}
-
-void finishDrawing()
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->device().finish();
-    }
-}
-
-bool saveScreenshot(const std::string& path)
-{
-    Renderer* renderer = Renderer::live();
-    if (renderer == nullptr) {
-        std::fprintf(stderr, "OVIX: no screenshot without video (%s)\n", path.c_str());
-        return false;
-    }
-    std::vector<uint8_t> rgb;
-    renderer->presenter().readPicture(rgb);
     // Written beside the target and renamed, so a reader never sees half a picture.
     const std::string temporary = path + ".part";
     std::string error;
@@ -305,27 +251,18 @@ bool saveScreenshot(const std::string& path)
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-std::string frameTimeReport()
+std::string backendPacingReport()
 {
-    const FrameCounts counts = frameCounts();
-    return display.pacer.report() + std::to_string(counts.skipped) + " of " + std::to_string(display.frame)
-           + " frames equalled the one on the screen and were not drawn, " + std::to_string(counts.partlyDrawn)
-           + " were drawn only where they changed\n";
+    return display.pacer.report();
 }
 
-void redrawNextFrame()
+void backendPointerSpace(double& width, double& height)
 {
-    if (Renderer* renderer = Renderer::live()) {
-        renderer->presenter().forceDraw();
-    }
-}
-
-void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
-{
-    int width = logicalWidth;
-    int height = logicalHeight;
     if (display.window != nullptr) {
-        SDL_GetWindowSize(display.window, &width, &height);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(display.window, &w, &h);
+        width = w;
+        height = h;
     }
-    letterboxToLogical(width, height, windowX, windowY, logicalX, logicalY);
 }

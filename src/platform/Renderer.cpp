@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/PlatformInternal.h"
+#include "platform/Backend.h"
 #include "platform/SpriteData.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Backend.h"
 #include "platform/FontData.h"
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
@@ -29,9 +30,6 @@ constexpr const char* canvasSelector = "#canvas";
 
 struct DisplayState {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-    bool open = false;
-    bool created = false;
-    long frame = 0;
     // The canvas's size on the page (CSS pixels) and in drawing-buffer pixels.
     double cssWidth = logicalWidth;
     double cssHeight = logicalHeight;
@@ -207,29 +205,13 @@ void showLoadingPicture(const std::string& /*text*/, int /*x*/, int /*y*/, int /
     // The page shows its own loading bar until the first frame.
 }
 
-DisplayHandle openDisplay(int /*width*/, int /*height*/, int /*depth*/, int /*hertz*/)
+bool openBackendDisplay(bool /*fullscreen*/, bool firstOpen)
 {
     // Full screen is the page's business (its button); the canvas is letterboxed either way.
-    const bool firstOpen = !display.created;
-    if (firstOpen && !platformOptions().nullVideo && !createContext()) {
-        return 0;
-    }
-    display.created = true;
-    display.open = true;
-    Renderer::setDrawing(true);
-    redrawNextFrame();
-    if (firstOpen) {
-        clearFrame();
-        pumpEvents(0);
-    }
-    return 1;
+    return !firstOpen || createContext();
 }
 
-void closeDisplay(DisplayHandle /*handle*/)
-{
-    display.open = false;
-    Renderer::setDrawing(false);
-}
+void backendDisplayClosed() {}
 
 void setWindowTitle(const std::string& title)
 {
@@ -241,43 +223,35 @@ void setWindowIcon()
     // The page carries its own icon.
 }
 
-void clearFrame()
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->presenter().clear();
-    }
-}
+namespace {
 
-void setRestfulShowing(bool restful)
-{
-    if (Renderer* renderer = Renderer::live()) {
-        renderer->presenter().setRestful(restful);
-    }
-}
-
-void presentFrame()
+// A headless run is shown at the page's own pace from the frame the page asks for on.
+bool pacedFrame()
 {
     const int pacedFrom = pacedFromFrame();
-    const bool paced = !platformOptions().headless || (pacedFrom > 0 && display.frame >= pacedFrom);
+    return !platformOptions().headless || (pacedFrom > 0 && frameNumber() >= pacedFrom);
+}
+
+}  // namespace
+
+void backendDrawableSize(int& width, int& height)
+{
+    followCanvasSize();
+    width = display.width;
+    height = display.height;
+}
+
+bool backendFrameSeen()
+{
     // Of several frames that fall due at one animation frame, only the last is shown.
-    const bool lastBeforeShowing = !paced || pacing.framesLeft <= 1;
-    bool shown = false;
-    Renderer* renderer = Renderer::drawing();
-    if (renderer != nullptr) {
-        for (const Screenshot& shot : platformOptions().screenshots) {
-            if (shot.frame == display.frame) {
-                saveScreenshot(shot.path);
-            }
-        }
-        followCanvasSize();
-        // A frame that is not the last of its animation frame is never seen: it rests.
-        shown = renderer->presenter()
-                    .present(FrameMoment{display.width, display.height, display.frame, pointerX(), pointerY(),
-                                         !lastBeforeShowing})
-                    .needsSwap();
-    }
-    announceFrame(static_cast<int>(display.frame), shown ? 1 : 0);
-    if (!paced) {
+    return !pacedFrame() || pacing.framesLeft <= 1;
+}
+
+void backendShowFrame(bool /*drawn*/, bool swap)
+{
+    // The canvas shows what was drawn once control is back with the browser.
+    announceFrame(static_cast<int>(frameNumber()), swap ? 1 : 0);
+    if (!pacedFrame()) {
         yieldToBrowser();
     } else if (pacing.framesLeft > 1) {
         // The next frame is due already: built at once.
@@ -285,7 +259,6 @@ void presentFrame()
     } else {
         pacing.framesLeft = waitForDueFrames();
     }
-    betweenFrames(display.frame);
 }
 
 void hidePointer()
@@ -303,46 +276,21 @@ void setDisplayLostHandler(void (*/*handler*/)())
     // A page's canvas cannot be taken away from under the game.
 }
 
-long frameNumber()
-{
-    return display.frame;
-}
-
-void finishDrawing()
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->device().finish();
-    }
-}
-
-bool saveScreenshot(const std::string& /*path*/)
+bool keepBackendScreenshot(const std::string& /*path*/, long frame, const std::vector<uint8_t>& rgb)
 {
     // The page has no files to write a picture to: the picture is kept for it by frame number.
-    Renderer* renderer = Renderer::live();
-    if (renderer == nullptr) {
-        return false;
-    }
-    std::vector<uint8_t> rgb;
-    renderer->presenter().readPicture(rgb);
-    keepScreenshot(static_cast<int>(display.frame), rgb.data(), static_cast<int>(rgb.size()));
+    keepScreenshot(static_cast<int>(frame), rgb.data(), static_cast<int>(rgb.size()));
     return true;
 }
 
-std::string frameTimeReport()
+std::string backendPacingReport()
 {
-    return std::to_string(frameCounts().skipped) + " of " + std::to_string(display.frame)
-           + " frames equalled the one on the screen and were not drawn\n";
+    return "";
 }
 
-void redrawNextFrame()
-{
-    if (Renderer* renderer = Renderer::live()) {
-        renderer->presenter().forceDraw();
-    }
-}
-
-void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
+void backendPointerSpace(double& width, double& height)
 {
     // Event positions are in the canvas's CSS pixels.
-    letterboxToLogical(display.cssWidth, display.cssHeight, windowX, windowY, logicalX, logicalY);
+    width = display.cssWidth;
+    height = display.cssHeight;
 }
