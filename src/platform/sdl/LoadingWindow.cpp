@@ -1,11 +1,11 @@
-#include "platform/LoadingWindow.h"
+#include "platform/sdl/LoadingWindow.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/DisplayLoss.h"
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/LogicalSize.h"
 #include "platform/SpriteData.h"
