@@ -55,13 +55,7 @@ bool bootBenchGame()
         centreHandle(imgDust);
         centreHandle(imgSmallRock);
         mothership = std::make_shared<objMothership>();
-        landingPad = objLandingPad::init(50, 40);
-        landingPad->physics->isMovable = 0;
-        structureB = objStructure::newStructure(imgStation06, 339, 93);
-        structureB->id = objGameElement::kindStructureB;
-        structureB->physics->hasCollision = 0;
-        structureB->physics->isMovable = 0;
-        station = objStation::createNew(455, 180);
+        buildBase();
         meteorShower = objMeteorShower::newShower();
         ui = objUI::Create();
         world = std::make_shared<objWorld>();

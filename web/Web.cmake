@@ -1,6 +1,7 @@
 # The browser's build, included from the top CMakeLists.txt under emscripten's toolchain.
 set(OVIX_HOST_DATA "" CACHE PATH "The data directory made by a desktop build")
 set(OVIX_HOST_GLYPHS "" CACHE PATH "The fonts' glyph files baked by a desktop build's fontbake")
+set(OVIX_HOST_WEBDATA "" CACHE PATH "The browser's own smaller encodes made by a desktop build (assetgen --web)")
 if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}" OR NOT IS_DIRECTORY "${OVIX_HOST_GLYPHS}/fonts")
   message(FATAL_ERROR "OVIX_HOST_DATA and OVIX_HOST_GLYPHS must name what a desktop build made (see scripts/web)")
 endif()
@@ -13,9 +14,11 @@ file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
   src/supply/*.cpp src/audio/*.cpp src/ui/*.cpp)
 
 add_executable(ovix src/main.cpp ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
+set(OVIX_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 target_include_directories(ovix PRIVATE src)
 # The browser has one data folder, packed with the page; nothing is installed beside an executable.
-target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}" OVIX_INSTALLED_DATA="data/")
+target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}" OVIX_INSTALLED_DATA="data/"
+  OVIX_INSTALLED_LOCALE="data/locale/")
 target_include_directories(ovix SYSTEM PRIVATE /usr/include/stb)
 set_target_properties(ovix PROPERTIES SUFFIX ".js")
 target_link_options(ovix PRIVATE
@@ -23,11 +26,56 @@ target_link_options(ovix PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']" -sMINIFY_HTML=0
   -lopenal -lidbfs.js
-  "SHELL:--preload-file ${OVIX_HOST_DATA}@/data" "SHELL:--preload-file ${OVIX_HOST_GLYPHS}/fonts@/data/fonts"
-  "SHELL:--exclude-file *.ttf" "SHELL:--exclude-file *.generated")
+  "SHELL:--preload-file ${OVIX_WEB_STAGE}/first@/data")
 
-# The static folder: the page beside the game's script, WebAssembly and data.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+# The data comes in two packages (web/split_data.py says which file goes where): ovix.data, made by the
+# link above, holds what the splash and the title menu need and is loaded before the game starts;
+# ovix-rest.data (with its file list ovix-rest.json) is fetched by the page behind the title.
+find_program(OVIX_FILE_PACKAGER NAMES file_packager.py file_packager
+  HINTS "${EMSCRIPTEN_ROOT_PATH}/tools" /usr/share/emscripten/tools REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(OVIX_WEB_STAGE_STAMP ${OVIX_WEB_STAGE}/.split)
+file(GLOB_RECURSE OVIX_WEB_INPUTS CONFIGURE_DEPENDS ${OVIX_HOST_DATA}/* ${OVIX_HOST_GLYPHS}/fonts/*)
+if(OVIX_HOST_WEBDATA)
+  file(GLOB_RECURSE OVIX_WEB_COPIES CONFIGURE_DEPENDS ${OVIX_HOST_WEBDATA}/*)
+endif()
+# Each language's own pictures and speech make one more package, ovix-lang-CODE.data, which only a page
+# showing that language fetches (with the rest).
+file(GLOB OVIX_WEB_LANGUAGE_DIRS LIST_DIRECTORIES true ${OVIX_HOST_DATA}/lang/*)
+set(OVIX_WEB_LANGUAGE_OUTPUTS "")
+set(OVIX_WEB_LANGUAGE_COMMANDS "")
+foreach(dir ${OVIX_WEB_LANGUAGE_DIRS})
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(code ${dir} NAME)
+    list(APPEND OVIX_WEB_LANGUAGE_OUTPUTS ${CMAKE_BINARY_DIR}/ovix-lang-${code}.data ${CMAKE_BINARY_DIR}/ovix-lang-${code}.json)
+    list(APPEND OVIX_WEB_LANGUAGE_COMMANDS
+      COMMAND ${Python3_EXECUTABLE} ${OVIX_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/ovix-lang-${code}.data
+              --preload ${OVIX_WEB_STAGE}/lang-${code}@/data --separate-metadata
+              --js-output=${OVIX_WEB_STAGE}/lang-${code}-loader.js
+      COMMAND ${CMAKE_COMMAND} -E copy ${OVIX_WEB_STAGE}/lang-${code}-loader.js.metadata
+              ${CMAKE_BINARY_DIR}/ovix-lang-${code}.json)
+  endif()
+endforeach()
+add_custom_command(OUTPUT ${OVIX_WEB_STAGE_STAMP} ${CMAKE_BINARY_DIR}/ovix-rest.data ${CMAKE_BINARY_DIR}/ovix-rest.json
+                          ${OVIX_WEB_LANGUAGE_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/split_data.py "${OVIX_HOST_DATA}" "${OVIX_HOST_GLYPHS}"
+          "${OVIX_HOST_WEBDATA}" ${OVIX_WEB_STAGE}
+  COMMAND ${Python3_EXECUTABLE} ${OVIX_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/ovix-rest.data
+          --preload ${OVIX_WEB_STAGE}/rest@/data --separate-metadata --js-output=${OVIX_WEB_STAGE}/rest-loader.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${OVIX_WEB_STAGE}/rest-loader.js.metadata ${CMAKE_BINARY_DIR}/ovix-rest.json
+  ${OVIX_WEB_LANGUAGE_COMMANDS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${OVIX_WEB_STAGE_STAMP}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/split_data.py ${OVIX_WEB_INPUTS} ${OVIX_WEB_COPIES}
+  COMMENT "Splitting the data into the first package and the rest"
+  VERBATIM)
+add_custom_target(webpackages DEPENDS ${OVIX_WEB_STAGE_STAMP})
+add_dependencies(ovix webpackages)
+set_target_properties(ovix PROPERTIES LINK_DEPENDS ${OVIX_WEB_STAGE_STAMP})
+
+# The static folder: the page and its web app manifest beside the game's script, WebAssembly and data
+# (scripts/web adds the icons and the service worker).
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/ovix.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
-add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest ${CMAKE_BINARY_DIR}/ovix.webmanifest
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/ovix.webmanifest)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/ovix.webmanifest)

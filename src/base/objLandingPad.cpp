@@ -185,7 +185,7 @@ void objLandingPad::rechargeShield()
         // The shield comes back: tell the player.
         soundMan->stopAudio(voiceChannel);
         soundMan->remove(voiceChannel, sndSpeech);
-        sndSpeech = soundMan->newSound(dataPath + "speech/shield_on.ogg", false);
+        sndSpeech = soundMan->newSound(localisedFile("speech/shield_on.ogg"), false);
         objSubtitle::heard("speech/shield_on.ogg");
         soundMan->setVolume(voiceChannel, voiceVolume);
         soundMan->playAudio(voiceChannel, sndSpeech);

@@ -34,7 +34,7 @@ void announceShieldOff()
 {
     soundMan->stopAudio(voiceChannel);
     soundMan->remove(voiceChannel, sndSpeech);
-    sndSpeech = soundMan->newSound(dataPath + "speech/shield_off.ogg", false);
+    sndSpeech = soundMan->newSound(localisedFile("speech/shield_off.ogg"), false);
     objSubtitle::heard("speech/shield_off.ogg");
     soundMan->setVolume(voiceChannel, voiceVolume);
     soundMan->playAudio(voiceChannel, sndSpeech);

@@ -6,6 +6,7 @@
 
 #include "audio/objSoundMan.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 
 std::string dataPath = "data/";
 std::string savePath;
@@ -219,7 +220,7 @@ bool loadCatalogue()
         }
     }
     for (const ImageEntry& entry : imageTable) {
-        *entry.global = loadSprite(getDataPath() + entry.file);
+        *entry.global = loadSprite(localisedFile(entry.file));
         if (!*entry.global) {
             return reportFailure();
         }
@@ -275,9 +276,33 @@ void reportOnce(const std::string& name)
 
 }  // namespace
 
+std::string localisedFile(const std::string& name)
+{
+    const std::string& language = currentLanguage();
+    if (language != "en") {
+        const std::string translated = getDataPath() + "lang/" + language + "/" + name;
+        if (fileExists(translated)) {
+            return translated;
+        }
+    }
+    return getDataPath() + name;
+}
+
+void reloadLocalisedPanels()
+{
+    for (Sprite* panel : {&imgUITop, &imgUIBottom}) {
+        const char* file = panel == &imgUITop ? "UI_top.png" : "UI_bottom.png";
+        if (*panel) {
+            if (Sprite sprite = loadSprite(localisedFile(file))) {
+                *panel = sprite;
+            }
+        }
+    }
+}
+
 Sprite loadLaterSprite(const std::string& name)
 {
-    Sprite sprite = loadSprite(getDataPath() + name);
+    Sprite sprite = loadSprite(localisedFile(name));
     if (!sprite) {
         reportOnce(name);
     }
@@ -286,7 +311,7 @@ Sprite loadLaterSprite(const std::string& name)
 
 Sound loadLaterSound(const std::string& name, bool loop)
 {
-    Sound sound = soundMan->newSound(getDataPath() + name, loop);
+    Sound sound = soundMan->newSound(localisedFile(name), loop);
     if (!sound) {
         reportOnce(name);
     }

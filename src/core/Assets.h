@@ -98,4 +98,9 @@ void releaseAssets();
 // Loaders for the files the screens and the radio load later; a missing file is reported once on standard
 // error and gives null, so the game carries on without that picture or clip.
 Sprite loadLaterSprite(const std::string& name);
+// The path of a data file in the language in force: lang/CODE/name where the data generator made one
+// (pictures with words, speech), else the file itself.
+std::string localisedFile(const std::string& name);
+// Loads the play's panels again in the language in force (their labels are words).
+void reloadLocalisedPanels();
 Sound loadLaterSound(const std::string& name, bool loop);

@@ -5,15 +5,7 @@
 #include <cstdio>
 #include <string>
 
-inline std::string trimBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return "";
-    }
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+#include "core/FileNumbers.h"
 
 // The lines of one file that could not be read: how many, and the first with its reason.
 class DamagedLines {
@@ -25,6 +17,9 @@ public:
             firstReason = why;
         }
     }
+
+    // How many lines could not be read.
+    int size() const { return count; }
 
     // "OVIX: PATH, line N: REASON; the defaults stand in for N lines it could not read", when there were any.
     void report(const std::string& path, const char* defaults) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "core/objGame.h"
 #include "core/objImage.h"
@@ -48,7 +49,9 @@ bool isFiniteValue(double value)
 void Invariants::observe()
 {
     ++frames;
-    ++screenFrames[currentScreen >= 0 && currentScreen < 10 ? currentScreen : 10];
+    if (currentScreen >= 0 && currentScreen < screenCount) {
+        ++screenFrames[currentScreen];
+    }
     if (currentScreen == ScreenId::Game && isPaused != 0) {
         ++pausedFrames;
     }
@@ -150,10 +153,13 @@ std::string Invariants::screenShares() const
         return std::string(text);
     };
     std::string text = "frames by screen:";
-    for (int screen = 0; screen < 11; ++screen) {
+    // By their number in `screens`.
+    static constexpr const char* names[] = {"title", "game",  "briefing", "lost",     "settings", "slots",
+                                            "help",  "win",   "splash",   "controls", "options"};
+    static_assert(std::size(names) == screenCount);
+    for (int screen = 0; screen < screenCount; ++screen) {
         if (screenFrames[screen] > 0) {
-            const std::string name = screen < 10 ? std::to_string(screen) : std::string("other");
-            text += " " + name + " " + percent(screenFrames[screen]);
+            text += std::string(" ") + names[screen] + " " + percent(screenFrames[screen]);
         }
     }
     return text + "; paused in play " + percent(pausedFrames);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "ui/objUI.h"
+
 class Invariants {
 public:
     // Frames between two checks: a minute of play.
@@ -26,8 +28,8 @@ private:
     long frames = 0;
     // Frames on the game screen with a level running and not paused.
     long playFrames = 0;
-    // Frames spent on each screen (the last entry for any other number), and paused on the game screen.
-    long screenFrames[11] = {};
+    // Frames spent on each screen, and paused on the game screen.
+    long screenFrames[screenCount] = {};
     long pausedFrames = 0;
     // Bit n set once level n has been played.
     unsigned levelsPlayed = 0;

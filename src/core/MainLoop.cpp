@@ -30,13 +30,19 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objPodStatus.h"
 #include "ui/objTextManager.h"
+#include "ui/objTouchControls.h"
 #include "ui/objUI.h"
 #include "world/objDust.h"
 #include "world/objWorld.h"
+
+#ifndef OVIX_INSTALLED_LOCALE
+#define OVIX_INSTALLED_LOCALE "../share/locale/"
+#endif
 
 const int screenWidth = 800;
 const int screenHeight = 600;
@@ -45,7 +51,7 @@ namespace {
 
 constexpr int channelCount = 13;
 // What the first frame shows while the game loads.
-constexpr const char* loadingText = "Loading...";
+constexpr const char* loadingText = N_("Loading...");
 constexpr int loadingX = 350;
 constexpr int loadingY = 300;
 
@@ -156,6 +162,7 @@ void writeLevelSaves(bool force)
 // One frame of the running game.
 void runFrame()
 {
+    touchControls.update();
     handleFullscreenKey();
     clearFrame();
     updateGameFrame();
@@ -163,7 +170,11 @@ void runFrame()
     drawGameFrame();
     ui->render();
     soundMan->update();
-    drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
+    touchControls.render();
+    // A finger needs no pointer drawn under it.
+    if (!touchControls.pointerIsFinger()) {
+        drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
+    }
     // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
     setRestfulShowing(isPaused != 0 && currentScreen == ScreenId::Game);
     presentFrame();
@@ -177,12 +188,23 @@ void showSuspended()
     }
     clearFrame();
     setFont(fontLabel);
-    drawString("Game Paused", 300, 300);
+    drawString(_("Game Paused"), 300, 300);
     presentFrame();
     sleepMillis(100);
 }
 
 }  // namespace
+
+// The translations' catalogs: beside the data (a build, the browser), else the installed ones.
+static std::string findCatalogDirectory()
+{
+    for (const std::string& candidate : {dataPath + "locale/", executableDirectory() + OVIX_INSTALLED_LOCALE}) {
+        if (fileExists(candidate + "de/LC_MESSAGES/ovix.mo")) {
+            return candidate;
+        }
+    }
+    return dataPath + "locale/";
+}
 
 int runGame(const LaunchOptions& options)
 {
@@ -201,7 +223,11 @@ int runGame(const LaunchOptions& options)
     savePath = options.saveDir.empty() ? userDataDirectory() : withSlash(options.saveDir);
     setWindowTitle("OVIX");
     controls.load();
+    controls.takeFromReplay();
+    controls.writeToRecording();
     gameOptions.load();
+    setCatalogDirectory(findCatalogDirectory());
+    gameOptions.applyLanguage();
     gameOptions.takeFromReplay();
     gameOptions.writeToRecording();
 
@@ -218,7 +244,7 @@ int runGame(const LaunchOptions& options)
         return 1;
     }
     setFont(fontMain);
-    showLoadingPicture(loadingText, loadingX, loadingY, isFullscreen != 0 ? 32 : 0);
+    showLoadingPicture(_(loadingText), loadingX, loadingY, isFullscreen != 0 ? 32 : 0);
     display = openGameDisplay();
     if (display == 0) {
         shutdownPlatform();
@@ -233,7 +259,7 @@ int runGame(const LaunchOptions& options)
         return 1;
     }
     setFont(fontMain);
-    drawString(loadingText, loadingX, loadingY);
+    drawString(_(loadingText), loadingX, loadingY);
     presentFrame();
 
     openAudio();
@@ -251,14 +277,7 @@ int runGame(const LaunchOptions& options)
     surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
     mothership = std::make_shared<objMothership>();
     trafficController = std::make_shared<objTrafficController>();
-    landingPad = objLandingPad::init(50, 40);
-    landingPad->physics->isMovable = 0;
-    // The plain building between pad and station: others hit it, it tests nothing itself.
-    structureB = objStructure::newStructure(imgStation06, 339, 93);
-    structureB->id = objGameElement::kindStructureB;
-    structureB->physics->hasCollision = 0;
-    structureB->physics->isMovable = 0;
-    station = objStation::createNew(455, 180);
+    buildBase();
     meteorShower = objMeteorShower::newShower();
 
     centreHandle(imgBeacon);
@@ -294,10 +313,33 @@ int runGame(const LaunchOptions& options)
     exitGame();
 }
 
+namespace {
+
+// Names are typed on the load/save screen and keys chosen on the controls screen: there the game's own keys
+// are letters like any other.
+bool screenTakesKeys()
+{
+    const auto& screen = screens[static_cast<std::size_t>(currentScreen)];
+    return screen && screen->takesKeys();
+}
+
+}  // namespace
+
+void buildBase()
+{
+    landingPad = objLandingPad::init(50, 40);
+    landingPad->physics->isMovable = 0;
+    // The plain building between pad and station: others hit it, it tests nothing itself.
+    structureB = objStructure::newStructure(imgStation06, 339, 93);
+    structureB->id = objGameElement::kindStructureB;
+    structureB->physics->hasCollision = 0;
+    structureB->physics->isMovable = 0;
+    station = objStation::createNew(455, 180);
+}
+
 void handleFullscreenKey()
 {
-    // Letters are typed on the load/save screen and keys are chosen on the controls screen.
-    if (currentScreen == ScreenId::LoadSave || currentScreen == ScreenId::Controls || controls.presses(Action::Fullscreen) == 0) {
+    if (screenTakesKeys() || controls.presses(Action::Fullscreen) == 0) {
         return;
     }
     closeDisplay(display);
@@ -307,7 +349,7 @@ void handleFullscreenKey()
 
 void updateGameFrame()
 {
-    if (currentScreen != ScreenId::Controls && controls.presses(Action::Pause) != 0) {
+    if (!screenTakesKeys() && controls.presses(Action::Pause) != 0) {
         isPaused = isPaused != 0 ? 0 : 1;
     }
     if (isMuted != 0 && isPaused == 0) {

@@ -12,9 +12,13 @@ inline constexpr float appVersion = 1.01f;
 // exitGame).
 int runGame(const LaunchOptions& options);
 
-// F switches between window and full screen (not on the load/save screen, where F is typed).
+// The colony's buildings as start-up places them: the landing pad, the plain building beside it and the
+// station, in that order (their drawing order). The catalogue's pictures must be loaded.
+void buildBase();
+// The full-screen key switches between window and full screen (not where names are typed or keys chosen).
 void handleFullscreenKey();
-// The pause key and, on the game screen while not paused, one step of the world.
+// The pause key (not where names are typed or keys chosen) and, on the game screen while not paused, one
+// step of the world.
 void updateGameFrame();
 // The world as seen on the game screen.
 void drawGameFrame();

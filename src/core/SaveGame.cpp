@@ -1,12 +1,7 @@
 #include "core/SaveGame.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 #include <string>
-#include <version>
 
 #include "core/FileNumbers.h"
 #include "core/SaveGameFields.h"
@@ -15,49 +10,6 @@ namespace {
 
 using saveFields::Label;
 using Limits = SaveGame;
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool wholeInt(std::string_view text, long long& value)
-{
-    text = trimBlanks(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-bool finiteNumber(std::string_view text, double& value)
-{
-    text = trimBlanks(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-#if defined(__cpp_lib_to_chars)
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-#else
-    // A C++ library without floating-point from_chars (the browser's build): the C library reads the
-    // number, held to what from_chars accepts (no blanks, sign or hexadecimal form of its own).
-    if (text.empty() || text.front() == '+' || text.find_first_of(" \t\r\n\f\vxX") != std::string_view::npos) {
-        return false;
-    }
-    const std::string copy(text);
-    char* end = nullptr;
-    value = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && std::isfinite(value);
-#endif
-}
 
 // Splits the text into lines (LF or CR LF) and checks every byte: printable ASCII only, no line longer
 // than the limit.
@@ -132,7 +84,7 @@ public:
             long long number = 0;
             const std::string_view rest =
                 equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
-            if (wholeInt(rest.substr(0, rest.find(':')), number) && number >= 0 && number <= SaveGame::anyCount) {
+            if (readWholeNumber(rest.substr(0, rest.find(':')), number) && number >= 0 && number <= SaveGame::anyCount) {
                 *named = static_cast<int>(number);
             }
         }
@@ -168,7 +120,7 @@ public:
     bool checkedInt(std::string_view text, Int& field, long long low, long long high, const char* what)
     {
         long long number = 0;
-        if (!wholeInt(text, number)) {
+        if (!readWholeNumber(text, number)) {
             return fail(std::string(what) + " is not a whole number");
         }
         if (number < low || number > high) {
@@ -238,7 +190,7 @@ private:
         if (!value(text, what)) {
             return false;
         }
-        if (!finiteNumber(text, number)) {
+        if (!readFiniteNumber(text, number)) {
             return fail(std::string(what) + " is not a finite number");
         }
         return true;

@@ -1,8 +1,6 @@
 #include "core/SettingsFile.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "core/FileNumbers.h"
 
@@ -36,10 +34,8 @@ void SettingsFile::parse(const std::vector<std::string>& lines)
 
 bool SettingsFile::readMode(const std::string& line, uint8_t& mode)
 {
-    const std::string text = valueOf(line);
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || end == text.c_str()) {
+    long long value = 0;
+    if (!readWholeNumber(valueOf(line), value)) {
         return false;
     }
     mode = static_cast<uint8_t>(value & 0xFF) != 0 ? 1 : 0;
@@ -48,10 +44,8 @@ bool SettingsFile::readMode(const std::string& line, uint8_t& mode)
 
 bool SettingsFile::readVolume(const std::string& line, float& volume)
 {
-    const std::string text = valueOf(line);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || !std::isfinite(value)) {
+    double value = 0.0;
+    if (!readFiniteNumber(valueOf(line), value)) {
         return false;
     }
     volume = static_cast<float>(std::clamp(value, 0.0, 1.0));

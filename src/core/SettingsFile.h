@@ -19,8 +19,9 @@ public:
     void parse(const std::vector<std::string>& lines);
 
 private:
-    // The display mode of line 1 alone; false when the line holds no whole number.
+    // The display mode of line 1 alone; false when the line holds no whole number (and nothing else).
     static bool readMode(const std::string& line, uint8_t& mode);
-    // A volume line; false when it holds no finite number. The volume is kept within 0..1.
+    // A volume line; false when it holds no finite number (and nothing else). The volume is kept within
+    // 0..1.
     static bool readVolume(const std::string& line, float& volume);
 };

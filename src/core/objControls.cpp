@@ -6,25 +6,27 @@
 #include "core/IniLines.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "platform/InputEvent.h"
+#include "ui/objTouchControls.h"
 
 objControls controls;
 
 namespace {
 
 constexpr std::array<objControls::ActionInfo, objControls::actionCount> actionTable{{
-    {"retro", "Retro engine", Key::Up, {Pad::A, Pad::RightTrigger}},
-    {"pushRight", "Thrust right", Key::Right, {Pad::DpadRight, Pad::StickRight}},
-    {"pushLeft", "Thrust left", Key::Left, {Pad::DpadLeft, Pad::StickLeft}},
-    {"pushDown", "Thrust down", Key::Down, {Pad::DpadDown, Pad::StickDown}},
-    {"nextPod", "Next pod", Key::Space, {Pad::X, Pad::RightShoulder}},
-    {"launch", "Launch pods", 'L', {Pad::Y, objControls::noPad}},
-    {"pause", "Pause", 'P', {Pad::Start, objControls::noPad}},
-    {"loadSave", "Load / save", Key::F1, {Pad::Back, objControls::noPad}},
-    {"settings", "Settings", 'S', {objControls::noPad, objControls::noPad}},
-    {"help", "Help", 'H', {objControls::noPad, objControls::noPad}},
-    {"briefing", "Briefing", 'M', {objControls::noPad, objControls::noPad}},
-    {"fullscreen", "Full screen", 'F', {objControls::noPad, objControls::noPad}},
+    {"retro", N_("Retro engine"), Key::Up, {Pad::A, Pad::RightTrigger}},
+    {"pushRight", N_("Thrust right"), Key::Right, {Pad::DpadRight, Pad::StickRight}},
+    {"pushLeft", N_("Thrust left"), Key::Left, {Pad::DpadLeft, Pad::StickLeft}},
+    {"pushDown", N_("Thrust down"), Key::Down, {Pad::DpadDown, Pad::StickDown}},
+    {"nextPod", N_("Next pod"), Key::Space, {Pad::X, Pad::RightShoulder}},
+    {"launch", N_("Launch pods"), 'L', {Pad::Y, objControls::noPad}},
+    {"pause", N_("Pause"), 'P', {Pad::Start, objControls::noPad}},
+    {"loadSave", N_("Load / save"), Key::F1, {Pad::Back, objControls::noPad}},
+    {"settings", N_("Settings"), 'S', {objControls::noPad, objControls::noPad}},
+    {"help", N_("Help"), 'H', {objControls::noPad, objControls::noPad}},
+    {"briefing", N_("Briefing"), 'M', {objControls::noPad, objControls::noPad}},
+    {"fullscreen", N_("Full screen"), 'F', {objControls::noPad, objControls::noPad}},
 }};
 
 int indexOf(Action action)
@@ -113,7 +115,7 @@ std::string objControls::padLabel(Action action)
 bool objControls::held(Action action) const
 {
     const int k = key(action);
-    if (k != noKey && isKeyDown(k)) {
+    if ((k != noKey && isKeyDown(k)) || touchControls.held(action)) {
         return true;
     }
     for (const int button : info(action).pad) {
@@ -127,7 +129,7 @@ bool objControls::held(Action action) const
 int objControls::presses(Action action) const
 {
     const int k = key(action);
-    int count = k != noKey ? keyPresses(k) : 0;
+    int count = (k != noKey ? keyPresses(k) : 0) + touchControls.presses(action);
     for (const int button : info(action).pad) {
         if (button != noPad) {
             count += padPresses(button);
@@ -144,9 +146,20 @@ void objControls::load()
     if (!file) {
         return;
     }
-    std::array<bool, actionCount> read{};
+    std::vector<std::string> lines;
+    while (!atEnd(file)) {
+        lines.push_back(readTextLine(file));
+    }
+    closeFile(file);
+    read(lines).report(path, "the default keys");
+}
+
+DamagedLines objControls::read(const std::vector<std::string>& lines)
+{
+    restoreDefaults();
+    std::array<bool, actionCount> wasRead{};
     // The action that was read with this key, or -1.
-    const auto takenBy = [this](int key, const std::array<bool, actionCount>& wasRead) {
+    const auto takenBy = [this, &wasRead](int key) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (wasRead[i] && keys[i] == key) {
                 return static_cast<int>(i);
@@ -157,8 +170,7 @@ void objControls::load()
     int lineNumber = 0;
     DamagedLines damagedLines;
     const auto damaged = [&](const std::string& why) { damagedLines.note(lineNumber, why); };
-    while (!atEnd(file)) {
-        const std::string line = readTextLine(file);
+    for (const std::string& line : lines) {
         ++lineNumber;
         if (trimBlanks(line).empty()) {
             continue;
@@ -168,39 +180,47 @@ void objControls::load()
             damaged("no \"action:key\"");
             continue;
         }
-        const std::string name = trimBlanks(line.substr(0, colon));
-        const std::string keyText = trimBlanks(line.substr(colon + 1));
+        const std::string name(trimBlanks(std::string_view(line).substr(0, colon)));
+        const std::string keyText(trimBlanks(std::string_view(line).substr(colon + 1)));
         const int action = actionFromName(name);
         // "-" is how an action without a key is written.
         const int key = keyText == "-" ? noKey : keyFromName(keyText);
         if (action < 0) {
             damaged("unknown action \"" + name + "\"");
-        } else if (read[static_cast<std::size_t>(action)]) {
+        } else if (wasRead[static_cast<std::size_t>(action)]) {
             damaged("\"" + name + "\" is given twice");
         } else if (key != noKey && !bindable(key)) {
             damaged("\"" + keyText + "\" is not a key that can be bound");
-        } else if (key != noKey && takenBy(key, read) >= 0) {
+        } else if (key != noKey && takenBy(key) >= 0) {
             damaged("\"" + keyText + "\" is bound twice");
         } else {
-            read[static_cast<std::size_t>(action)] = true;
+            wasRead[static_cast<std::size_t>(action)] = true;
             keys[static_cast<std::size_t>(action)] = key;
         }
     }
-    closeFile(file);
 
     // An action left at its default whose key was read for another action takes that action's default
     // instead, when it is free; otherwise it waits without a key until the player binds one.
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (read[i]) {
+        if (wasRead[i]) {
             continue;
         }
-        const int taker = takenBy(keys[i], read);
+        const int taker = takenBy(keys[i]);
         if (taker >= 0) {
             const int fallback = actionTable[static_cast<std::size_t>(taker)].defaultKey;
             keys[i] = std::count(keys.begin(), keys.end(), fallback) == 0 ? fallback : noKey;
         }
     }
-    damagedLines.report(path, "the default keys");
+    return damagedLines;
+}
+
+std::vector<std::string> objControls::lines() const
+{
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        result.push_back(std::string(actionTable[i].name) + ":" + keyLabel(keys[i]));
+    }
+    return result;
 }
 
 bool objControls::save() const
@@ -209,8 +229,41 @@ bool objControls::save() const
     if (!file) {
         return false;
     }
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        writeTextLine(file, std::string(actionTable[i].name) + ":" + keyLabel(keys[i]));
+    for (const std::string& line : lines()) {
+        writeTextLine(file, line);
     }
     return closeFile(file);
+}
+
+namespace {
+
+// The name of an action's key in a replay's option lines.
+std::string replayName(std::size_t action)
+{
+    return std::string("key.") + actionTable[action].name;
+}
+
+}  // namespace
+
+void objControls::takeFromReplay()
+{
+    if (!replayRunning()) {
+        return;
+    }
+    // The lines of controls.ini the replay's keys make; they are read as the file would be.
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::string text;
+        if (replayOption(replayName(i), text)) {
+            lines.push_back(std::string(actionTable[i].name) + ":" + text);
+        }
+    }
+    read(lines).report("the replay's keys", "the default keys");
+}
+
+void objControls::writeToRecording() const
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        recordOption(replayName(i), keyLabel(keys[i]));
+    }
 }

@@ -1,10 +1,14 @@
 // The player's controls: the key and the pad buttons that drive each action of the game. Keys can be
 // rebound on the Controls screen and are kept in controls.ini in the save directory, one "action:Key" line
-// per action; the pad buttons are fixed. Escape is never bound: it cancels and goes back everywhere.
+// per action; the pad buttons are fixed. Escape is never bound: it cancels and goes back everywhere. A
+// replay carries the keys it was made with, so it plays the same whatever the player's file says.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "core/IniLines.h"
 
 enum class Action {
     Retro,
@@ -66,8 +70,17 @@ public:
     // read (unknown action or key, Escape, a key already taken) leaves the default for its action, and one
     // line on standard error says so for the whole file.
     void load();
+    // The same for the file's lines: the bindings they give, and the lines that could not be read.
+    DamagedLines read(const std::vector<std::string>& lines);
+    // The lines of controls.ini for the bindings in force, in the actions' order.
+    std::vector<std::string> lines() const;
     // Writes controls.ini (to a temporary name, synced and renamed into place); false when it failed.
     bool save() const;
+    // A replay carries the keys it was played with as "option key.ACTION KEY" lines: it sets them, and the
+    // defaults for the actions it leaves out (older replays were made with the defaults), whatever the
+    // player's controls.ini says; a recording gets the keys in force.
+    void takeFromReplay();
+    void writeToRecording() const;
 };
 
 // The bindings in force.

@@ -19,6 +19,7 @@
 #include "flight/objPod.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 #include "ui/objCutSceneScreen.h"
 #include "ui/objLostScreen.h"
@@ -130,6 +131,13 @@ void transferMain(Record& saved)
     transfer(gamePoints, saved.gamePoints);
     transfer(podRemaining, saved.podRemaining);
     transfer(nextfreePod, saved.nextfreePod);
+}
+
+// A text with its "%d" replaced by the number.
+std::string withNumber(const std::string& text, int number)
+{
+    const std::size_t at = text.find("%d");
+    return at == std::string::npos ? text : text.substr(0, at) + std::to_string(number) + text.substr(at + 2);
 }
 
 }  // namespace
@@ -361,7 +369,7 @@ void objGame::gameOverMsg()
 {
     isPaused = 1;
     silenceEngines();
-    showMessage("You're mission failed", objMainScreen::missionFailedId);
+    showMessage(_("You're mission failed"), objMainScreen::missionFailedId);
 }
 
 void objGame::winMsg(const std::string& text)
@@ -420,7 +428,7 @@ void objGame::checkLevelEnd()
 {
     // A level completed in the very frame a supply runs out still counts as completed.
     if (levelRequirementsMet()) {
-        winMsg("     Level " + std::to_string(level) + " Completed!");
+        winMsg(withNumber(_("     Level %d Completed!"), level));
         return;
     }
     if (missionFailure() != noFailure) {

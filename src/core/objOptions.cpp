@@ -1,5 +1,6 @@
 #include "core/objOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/IniLines.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 
 objOptions gameOptions;
 
@@ -61,7 +63,38 @@ void setValueIndex(objOptions& options, int option, int index)
     }
 }
 
+constexpr const char* languageKey = "language";
+
 }  // namespace
+
+std::vector<std::string> objOptions::languageChoices()
+{
+    std::vector<std::string> choices{"system"};
+    for (const std::string& code : languages()) {
+        choices.push_back(code);
+    }
+    return choices;
+}
+
+std::string objOptions::languageFor(const std::string& choice)
+{
+    return choice == "system" ? systemLanguage() : choice;
+}
+
+void objOptions::cycleLanguage(int step)
+{
+    const std::vector<std::string> choices = languageChoices();
+    const int size = static_cast<int>(choices.size());
+    const auto at = std::find(choices.begin(), choices.end(), language) - choices.begin();
+    language = choices[static_cast<std::size_t>(((static_cast<int>(at) + step) % size + size) % size)];
+    applyLanguage();
+    reloadLocalisedPanels();
+}
+
+void objOptions::applyLanguage() const
+{
+    setLanguage(languageFor(language));
+}
 
 const char* objOptions::name(int option)
 {
@@ -108,35 +141,61 @@ void objOptions::load()
     if (!file) {
         return;
     }
-    std::array<bool, count> read{};
+    std::vector<std::string> lines;
+    while (!atEnd(file)) {
+        lines.push_back(readTextLine(file));
+    }
+    closeFile(file);
+    read(lines).report(path, "the defaults");
+}
+
+DamagedLines objOptions::read(const std::vector<std::string>& lines)
+{
+    *this = objOptions();
+    std::array<bool, count> wasRead{};
     int lineNumber = 0;
     DamagedLines damaged;
-    while (!atEnd(file)) {
-        const std::string line = readTextLine(file);
+    for (const std::string& line : lines) {
         ++lineNumber;
         if (trimBlanks(line).empty()) {
             continue;
         }
         std::string why;
         const std::size_t equals = line.find('=');
-        const std::string name = trimBlanks(line.substr(0, equals));
+        const std::string name(trimBlanks(std::string_view(line).substr(0, equals)));
         const int option = equals == std::string::npos ? -1 : optionFromName(name);
-        if (equals == std::string::npos) {
+        if (equals != std::string::npos && name == languageKey) {
+            const std::string value(trimBlanks(std::string_view(line).substr(equals + 1)));
+            const std::vector<std::string> choices = languageChoices();
+            if (std::find(choices.begin(), choices.end(), value) != choices.end()) {
+                language = value;
+                continue;
+            }
+            why = "\"" + value + "\" is not a language the game offers";
+        } else if (equals == std::string::npos) {
             why = "no \"name=value\"";
         } else if (option < 0) {
             why = "unknown option \"" + name + "\"";
-        } else if (read[static_cast<std::size_t>(option)]) {
+        } else if (wasRead[static_cast<std::size_t>(option)]) {
             why = "\"" + name + "\" is given twice";
-        } else if (!setValue(option, trimBlanks(line.substr(equals + 1)))) {
-            why = "\"" + trimBlanks(line.substr(equals + 1)) + "\" is not a value of \"" + name + "\"";
+        } else if (const std::string value(trimBlanks(std::string_view(line).substr(equals + 1))); !setValue(option, value)) {
+            why = "\"" + value + "\" is not a value of \"" + name + "\"";
         } else {
-            read[static_cast<std::size_t>(option)] = true;
+            wasRead[static_cast<std::size_t>(option)] = true;
             continue;
         }
         damaged.note(lineNumber, why);
     }
-    closeFile(file);
-    damaged.report(path, "the defaults");
+    return damaged;
+}
+
+std::vector<std::string> objOptions::lines() const
+{
+    std::vector<std::string> result;
+    for (int i = 0; i < count; ++i) {
+        result.push_back(std::string(name(i)) + "=" + value(i));
+    }
+    return result;
 }
 
 bool objOptions::save() const
@@ -145,9 +204,10 @@ bool objOptions::save() const
     if (!file) {
         return false;
     }
-    for (int i = 0; i < count; ++i) {
-        writeTextLine(file, std::string(name(i)) + "=" + value(i));
+    for (const std::string& line : lines()) {
+        writeTextLine(file, line);
     }
+    writeTextLine(file, std::string(languageKey) + "=" + language);
     return closeFile(file);
 }
 
@@ -156,8 +216,10 @@ void objOptions::takeFromReplay()
     if (!replayRunning()) {
         return;
     }
-    // A replay made before options were recorded was played with the defaults.
+    // A replay made before options were recorded was played with the defaults; the language is the player's.
+    const std::string chosenLanguage = language;
     *this = objOptions();
+    language = chosenLanguage;
     for (int i = 0; i < count; ++i) {
         std::string text;
         if (replayOption(name(i), text) && !setValue(i, text)) {

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "core/IniLines.h"
 
 enum class Shake { Full, Reduced, Off };
 
@@ -19,6 +22,9 @@ public:
     // The retro engine latches: a press starts it, the next stops it.
     bool toggleEngine = false;
     bool subtitles = false;
+    // The language chosen on the Options page: "system" (the system's or the browser's own) or a code of
+    // languages(). Kept in options.ini, never in a replay: a run plays the same in every language.
+    std::string language = "system";
 
     // The option names as written in options.ini and in replays, in the Options page's order.
     static constexpr int count = 4;
@@ -30,6 +36,14 @@ public:
     // The next (step 1) or previous (step -1) value of an option, round and round.
     void cycle(int option, int step);
 
+    // The values of the language row, in the Options page's order; and the language in force for a choice.
+    static std::vector<std::string> languageChoices();
+    static std::string languageFor(const std::string& choice);
+    // Steps the language row, keeps nothing (save does) and puts the new language in force.
+    void cycleLanguage(int step);
+    // Puts the chosen language in force.
+    void applyLanguage() const;
+
     // A screen-shake offset as the chosen shake shows it: whole, a third (toward zero) or none.
     int shaken(int offset) const;
 
@@ -37,6 +51,10 @@ public:
     // name or value) leaves the default for its option, and one line on standard error says so for the
     // whole file.
     void load();
+    // The same for the file's lines: the options they give, and the lines that could not be read.
+    DamagedLines read(const std::vector<std::string>& lines);
+    // The lines of options.ini for the options in force.
+    std::vector<std::string> lines() const;
     // Writes options.ini (to a temporary name, renamed into place); false when it failed.
     bool save() const;
     // A replay sets every option it carries and the default for every one it does not; a recording gets

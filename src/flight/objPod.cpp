@@ -17,6 +17,7 @@
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 
 namespace {
@@ -261,9 +262,9 @@ void objPod::renderLabel()
     setDrawScale(0.9f, 0.9f);
     const float lx = static_cast<float>(imgChasis->x + 90);
     const float ly = static_cast<float>(imgChasis->y);
-    drawString("M: " + std::to_string(manCount), lx, ly + 15.0f);
-    drawString("W: " + std::to_string(womanCount), lx, ly + 35.0f);
-    drawString("C: " + std::to_string(childCount), lx, ly + 55.0f);
+    drawString(_("M: ") + std::to_string(manCount), lx, ly + 15.0f);
+    drawString(_("W: ") + std::to_string(womanCount), lx, ly + 35.0f);
+    drawString(_("C: ") + std::to_string(childCount), lx, ly + 55.0f);
     setDrawScale(1.0f, 1.0f);
     setDrawColor(255, 255, 255);
     setFont(fontMain);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/AudioStream.h"
+#include "platform/Files.h"
 #include "platform/PlatformInternal.h"
 
 namespace {
@@ -69,6 +70,9 @@ public:
     long rate = 0;
     // Streamed sounds are decoded by each channel that plays them; decoded ones share one buffer.
     bool streamed = false;
+    // The file is still on its way (the browser fetches part of the data behind the title): the sound
+    // plays silence, in the model exactly as it will when it is here, until it arrives.
+    bool awaited = false;
     ALuint buffer = 0;
 };
 
@@ -105,6 +109,8 @@ public:
 
     // The mirror: 0 when silent.
     ALuint source = 0;
+    // The sound started while its file was still on its way: the source starts once it is here.
+    bool startWhenArrived = false;
     std::unique_ptr<AudioStream> stream;
     std::array<ALuint, streamBufferCount> streamBuffers{};
     std::vector<char> streamChunk;
@@ -219,8 +225,56 @@ void silenceSource(ChannelData& channel)
     channel.stream.reset();
 }
 
+// Decodes a sound whose file has arrived since it was loaded; false while it is still on its way.
+bool settle(SoundData& sound)
+{
+    if (!sound.awaited) {
+        return true;
+    }
+    if (!allDataArrived()) {
+        return false;
+    }
+    sound.awaited = false;
+    if (!deviceOpen() || sound.streamed) {
+        return true;
+    }
+    AudioStream decoder;
+    std::string why;
+    if (!decoder.open(sound.path, why)) {
+        std::fprintf(stderr, "OVIX: %s: %s; it plays silence\n", sound.path.c_str(), why.c_str());
+        return true;
+    }
+    const std::vector<char> samples = decoder.readAll();
+    alGetError();
+    alGenBuffers(1, &sound.buffer);
+    alBufferData(sound.buffer, sound.format(), samples.data(), static_cast<ALsizei>(samples.size()),
+                 static_cast<ALsizei>(sound.rate));
+    if (samples.empty() || alGetError() != AL_NO_ERROR) {
+        sound.releaseBuffer();
+    }
+    return true;
+}
+
+// Starts the source of a channel on its sound (the model has started it already).
+void startSource(ChannelData& channel)
+{
+    const SoundData& sound = *channel.sound;
+    applyPan(channel);
+    if (sound.streamed) {
+        startStream(channel);
+    } else if (sound.buffer != 0) {
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(sound.buffer));
+        alSourcei(channel.source, AL_LOOPING, sound.loop ? AL_TRUE : AL_FALSE);
+    }
+    alSourcePlay(channel.source);
+    if (channel.paused) {
+        alSourcePause(channel.source);
+    }
+}
+
 void stopModel(ChannelData& channel)
 {
+    channel.startWhenArrived = false;
     channel.active = false;
     channel.paused = false;
     channel.position = 0.0;
@@ -294,8 +348,9 @@ Sound loadSoundFile(const std::string& path, bool loop)
     sound->channels = decoder.channels();
     sound->rate = decoder.sampleRate();
     sound->streamed = sound->length >= streamFromSeconds;
+    sound->awaited = decoder.awaitingData();
     // A silent game needs only the length, which the headers give.
-    if (deviceOpen() && !sound->streamed) {
+    if (deviceOpen() && !sound->streamed && !sound->awaited) {
         const std::vector<char> samples = decoder.readAll();
         if (samples.empty()) {
             setLastLoadError(path + ": holds no sound data that can be decoded");
@@ -359,14 +414,12 @@ void playOnChannel(const Sound& sound, const Channel& channel)
     if (channel->source == 0) {
         return;
     }
-    applyPan(*channel);
-    if (sound->streamed) {
-        startStream(*channel);
-    } else if (sound->buffer != 0) {
-        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(sound->buffer));
-        alSourcei(channel->source, AL_LOOPING, sound->loop ? AL_TRUE : AL_FALSE);
+    if (!settle(*sound)) {
+        // Heard once its file is here, if it is still playing then and repeats (music, engines).
+        channel->startWhenArrived = sound->loop;
+        return;
     }
-    alSourcePlay(channel->source);
+    startSource(*channel);
 }
 
 void stopChannel(const Channel& channel)
@@ -445,7 +498,23 @@ bool channelPaused(const Channel& channel)
 
 void updateAudio()
 {
+    // Sounds that arrived are decoded one a frame, ahead of their first use.
+    if (allDataArrived()) {
+        bool settled = false;
+        forEachLive(sounds, [&settled](SoundData& sound) {
+            if (!settled && sound.awaited) {
+                settle(sound);
+                settled = true;
+            }
+        });
+    }
     forEachLive(channels, [](ChannelData& channel) {
+        if (channel.startWhenArrived && channel.active && channel.sound && settle(*channel.sound)) {
+            channel.startWhenArrived = false;
+            if (channel.source != 0) {
+                startSource(channel);
+            }
+        }
         if (!channel.active || channel.paused || !channel.sound) {
             return;
         }

@@ -16,6 +16,9 @@ public:
     // Opens the file and reads its headers. On failure returns false and says why (without the path).
     bool open(const std::string& path, std::string& why);
     bool isOpen() const { return opened; }
+    // The file is still on its way (the browser's data behind the title): its length, rate and channels
+    // are known, it cannot be read yet.
+    bool awaitingData() const { return awaiting; }
     int channels() const { return channelCount; }
     long sampleRate() const { return rate; }
     // Length in seconds.
@@ -33,6 +36,7 @@ private:
     struct Decoder;
     std::unique_ptr<Decoder> decoder;
     bool opened = false;
+    bool awaiting = false;
     int channelCount = 0;
     long rate = 0;
     double seconds = 0.0;

@@ -50,3 +50,6 @@ void rumbleGamepads(float strength, int millis);
 // the write failed).
 bool fileReachedStorage(std::FILE* stream);
 bool directoryReachedStorage(const std::string& directory);
+// A data file that is on its way and will be there once the data has all arrived (the browser's later
+// packages; never on the desktop).
+bool dataFileComing(const std::string& path);

@@ -21,7 +21,7 @@ void setWindowTitle(const std::string& title);
 // Gives the open window the game's small icon (drawn in code: the executable carries no icon resource).
 void setWindowIcon();
 
-// Clears the back buffer to black.
+// Starts the frame afresh: what was drawn for it so far is forgotten, and it begins black.
 void clearFrame();
 // Shows the frame and paces the loop to 60 frames per second (no catch-up of late frames).
 void presentFrame();
@@ -45,5 +45,6 @@ long frameNumber();
 // Waits until everything drawn so far is in the picture (benchmarks time whole frames with it).
 void finishDrawing();
 
-// Writes the current back buffer (the logical 800 x 600 picture) to a PNG file. Returns false on failure.
+// Writes the current logical 800 x 600 picture to a PNG file; the browser's build keeps it for the page
+// by frame number instead. Returns false when nothing was written or kept.
 bool saveScreenshot(const std::string& path);

@@ -87,6 +87,13 @@ void setDrawOrigin(float x, float y)
     state.originY = y;
 }
 
+void drawOverWindow(bool on)
+{
+    if (Renderer* renderer = Renderer::drawing()) {
+        renderer->drawOverWindow(on);
+    }
+}
+
 void setLineWidth(float w)
 {
     state.lineWidth = w;

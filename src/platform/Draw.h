@@ -44,3 +44,8 @@ void fillEllipse(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
 void fillPolygon(const std::vector<float>& points);
 void plotPixel(float x, float y);
+
+// Drawing goes over the whole window, not into the 800 x 600 picture, until turned off (and at the end of
+// every frame): in the picture's coordinates, which reach beyond it over the bars beside or above it
+// (viewArea in Input.h gives how far). For controls drawn beside the picture; screenshots leave it out.
+void drawOverWindow(bool on);

@@ -174,7 +174,7 @@ bool closeFile(const TextFile& file)
 bool fileExists(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::exists(path, error);
+    return std::filesystem::exists(path, error) || dataFileComing(path);
 }
 
 bool makeDirectories(const std::string& path)

@@ -22,6 +22,8 @@ bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& t
 // Returns false when the data could not be written and moved into place.
 bool closeFile(const TextFile& file);
 
+// True for a file that is there, and in the browser for a data file still on its way (it is awaited when
+// opened).
 bool fileExists(const std::string& path);
 // Creates the directory and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);
@@ -29,3 +31,10 @@ bool makeDirectories(const std::string& path);
 std::string executableDirectory();
 // The user's data directory for the game: $XDG_DATA_HOME/ovix/ or ~/.local/share/ovix/.
 std::string userDataDirectory();
+
+// Whether every file of the data directory is there. The desktop has them all from the start; the browser
+// starts with what the splash and the title menu need and fetches the rest behind them.
+bool allDataArrived();
+// Returns once every file of the data directory is there: at once on the desktop; in the browser the page
+// shows a small progress note meanwhile (and retries a failed download) while no frame runs.
+void awaitAllData();

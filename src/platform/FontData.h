@@ -12,6 +12,8 @@ class SpriteData;
 
 struct Glyph {
     bool present = false;
+    // Neither the font nor its fallback has the character: what is drawn is the font's "missing" glyph.
+    bool missing = false;
     // Place in the atlas.
     int atlasX = 0;
     int atlasY = 0;
@@ -81,6 +83,10 @@ public:
     }
 
     const Glyph& glyph(unsigned int code) const;
+    // The width of a string in pixels (the sum of its characters' advances), and whether the font draws each
+    // of its characters (not a "missing" glyph, not a code it has no glyph for).
+    int width(const std::string& text) const;
+    bool drawsEvery(const std::string& text) const;
     int ascender() const { return ascender_; }
     int lineHeight() const { return lineHeight_; }
     SpriteData& atlas() const { return *atlas_; }

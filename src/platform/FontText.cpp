@@ -31,6 +31,23 @@ const Glyph& FontData::glyph(unsigned int code) const
     return glyphs_[code < 256 ? code : 0];
 }
 
+int FontData::width(const std::string& text) const
+{
+    int total = 0;
+    forEachCode(text, [&](unsigned int code) { total += glyph(code).advance; });
+    return total;
+}
+
+bool FontData::drawsEvery(const std::string& text) const
+{
+    bool every = true;
+    forEachCode(text, [&](unsigned int code) {
+        const Glyph& placed = glyph(code);
+        every = every && code < 256 && placed.present && !placed.missing;
+    });
+    return every;
+}
+
 Font loadFont(const std::string& path, int pixelSize)
 {
     std::string error;

@@ -26,6 +26,9 @@ public:
     virtual void send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again) = 0;
     // Copies the picture into a window of that size, its shape kept, black bars around it.
     virtual void showPicture(int windowWidth, int windowHeight) = 0;
+    // Draws the record over everything in a window of that size, its logical coordinates spread over the
+    // whole window (0 to logicalWidth across it, 0 to logicalHeight down it); nothing is cleared.
+    virtual void sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight) = 0;
     // The target's logical picture (the window's from its bottom-left corner) as rows top-down of R, G, B.
     virtual void readBack(DrawTarget target, std::vector<uint8_t>& rgb) = 0;
     // Waits until every command sent has run.

@@ -19,7 +19,9 @@ FramePresenter::FramePresenter(FrameDevice& device) : device_(device)
 
 void FramePresenter::clear()
 {
+    drawingOver_ = false;
     frame_.clear();
+    over_.clear();
     sentVertices_ = notSent;
     recording_ = true;
 }
@@ -57,10 +59,41 @@ FrameFacts FramePresenter::facts(const FrameMoment& moment, std::vector<FrameAre
     return facts;
 }
 
+void FramePresenter::sendOverWindow(int width, int height)
+{
+    if (over_.batches().empty() || width <= 0 || height <= 0) {
+        return;
+    }
+    // The device spreads the logical size over the whole window: the picture's coordinates are brought to
+    // the window's pixels (the picture placed in it), then to that.
+    const PicturePlace place = placePicture(width, height);
+    const float scaleX = static_cast<float>(place.scale * logicalWidth / width);
+    const float scaleY = static_cast<float>(place.scale * logicalHeight / height);
+    const float offsetX = static_cast<float>(static_cast<double>(place.left) * logicalWidth / width);
+    const float offsetY = static_cast<float>(static_cast<double>(place.top) * logicalHeight / height);
+    FrameRecord placed;
+    for (const FrameRecord::Batch& batch : over_.batches()) {
+        placed.use(batch.texture, batch.blend, batch.nearest);
+        Vertex* to = placed.reserve(batch.count);
+        for (int i = 0; i < batch.count; ++i) {
+            Vertex v = over_.vertices()[static_cast<std::size_t>(batch.first + i)];
+            v.x = offsetX + v.x * scaleX;
+            v.y = offsetY + v.y * scaleY;
+            to[i] = v;
+        }
+    }
+    device_.sendOverWindow(placed, width, height);
+}
+
 PresentedFrame FramePresenter::present(const FrameMoment& moment)
 {
+    drawingOver_ = false;
     if (device_.prepareTextures()) {
         texturesChanged_ = true;
+    }
+    // What goes over the window changed: the frame is shown again with it.
+    if (!over_.sameAs(shownOver_)) {
+        forced_ = true;
     }
     PresentedFrame presented;
     presented.plan = planner_.plan(facts(moment, presented.areas));
@@ -103,9 +136,12 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
     if (presented.plan != FramePlan::IntoWindow && moment.width > 0 && moment.height > 0) {
         device_.showPicture(moment.width, moment.height);
     }
+    sendOverWindow(moment.width, moment.height);
     // What is on the screen now is this frame; the recording is kept to compare the next one with.
     shown_.swap(frame_);
     frame_.clear();
+    shownOver_.swap(over_);
+    over_.clear();
     sentVertices_ = notSent;
     forced_ = false;
     texturesChanged_ = false;
@@ -121,6 +157,7 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
 
 void FramePresenter::readPicture(std::vector<uint8_t>& rgb)
 {
+    drawingOver_ = false;
     if (!recording_) {
         if (planner_.picture() != PictureHolds::ShownFrame) {
             // The frame on the screen went straight into the window: it is drawn again into the picture.

@@ -39,8 +39,12 @@ class FramePresenter {
 public:
     explicit FramePresenter(FrameDevice& device);
 
-    // The frame being recorded.
-    FrameRecord& record() { return frame_; }
+    // Where drawing goes now: the frame being recorded, or what goes over the window.
+    FrameRecord& record() { return drawingOver_ ? over_ : frame_; }
+    // Drawing goes over the window instead of into the picture (on: until off again, or the frame is
+    // presented): in the picture's coordinates, reaching beyond it over the bars beside or above it, drawn
+    // after the picture each time a frame is shown, and not part of the picture read back.
+    void drawOverWindow(bool on) { drawingOver_ = on; }
     // The frame on the screen.
     const FrameRecord& shown() const { return shown_; }
     // Starts a new frame: drops what was recorded.
@@ -60,6 +64,8 @@ public:
 
 private:
     FrameFacts facts(const FrameMoment& moment, std::vector<FrameArea>& areas);
+    // Draws what goes over the window into a window of that size, the picture letterboxed in it.
+    void sendOverWindow(int width, int height);
     // The frame being recorded is whole in the picture (a screenshot drew it, and nothing was recorded
     // since).
     bool wholeInPicture() const;
@@ -68,6 +74,10 @@ private:
     FrameDevice& device_;
     FrameRecord frame_;
     FrameRecord shown_;
+    // What goes over the window: being recorded, and on the screen.
+    FrameRecord over_;
+    FrameRecord shownOver_;
+    bool drawingOver_ = false;
     FramePlanner planner_;
     FrameCounts counts_;
     // How many vertices of the frame being recorded were sent into the picture; notSent when none were.

@@ -417,12 +417,11 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
 void GlDevice::showPicture(int windowWidth, int windowHeight)
 {
     // Largest picture of the right shape that fits; the rest stays black.
-    const double scale = std::min(static_cast<double>(windowWidth) / logicalWidth,
-                                  static_cast<double>(windowHeight) / logicalHeight);
-    const int width = static_cast<int>(logicalWidth * scale + 0.5);
-    const int height = static_cast<int>(logicalHeight * scale + 0.5);
-    const int left = (windowWidth - width) / 2;
-    const int bottom = (windowHeight - height) / 2;
+    const PicturePlace place = placePicture(windowWidth, windowHeight);
+    const int width = place.width;
+    const int height = place.height;
+    const int left = place.left;
+    const int bottom = windowHeight - place.top - height;
     limitTo(FrameRecord::wholePicture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
@@ -438,6 +437,16 @@ void GlDevice::showPicture(int windowWidth, int windowHeight)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, logicalWidth, logicalHeight);
     target_ = DrawTarget::Picture;
+}
+
+void GlDevice::sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight)
+{
+    if (record.batches().empty() || windowWidth <= 0 || windowHeight <= 0) {
+        return;
+    }
+    glViewport(0, 0, windowWidth, windowHeight);
+    send(record, DrawTarget::Window, FrameRecord::wholePicture, false);
+    glViewport(0, 0, logicalWidth, logicalHeight);
 }
 
 void GlDevice::readBack(DrawTarget target, std::vector<uint8_t>& rgb)

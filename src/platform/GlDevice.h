@@ -36,6 +36,7 @@ public:
     void clear(DrawTarget target, const FrameArea& area) override;
     void send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again) override;
     void showPicture(int windowWidth, int windowHeight) override;
+    void sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight) override;
     void readBack(DrawTarget target, std::vector<uint8_t>& rgb) override;
     void finish() override;
     void endFrame() override;

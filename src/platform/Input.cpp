@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
@@ -28,8 +29,9 @@ struct InputState {
     // Pads holding each pad button now, and presses of it on any pad since its last query.
     std::array<int, Pad::Count> padHeld{};
     std::array<int, Pad::Count> padCount{};
-    // A pad button standing in for the left mouse button.
+    // A pad button and a finger standing in for the left mouse button.
     bool pointerButtonFromPad = false;
+    bool pointerButtonFromTouch = false;
     int pointerX = 0;
     int pointerY = 0;
     std::deque<char> typed;
@@ -44,6 +46,22 @@ struct InputState {
     // The pointer as last written to the recording.
     int recordedX = 0;
     int recordedY = 0;
+    // Fingers on the screen, with their position as last written to the recording; fingers put down since
+    // the game last asked.
+    std::vector<TouchPoint> touches;
+    std::vector<TouchPoint> recordedTouches;
+    std::vector<TouchPoint> touchesBegun;
+    bool touchUsed = false;
+    ViewArea view;
+    // The window system's finger of each touch number (the back end's own, not recorded); -1 for none.
+    std::array<long long, InputEvent::mostTouches> fingers = filledFingers();
+
+    static std::array<long long, InputEvent::mostTouches> filledFingers()
+    {
+        std::array<long long, InputEvent::mostTouches> fingers{};
+        fingers.fill(-1);
+        return fingers;
+    }
 };
 
 InputState state;
@@ -64,6 +82,16 @@ bool validButton(int button)
 bool validPadButton(int button)
 {
     return button >= 0 && button < Pad::Count;
+}
+
+bool validTouch(int touch)
+{
+    return touch >= 0 && touch < InputEvent::mostTouches;
+}
+
+std::vector<TouchPoint>::iterator findTouch(std::vector<TouchPoint>& touches, int touch)
+{
+    return std::find_if(touches.begin(), touches.end(), [touch](const TouchPoint& p) { return p.touch == touch; });
 }
 
 void pushTyped(char c)
@@ -155,8 +183,78 @@ void apply(InputEvent event, long frame)
         // A button held across clearInput comes up from zero.
         state.padHeld[event.code] = std::max(0, state.padHeld[event.code] - 1);
         break;
+    case InputEvent::Kind::TouchDown: {
+        if (!validTouch(event.touch)) {
+            return;
+        }
+        const TouchPoint point{event.touch, event.code, event.y};
+        // A finger whose lifting was never heard of is replaced.
+        const auto old = findTouch(state.touches, event.touch);
+        if (old != state.touches.end()) {
+            *old = point;
+        } else {
+            state.touches.push_back(point);
+        }
+        const auto recorded = findTouch(state.recordedTouches, event.touch);
+        if (recorded != state.recordedTouches.end()) {
+            *recorded = point;
+        } else {
+            state.recordedTouches.push_back(point);
+        }
+        state.touchesBegun.push_back(point);
+        state.touchUsed = true;
+        ++state.anyCount;
+        break;
+    }
+    case InputEvent::Kind::TouchMove: {
+        // Moves are recorded once a frame, by recordTouches, with the finger's last position.
+        const auto touch = findTouch(state.touches, event.touch);
+        if (touch != state.touches.end()) {
+            touch->x = event.code;
+            touch->y = event.y;
+        }
+        return;
+    }
+    case InputEvent::Kind::TouchUp: {
+        const auto touch = findTouch(state.touches, event.touch);
+        if (touch == state.touches.end()) {
+            return;
+        }
+        state.touches.erase(touch);
+        const auto recorded = findTouch(state.recordedTouches, event.touch);
+        if (recorded != state.recordedTouches.end()) {
+            state.recordedTouches.erase(recorded);
+        }
+        break;
+    }
+    case InputEvent::Kind::View:
+        if (event.code == state.view.left && event.y == state.view.top && event.right == state.view.right
+            && event.bottom == state.view.bottom) {
+            return;
+        }
+        state.view = ViewArea{event.code, event.y, event.right, event.bottom};
+        break;
     }
     recorder.record(event);
+}
+
+// Each finger that moved during the frame is recorded once, at its last position.
+void recordTouches(long frame)
+{
+    for (TouchPoint& recorded : state.recordedTouches) {
+        const auto touch = findTouch(state.touches, recorded.touch);
+        if (touch == state.touches.end() || (touch->x == recorded.x && touch->y == recorded.y)) {
+            continue;
+        }
+        recorded = *touch;
+        InputEvent move;
+        move.frame = frame;
+        move.kind = InputEvent::Kind::TouchMove;
+        move.touch = touch->touch;
+        move.code = touch->x;
+        move.y = touch->y;
+        recorder.record(move);
+    }
 }
 
 void recordPointer(long frame)
@@ -224,6 +322,35 @@ void setWindowMinimised(bool minimised, long frame)
     applyWindowState(frame);
 }
 
+void applyTouch(InputEvent::Kind kind, long long finger, int x, int y, long frame)
+{
+    auto slot = std::find(state.fingers.begin(), state.fingers.end(), finger);
+    if (kind == InputEvent::Kind::TouchDown && slot == state.fingers.end()) {
+        slot = std::find(state.fingers.begin(), state.fingers.end(), -1);
+    }
+    if (slot == state.fingers.end()) {
+        return;
+    }
+    *slot = kind == InputEvent::Kind::TouchUp ? -1 : finger;
+    InputEvent event;
+    event.kind = kind;
+    event.touch = static_cast<int>(slot - state.fingers.begin());
+    event.code = x;
+    event.y = y;
+    apply(event, frame);
+}
+
+void setWindowView(int left, int top, int right, int bottom, long frame)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::View;
+    event.code = std::min(left, 0);
+    event.y = std::min(top, 0);
+    event.right = std::max(right, logicalWidth);
+    event.bottom = std::max(bottom, logicalHeight);
+    apply(event, frame);
+}
+
 void padTransition(int button, bool down, long frame)
 {
     InputEvent event;
@@ -249,6 +376,7 @@ void pumpEvents(long frame)
         }
     }
     recordPointer(frame);
+    recordTouches(frame);
     // A run limited to a number of frames ends as a closed window does, once.
     const long limit = platformOptions().frames;
     if (limit > 0 && frame > limit && !state.frameLimitReached) {
@@ -336,7 +464,9 @@ bool isKeyDown(int key)
 
 bool isButtonDown(int button)
 {
-    return validButton(button) && (state.buttonHeld[button] || (button == 1 && state.pointerButtonFromPad));
+    return validButton(button)
+           && (state.buttonHeld[button]
+               || (button == 1 && (state.pointerButtonFromPad || state.pointerButtonFromTouch)));
 }
 
 int padPresses(int button)
@@ -374,11 +504,41 @@ void holdPointerButton(bool held)
     state.pointerButtonFromPad = held;
 }
 
+void touchPointerButton(bool held)
+{
+    if (held && !state.pointerButtonFromTouch) {
+        ++state.buttonCount[1];
+    }
+    state.pointerButtonFromTouch = held;
+}
+
 void pressKeyFromPad(int key)
 {
     if (validKey(key)) {
         ++state.keyCount[key];
     }
+}
+
+const std::vector<TouchPoint>& touchPoints()
+{
+    return state.touches;
+}
+
+std::vector<TouchPoint> touchesBegun()
+{
+    std::vector<TouchPoint> begun;
+    begun.swap(state.touchesBegun);
+    return begun;
+}
+
+bool touchUsed()
+{
+    return state.touchUsed;
+}
+
+ViewArea viewArea()
+{
+    return state.view;
 }
 
 bool replayRunning()
@@ -432,5 +592,8 @@ void clearInput()
     state.padHeld.fill(0);
     state.padCount.fill(0);
     state.pointerButtonFromPad = false;
+    state.pointerButtonFromTouch = false;
     state.typed.clear();
+    // Fingers stay on the screen; only what they began before is forgotten.
+    state.touchesBegun.clear();
 }

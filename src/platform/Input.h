@@ -1,7 +1,8 @@
-// Polled keyboard, mouse and gamepads. Key codes are the desktop's virtual-key codes.
+// Polled keyboard, mouse, gamepads and touch screen. Key codes are the desktop's virtual-key codes.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Key {
 constexpr int Backspace = 8;
@@ -72,11 +73,42 @@ void rumblePads(float strength, int millis);
 // The pad's stand-in for the left mouse button on menu screens: holding it holds button 1, and each new
 // hold counts as a click. Derived by the game from recorded pad input, so it is not recorded itself.
 void holdPointerButton(bool held);
+// A finger standing in for the left mouse button: the same as holdPointerButton, kept apart from the pad's.
+// Derived by the game from recorded touches, so it is not recorded itself.
+void touchPointerButton(bool held);
 // Counts one press of a key without holding it (a pad button standing in for a key on menu screens).
 // Not recorded, for the same reason.
 void pressKeyFromPad(int key);
 // Puts the pointer at (x, y) in the logical picture, as a mouse move would.
 void movePointer(int x, int y);
+
+// Touch: fingers on the screen, numbered from 0 while they touch, in the logical picture's coordinates
+// (beyond 0..799 and 0..599 where they touch the bars beside or above the picture). A touch is not a click:
+// the game decides what each finger does.
+struct TouchPoint {
+    int touch = 0;
+    int x = 0;
+    int y = 0;
+};
+// The fingers on the screen now.
+const std::vector<TouchPoint>& touchPoints();
+// Fingers put down since the previous query, where they first touched (a quick tap may be over already);
+// the query empties the list.
+std::vector<TouchPoint> touchesBegun();
+// The screen has been touched in this run.
+bool touchUsed();
+// The window's extent in the logical picture's coordinates: 0, 0, 800, 600 when the picture fills it,
+// wider or taller where bars lie beside or above it. Recorded, so a replay lays out as the run it replays.
+struct ViewArea {
+    int left = 0;
+    int top = 0;
+    int right = 800;
+    int bottom = 600;
+};
+ViewArea viewArea();
+// The game wants text typed (a text box has the focus): where the device has a keyboard of its own on the
+// screen (a phone), the next tap brings it up; false lets it go.
+void wantTextInput(bool wanted);
 
 // Game settings a recording carries, as "option NAME VALUE" lines after its header: written into the
 // recording being made (before its first event), read back from the replay being played.

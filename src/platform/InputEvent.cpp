@@ -120,7 +120,7 @@ struct EventWord {
     InputEvent::Kind kind;
 };
 
-constexpr std::array<EventWord, 10> eventWords{{
+constexpr std::array<EventWord, 14> eventWords{{
     {"keydown", InputEvent::Kind::KeyDown},
     {"keyup", InputEvent::Kind::KeyUp},
     {"repeat", InputEvent::Kind::Repeat},
@@ -131,6 +131,10 @@ constexpr std::array<EventWord, 10> eventWords{{
     {"close", InputEvent::Kind::Close},
     {"paddown", InputEvent::Kind::PadDown},
     {"padup", InputEvent::Kind::PadUp},
+    {"touchdown", InputEvent::Kind::TouchDown},
+    {"touchmove", InputEvent::Kind::TouchMove},
+    {"touchup", InputEvent::Kind::TouchUp},
+    {"view", InputEvent::Kind::View},
 }};
 
 std::string_view wordOf(InputEvent::Kind kind)
@@ -237,6 +241,16 @@ std::string formatInputEvent(const InputEvent& event)
     case InputEvent::Kind::PadDown:
     case InputEvent::Kind::PadUp:
         line += std::string(wordOf(event.kind)) + " " + padButtonName(event.code);
+        break;
+    case InputEvent::Kind::TouchDown:
+    case InputEvent::Kind::TouchMove:
+    case InputEvent::Kind::TouchUp:
+        line += std::string(wordOf(event.kind)) + " " + std::to_string(event.touch) + " " + std::to_string(event.code)
+                + " " + std::to_string(event.y);
+        break;
+    case InputEvent::Kind::View:
+        line += "view " + std::to_string(event.code) + " " + std::to_string(event.y) + " " + std::to_string(event.right)
+                + " " + std::to_string(event.bottom);
         break;
     }
     return line;
@@ -352,6 +366,37 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
     if (word == "close") {
         event.kind = InputEvent::Kind::Close;
         return expectArguments(0, "close");
+    }
+    if (word == "touchdown" || word == "touchmove" || word == "touchup") {
+        event.kind = word == "touchdown"   ? InputEvent::Kind::TouchDown
+                     : word == "touchmove" ? InputEvent::Kind::TouchMove
+                                           : InputEvent::Kind::TouchUp;
+        if (!expectArguments(3, "touchdown|touchmove|touchup N X Y")) {
+            return false;
+        }
+        if (!parseNumber(words[2], event.touch) || event.touch < 0 || event.touch >= InputEvent::mostTouches) {
+            why = "the touch \"" + std::string(words[2]) + "\" is not a whole number from 0 to "
+                  + std::to_string(InputEvent::mostTouches - 1);
+            return false;
+        }
+        if (!parseNumber(words[3], event.code) || !parseNumber(words[4], event.y)) {
+            why = std::string(word) + " needs two whole numbers X Y after the touch";
+            return false;
+        }
+        return true;
+    }
+    if (word == "view") {
+        event.kind = InputEvent::Kind::View;
+        if (!expectArguments(4, "view LEFT TOP RIGHT BOTTOM")) {
+            return false;
+        }
+        if (!parseNumber(words[2], event.code) || !parseNumber(words[3], event.y) || !parseNumber(words[4], event.right)
+            || !parseNumber(words[5], event.bottom) || event.code > 0 || event.y > 0
+            || event.right < InputEvent::pictureWidth || event.bottom < InputEvent::pictureHeight) {
+            why = "view needs four whole numbers LEFT TOP RIGHT BOTTOM around the picture (0 0 800 600 or more)";
+            return false;
+        }
+        return true;
     }
     why = "unknown event \"" + std::string(word) + "\"";
     return false;

@@ -12,18 +12,34 @@ constexpr const char* enDashUtf8 = "\xE2\x80\x93";
 struct InputEvent {
     // Repeat: a held key repeats; only Backspace types anything when it does.
     enum class Kind {
-        KeyDown, KeyUp, Repeat, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close, PadDown, PadUp
+        KeyDown, KeyUp, Repeat, Move, ButtonDown, ButtonUp, Text, FocusLost, FocusGained, Close, PadDown, PadUp,
+        // A finger touched the screen, moved or was lifted (its number stays the same meanwhile).
+        TouchDown, TouchMove, TouchUp,
+        // The window's extent in the logical picture changed (bars beside or above the picture).
+        View
     };
+
+    // Fingers followed at once: the back ends number the fingers on the screen from 0 up.
+    static constexpr int mostTouches = 10;
+    // The logical picture a view lies around.
+    static constexpr int pictureWidth = 800;
+    static constexpr int pictureHeight = 600;
 
     // The frame whose input this is.
     long frame = 0;
     Kind kind = Kind::KeyDown;
-    // Virtual-key code (keys), button number (buttons and pad buttons) or logical x (move).
+    // Virtual-key code (keys), button number (buttons and pad buttons) or logical x (move, touches), the
+    // window's left edge (view).
     int code = 0;
-    // Logical y (move).
+    // Logical y (move, touches), the window's top edge (view).
     int y = 0;
     // Printable ASCII characters and the en dash, code 150 (text).
     std::string text;
+    // The finger's number (touches).
+    int touch = 0;
+    // The window's right and bottom edges (view).
+    int right = 0;
+    int bottom = 0;
 };
 
 // The event as one line of the file format, without the line end.

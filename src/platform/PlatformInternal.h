@@ -7,9 +7,8 @@
 
 #include "platform/Backend.h"
 #include "platform/FramePlanner.h"
+#include "platform/InputEvent.h"
 #include "platform/Platform.h"
-
-struct InputEvent;
 
 // DisplayShared.cpp: maps a window pixel to the logical picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
@@ -37,6 +36,12 @@ void pumpEvents(long frame);
 // and visibility changed.
 void applyInput(const InputEvent& event, long frame);
 bool inputReplaying();
+// Input.cpp, for the back ends' touch events: the finger the window system knows as `finger` touched,
+// moved (kind TouchDown, TouchMove or TouchUp) at that logical position; it is given the lowest free
+// touch number while it touches (fingers beyond the tenth are ignored).
+void applyTouch(InputEvent::Kind kind, long long finger, int x, int y, long frame);
+// Input.cpp, for the back ends: the window's extent in the logical picture, applied when it changed.
+void setWindowView(int left, int top, int right, int bottom, long frame);
 void setWindowFocus(bool focused, long frame);
 void setWindowMinimised(bool minimised, long frame);
 // Input.cpp: window state as last pumped (always active in a headless run).
@@ -51,7 +56,6 @@ void resetInput();
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
 bool openRecording(const std::string& path, uint32_t clockStart, std::string& error);
 void finishRecording();
-
 
 // Clock.cpp: the real millisecond clock, whatever the run mode; the virtual clock's start and step.
 uint32_t realMillis();

@@ -33,6 +33,8 @@ public:
     ~Renderer();
 
     FramePresenter& presenter() { return presenter_; }
+    // Drawing goes over the window instead of into the picture (see FramePresenter::drawOverWindow).
+    void drawOverWindow(bool on) { presenter_.drawOverWindow(on); }
     GlDevice& device() { return device_; }
 
     // Starts or continues a batch for this texture and blend. With texelExact the quads that follow put

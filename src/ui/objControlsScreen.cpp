@@ -4,6 +4,7 @@
 #include "core/objControls.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
@@ -26,8 +27,8 @@ std::shared_ptr<objControlsScreen> objControlsScreen::newScreen()
 {
     auto screen = std::make_shared<objControlsScreen>();
     objScreens* const self = screen.get();
-    screen->elementList.append(objUI_button::newButton(self, 450, 520, 0, 0, imgButton, okId, "     OK"));
-    screen->elementList.append(objUI_button::newButton(self, 250, 520, 0, 0, imgButton, defaultsId, "  Defaults"));
+    screen->elementList.append(objUI_button::newButton(self, 450, 520, 0, 0, imgButton, okId, N_("     OK")));
+    screen->elementList.append(objUI_button::newButton(self, 250, 520, 0, 0, imgButton, defaultsId, N_("  Defaults")));
     // Each row is a click target without a picture; the screen draws the rows itself.
     for (int row = 0; row < objControls::actionCount; ++row) {
         auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight, Sprite(), rowId + row, "");
@@ -57,7 +58,7 @@ void objControlsScreen::update()
     }
     if (escape) {
         waitingFor = -1;
-        notice = "Nothing changed.";
+        notice = _("Nothing changed.");
         noticeIsError = false;
         return;
     }
@@ -78,9 +79,9 @@ void objControlsScreen::takeKey(int key)
     const auto action = static_cast<Action>(waitingFor);
     waitingFor = -1;
     const int swapped = controls.bind(action, key);
-    std::string what = std::string(objControls::info(action).label) + ": " + objControls::keyLabel(key);
+    std::string what = std::string(_(objControls::info(action).label)) + ": " + objControls::keyLabel(key);
     if (swapped >= 0) {
-        what += ", " + std::string(objControls::info(swapped).label) + ": " +
+        what += ", " + std::string(_(objControls::info(swapped).label)) + ": " +
                 objControls::keyLabel(controls.keys[static_cast<std::size_t>(swapped)]);
     }
     keep(what + ".");
@@ -90,7 +91,7 @@ void objControlsScreen::takeKey(int key)
 void objControlsScreen::keep(const std::string& what)
 {
     noticeIsError = !controls.save();
-    notice = noticeIsError ? "controls.ini could not be written; the keys hold until you quit." : what;
+    notice = noticeIsError ? _("controls.ini could not be written; the keys hold until you quit.") : what;
 }
 
 void objControlsScreen::render()
@@ -100,11 +101,11 @@ void objControlsScreen::render()
     setDrawAlpha(1.0f);
     setDrawColor(215, 215, 215);
     setFont(fontTitle);
-    drawString("Controls", 227.0f, 39.0f);
+    drawString(_("Controls"), 227.0f, 39.0f);
     setFont(fontLabel);
-    drawString("Action", static_cast<float>(tableLeft + 10), 78.0f);
-    drawString("Key", static_cast<float>(keyColumn), 78.0f);
-    drawString("Gamepad", static_cast<float>(padColumn), 78.0f);
+    drawString(_("Action"), static_cast<float>(tableLeft + 10), 78.0f);
+    drawString(_("Key"), static_cast<float>(keyColumn), 78.0f);
+    drawString(_("Gamepad"), static_cast<float>(padColumn), 78.0f);
     setFont(fontMain);
     for (int row = 0; row < objControls::actionCount; ++row) {
         const float top = static_cast<float>(rowTop(row));
@@ -115,10 +116,10 @@ void objControlsScreen::render()
             setDrawAlpha(1.0f);
         }
         setDrawColor(255, 255, 255);
-        drawString(objControls::info(row).label, static_cast<float>(tableLeft + 10), top + 4.0f);
+        drawString(_(objControls::info(row).label), static_cast<float>(tableLeft + 10), top + 4.0f);
         if (row == waitingFor) {
             setDrawColor(255, 255, 0);
-            drawString("press a key", static_cast<float>(keyColumn), top + 4.0f);
+            drawString(_("press a key"), static_cast<float>(keyColumn), top + 4.0f);
         } else {
             drawString(objControls::keyLabel(controls.keys[static_cast<std::size_t>(row)]), static_cast<float>(keyColumn),
                        top + 4.0f);
@@ -132,7 +133,7 @@ void objControlsScreen::render()
     } else {
         setDrawColor(255, 255, 0);
     }
-    const std::string hint = waitingFor >= 0 ? "Press the new key, or Escape to keep the old one." : notice;
+    const std::string hint = waitingFor >= 0 ? _("Press the new key, or Escape to keep the old one.") : notice;
     drawString(hint, static_cast<float>(tableLeft + 10), 492.0f);
     setFont(fontMain);
     setDrawColor(255, 255, 255);
@@ -148,7 +149,7 @@ void objControlsScreen::event(int id)
     } else if (id == defaultsId) {
         waitingFor = -1;
         controls.restoreDefaults();
-        keep("The original keys are back.");
+        keep(_("The original keys are back."));
     } else if (id >= rowId && id < rowId + objControls::actionCount) {
         waitingFor = id - rowId;
     }
@@ -171,7 +172,7 @@ void objControlsScreen::switchIn()
     settingsBackground = loadLaterSprite("space2.jpg");
     waitingFor = -1;
     hoverRow = -1;
-    notice = "Click an action, then press its new key.";
+    notice = _("Click an action, then press its new key.");
     noticeIsError = false;
 }
 

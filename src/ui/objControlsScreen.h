@@ -41,6 +41,8 @@ public:
     void switchOut() override;
     void saveData(SaveGame& save) override;
     void loadData(const SaveGame& save) override;
+    // Every key may be the one chosen for an action.
+    bool takesKeys() const override { return true; }
 
 private:
     void takeKey(int key);

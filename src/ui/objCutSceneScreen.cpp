@@ -7,6 +7,7 @@
 #include "core/objGame.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
 
@@ -16,8 +17,8 @@ std::shared_ptr<objUI_button> helpButton;
 
 namespace {
 
-const char* const startText = "    Start";
-const char* const returnText = "   Return";
+const char* const startText = N_("    Start");
+const char* const returnText = N_("   Return");
 // The music that plays fades out over about 100 frames while a level is introduced.
 constexpr float briefingFadeStep = 0.005f;
 
@@ -28,7 +29,7 @@ std::shared_ptr<objCutSceneScreen> objCutSceneScreen::newScreen()
     auto screen = std::make_shared<objCutSceneScreen>();
     objScreens* const self = screen.get();
     startButton = objUI_button::newButton(self, 170, 542, 0, 0, imgButton, startId, startText);
-    helpButton = objUI_button::newButton(self, 3, 542, 0, 0, imgButton, helpId, "    Help");
+    helpButton = objUI_button::newButton(self, 3, 542, 0, 0, imgButton, helpId, N_("    Help"));
     screen->elementList.append(startButton);
     screen->elementList.append(helpButton);
     return screen;

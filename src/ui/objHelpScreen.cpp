@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
 
@@ -12,7 +13,7 @@ std::shared_ptr<objHelpScreen> objHelpScreen::newScreen()
 {
     auto screen = std::make_shared<objHelpScreen>();
     screen->elementList.append(
-        objUI_button::newButton(screen.get(), 550, 553, 0, 0, imgButton, returnId, "    Return"));
+        objUI_button::newButton(screen.get(), 550, 553, 0, 0, imgButton, returnId, N_("    Return")));
     return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "core/MainLoop.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
+#include "platform/Translate.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
 
@@ -23,12 +24,15 @@ std::shared_ptr<objIntroScreen> objIntroScreen::newScreen()
     auto screen = std::make_shared<objIntroScreen>();
     objScreens* const self = screen.get();
     ElementList& list = screen->elementList;
-    list.append(objUI_button::newButton(self, 250, 375, 0, 0, imgButton, newGameId, "New Game"));
-    list.append(objUI_button::newButton(self, 250, 425, 0, 0, imgButton, loadGameId, "Load Game"));
-    list.append(objUI_button::newButton(self, 250, 475, 0, 0, imgButton, settingsId, "Settings"));
-    list.append(objUI_button::newButton(self, 250, 525, 0, 0, imgButton, exitId, "Exit"));
-    // The credits plaque is part of the title picture; the button over it is never drawn.
-    list.append(objUI_button::newButton(self, 494, 487, 127, 66, nullptr, creditsId, "Credits"));
+    list.append(objUI_button::newButton(self, 250, 375, 0, 0, imgButton, newGameId, N_("New Game")));
+    list.append(objUI_button::newButton(self, 250, 425, 0, 0, imgButton, loadGameId, N_("Load Game")));
+    list.append(objUI_button::newButton(self, 250, 475, 0, 0, imgButton, settingsId, N_("Settings")));
+    list.append(objUI_button::newButton(self, 250, 525, 0, 0, imgButton, exitId, N_("Exit")));
+    // The credits plaque is part of the title picture; the button over it is never drawn, but the keys and
+    // the pad stop at it as at the others.
+    const auto credits = objUI_button::newButton(self, 494, 487, 127, 66, nullptr, creditsId, "Credits");
+    credits->focusable = true;
+    list.append(credits);
     return screen;
 }
 

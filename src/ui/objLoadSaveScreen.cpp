@@ -6,11 +6,13 @@
 
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/FileNumbers.h"
 #include "core/SaveGame.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 #include "ui/TextUtils.h"
 #include "ui/objUI.h"
@@ -32,15 +34,6 @@ constexpr std::size_t maxListBytes = 64 * 1024;
 // About four seconds.
 constexpr int messageFrames = 240;
 
-std::string trimSpaces(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::shared_ptr<objLoadSaveScreen> objLoadSaveScreen::newScreen()
@@ -49,13 +42,14 @@ std::shared_ptr<objLoadSaveScreen> objLoadSaveScreen::newScreen()
     objScreens* const self = screen.get();
     ElementList& list = screen->elementList;
     // The buttons come before the list box, which takes every click they leave.
-    list.append(objUI_button::newButton(self, 242, 160, 0, 0, imgButton, saveId, "    Save"));
-    list.append(objUI_button::newButton(self, 442, 160, 0, 0, imgButton, loadId, "    Load"));
-    list.append(objUI_button::newButton(self, 42, 420, 0, 0, imgButton, helpId, "  Help"));
-    list.append(objUI_button::newButton(self, 42, 470, 0, 0, imgButton, cancelId, "  Cancel"));
-    list.append(objUI_button::newButton(self, 42, 520, 0, 0, imgButton, quitId, "     Quit"));
+    list.append(objUI_button::newButton(self, 242, 160, 0, 0, imgButton, saveId, N_("    Save")));
+    list.append(objUI_button::newButton(self, 442, 160, 0, 0, imgButton, loadId, N_("    Load")));
+    list.append(objUI_button::newButton(self, 42, 420, 0, 0, imgButton, helpId, N_("  Help")));
+    list.append(objUI_button::newButton(self, 42, 470, 0, 0, imgButton, cancelId, N_("  Cancel")));
+    list.append(objUI_button::newButton(self, 42, 520, 0, 0, imgButton, quitId, N_("     Quit")));
     screen->textBox = objUI_TextBox::createNew(self, 230, 105, imgTextBox);
     screen->textBox->visibility = 0;
+    screen->textBox->id = nameId;
     list.append(screen->textBox);
     screen->listBox = objUI_ListBox::createNew(self, 230, 221, imgListBox, listId);
     list.append(screen->listBox);
@@ -71,7 +65,7 @@ void objLoadSaveScreen::update()
         --messageTimer;
     }
     if (keyPresses(Key::Escape) > 0) {
-        ui->switchScreen(previousScreen);
+        ui->switchScreen(returnScreen);
     }
 }
 
@@ -82,7 +76,7 @@ void objLoadSaveScreen::render()
     setDrawAlpha(1.0f);
     setFont(fontTitle);
     setDrawColor(215, 215, 215);
-    drawString("Load/Save", 227.0f, 39.0f);
+    drawString(_("Load/Save"), 227.0f, 39.0f);
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     if (visibility != 0) {
@@ -90,7 +84,11 @@ void objLoadSaveScreen::render()
     }
     if (messageTimer > 0) {
         setDrawColor(255, 120, 90);
+        if (stringWidth(message) > 560) {
+            setFont(fontSmall);
+        }
         drawString(message, 230.0f, 80.0f);
+        setFont(fontMain);
         setDrawColor(255, 255, 255);
     }
 }
@@ -111,17 +109,23 @@ void objLoadSaveScreen::event(int id)
     case loadId:
         loadFromSlot();
         break;
+    case nameId:
+        if (firstFocus() == saveId) {
+            saveToSlot();
+        } else {
+            loadFromSlot();
+        }
+        break;
     case cancelId:
-        ui->switchScreen(previousScreen);
+        ui->switchScreen(returnScreen);
         break;
     case quitId:
         game->endGame();
         ui->switchScreen(ScreenId::Title);
         break;
     case helpId:
-        // Help from here returns to the game, not to this screen.
+        // Help's Return and Escape come back here.
         ui->switchScreen(ScreenId::Help);
-        previousScreen = ScreenId::Game;
         break;
     default:
         break;
@@ -136,6 +140,9 @@ void objLoadSaveScreen::event2(int id, uint8_t flag)
 
 void objLoadSaveScreen::switchIn()
 {
+    if (previousScreen != ScreenId::Help) {
+        returnScreen = previousScreen;
+    }
     textBox->visibility = 0;
     messageTimer = 0;
     if (fileListLoaded == 0 && !loadListFile()) {
@@ -257,13 +264,13 @@ void objLoadSaveScreen::saveToSlot()
     // A slot that cannot be written keeps its old game and its old name; the game goes on untouched.
     if (!game->saveGame(slotFile(slot))) {
         soundMan->playAudio(beepChannel, sndBuzz);
-        tell("Not saved: the save folder cannot be written");
+        tell(_("Not saved: the save folder cannot be written"));
         return;
     }
-    listBox->dataArray[static_cast<std::size_t>(slot)] = trimSpaces(textBox->value);
+    listBox->dataArray[static_cast<std::size_t>(slot)] = std::string(trimBlanks(textBox->value));
     if (!saveListFile()) {
         soundMan->playAudio(beepChannel, sndBuzz);
-        tell("Saved, but the slot names cannot be written");
+        tell(_("Saved, but the slot names cannot be written"));
         return;
     }
     ui->switchScreen(gameScreen);
@@ -277,7 +284,7 @@ void objLoadSaveScreen::loadFromSlot()
     }
     if (!game->loadGame(slotFile(listBox->index))) {
         soundMan->playAudio(beepChannel, sndBuzz);
-        tell("This slot holds no game that can be loaded");
+        tell(_("This slot holds no game that can be loaded"));
         return;
     }
     menGoalMet = 0;
@@ -293,7 +300,7 @@ void objLoadSaveScreen::showUnreadableList()
 {
     // Blank rows: the slots may hold games whose names are unknown, so none is shown as empty.
     listBox->setList(std::vector<std::string>(objUI_ListBox::entryCount, std::string()));
-    tell("The slot names cannot be read: left as they are");
+    tell(_("The slot names cannot be read: left as they are"));
     std::fprintf(stderr, "ovix: the slot list \"%s\" cannot be read; it is left as it is\n",
                  (getSavePath() + listFileName).c_str());
 }
@@ -306,5 +313,14 @@ void objLoadSaveScreen::tell(const std::string& text)
 
 int objLoadSaveScreen::firstFocus() const
 {
-    return gameState == objGame::normal ? 1 : 2;
+    return gameState == objGame::normal ? saveId : loadId;
+}
+
+int objLoadSaveScreen::focusNeighbour(int id, int key) const
+{
+    // Down from the name box and Up from the list's top row lead to the button of the visit.
+    if ((id == nameId && key == Key::Down) || (id == listId && key == Key::Up)) {
+        return firstFocus();
+    }
+    return 0;
 }

@@ -1,5 +1,6 @@
 // Screen 5, the save slots: the slot list, the name box above it, and Save, Load, Help, Cancel and Quit.
-// Picking a slot opens its name for editing; Cancel and Escape go back to the screen shown before.
+// Picking a slot opens its name for editing; Return in the name box saves (in play) or loads (from the
+// title); Cancel and Escape go back to the screen this one was opened from.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     static constexpr int listId = 4;
     static constexpr int quitId = 5;
     static constexpr int helpId = 6;
+    static constexpr int nameId = 7;
 
     ElementList elementList;
     // The name editor; visible once a slot has been picked since the screen was entered.
@@ -34,6 +36,9 @@ public:
     // The list file is there but could not be read (no permission, an I/O error): it is left untouched,
     // and the names are not written over it, until a later visit reads it.
     bool listUnreadable = false;
+    // Where Cancel and Escape lead: the screen this one was opened from (Help, opened from here, leads
+    // back here and is not one).
+    int returnScreen = 0;
     // A short word to the player when a slot could not be written or read, and the frames it stays.
     std::string message;
     int messageTimer = 0;
@@ -48,8 +53,12 @@ public:
     void switchOut() override;
     void saveData(SaveGame& save) override;
     void loadData(const SaveGame& save) override;
-    // Save during play, Load from the title.
+    // Save during play, Load from the title; Down from the name box and Up from the list's top row lead
+    // there too, and Return in the name box presses it.
     int firstFocus() const override;
+    int focusNeighbour(int id, int key) const override;
+    // Names are typed here.
+    bool takesKeys() const override { return true; }
 
     // Twelve empty slots, shown and written to the list file.
     virtual void newListFile();

@@ -1,8 +1,11 @@
 #include "ui/objMessagePanel.h"
 
+#include <algorithm>
+
 #include "core/Assets.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 
 std::shared_ptr<objUI_button> objMessagePanel::continueButton;
 
@@ -16,7 +19,7 @@ std::shared_ptr<objMessagePanel> objMessagePanel::createNew(objScreens* screen, 
     panel->height = height;
     panel->visibility = 0;
     continueButton = objUI_button::newButton(screen, x + 70, y + 50, 103, 40, imgButton, buttonId, "Button");
-    continueButton->text = "Continue";
+    continueButton->text = N_("Continue");
     return panel;
 }
 
@@ -35,5 +38,12 @@ void objMessagePanel::render()
     }
     drawSprite(imgPanel, static_cast<float>(x), static_cast<float>(y), 0);
     continueButton->render();
-    drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));
+    if (currentLanguage() == "en") {
+        drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));
+    } else {
+        // A translated message is centred on the panel (the English ones are placed with leading spaces).
+        const std::string text = msgText.substr(std::min(msgText.find_first_not_of(' '), msgText.size()));
+        drawString(text, static_cast<float>(x + (spriteWidth(imgPanel) - stringWidth(text)) / 2),
+                   static_cast<float>(y + 10));
+    }
 }

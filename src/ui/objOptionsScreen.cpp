@@ -7,6 +7,7 @@
 #include "core/objOptions.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
@@ -22,13 +23,20 @@ struct RowText {
     const char* about;
 };
 
-// In the order of the options.
-constexpr std::array<RowText, objOptions::count> rows{{
-    {"Screen shake", "How much meteor bursts shake the picture (reduced: a third)."},
-    {"Reduce flashing", "Blinking lights fade in and out; flashes stay faint."},
-    {"Retro engine", "Toggle: one press starts the engine, the next stops it."},
-    {"Radio subtitles", "The words of the radio calls, just above the bottom panel."},
+// In the order of the options, then the language.
+constexpr std::array<RowText, objOptionsScreen::rowCount> rows{{
+    {N_("Screen shake"), N_("How much meteor bursts shake the picture (reduced: a third).")},
+    {N_("Reduce flashing"), N_("Blinking lights fade in and out; flashes stay faint.")},
+    {N_("Retro engine"), N_("Toggle: one press starts the engine, the next stops it.")},
+    {N_("Radio subtitles"), N_("The words of the radio calls, just above the bottom panel.")},
+    {N_("Language"), N_("System: the language your computer or browser prefers.")},
 }};
+
+// The options' values as the page shows them, for the catalogs.
+[[maybe_unused]] constexpr const char* shownValues[] = {N_("Full"), N_("Reduced"), N_("Off"), N_("On"), N_("Hold"),
+                                                        N_("Toggle"), N_("System")};
+
+constexpr int languageRow = objOptions::count;
 
 int rowTop(int row)
 {
@@ -37,9 +45,14 @@ int rowTop(int row)
 
 std::string shownValue(int row)
 {
+    if (row == languageRow) {
+        // Each language by its own name, so a player who cannot read the page still finds theirs.
+        const std::string& choice = gameOptions.language;
+        return "< " + (choice == "system" ? std::string(_("System")) : languageName(choice)) + " >";
+    }
     std::string text = gameOptions.value(row);
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return "< " + text + " >";
+    return "< " + translate(text) + " >";
 }
 
 }  // namespace
@@ -48,9 +61,9 @@ std::shared_ptr<objOptionsScreen> objOptionsScreen::newScreen()
 {
     auto screen = std::make_shared<objOptionsScreen>();
     objScreens* const self = screen.get();
-    screen->elementList.append(objUI_button::newButton(self, 350, 520, 0, 0, imgButton, okId, "     OK"));
+    screen->elementList.append(objUI_button::newButton(self, 350, 520, 0, 0, imgButton, okId, N_("     OK")));
     // Each row is a click target without a picture; the screen draws the rows itself.
-    for (int row = 0; row < objOptions::count; ++row) {
+    for (int row = 0; row < rowCount; ++row) {
         auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight - 10, Sprite(),
                                               rowId + row, "");
         target->focusable = true;
@@ -81,8 +94,8 @@ void objOptionsScreen::render()
     setDrawAlpha(1.0f);
     setDrawColor(215, 215, 215);
     setFont(fontTitle);
-    drawString("Options", 227.0f, 39.0f);
-    for (int row = 0; row < objOptions::count; ++row) {
+    drawString(_("Options"), 227.0f, 39.0f);
+    for (int row = 0; row < rowCount; ++row) {
         const auto top = static_cast<float>(rowTop(row));
         if (row == hoverRow) {
             setDrawColor(60, 90, 140);
@@ -94,12 +107,12 @@ void objOptionsScreen::render()
         const RowText& text = rows[static_cast<std::size_t>(row)];
         setFont(fontLabel);
         setDrawColor(255, 255, 255);
-        drawString(text.label, static_cast<float>(tableLeft + 10), top + 8.0f);
+        drawString(_(text.label), static_cast<float>(tableLeft + 10), top + 8.0f);
         setDrawColor(255, 255, 0);
         drawString(shownValue(row), static_cast<float>(valueColumn), top + 8.0f);
         setFont(fontSmall);
         setDrawColor(200, 200, 200);
-        drawString(text.about, static_cast<float>(tableLeft + 10), top + 38.0f);
+        drawString(_(text.about), static_cast<float>(tableLeft + 10), top + 38.0f);
     }
     setFont(fontSmall);
     setDrawColor(255, 90, 70);
@@ -113,22 +126,26 @@ void objOptionsScreen::render()
 
 void objOptionsScreen::change(int row, int step)
 {
-    gameOptions.cycle(row, step);
-    notice = gameOptions.save() ? "" : "options.ini could not be written; the options hold until you quit.";
+    if (row == languageRow) {
+        gameOptions.cycleLanguage(step);
+    } else {
+        gameOptions.cycle(row, step);
+    }
+    notice = gameOptions.save() ? "" : _("options.ini could not be written; the options hold until you quit.");
 }
 
 void objOptionsScreen::event(int id)
 {
     if (id == okId) {
         ui->switchScreen(ScreenId::Settings);
-    } else if (id >= rowId && id < rowId + objOptions::count) {
+    } else if (id >= rowId && id < rowId + rowCount) {
         change(id - rowId, 1);
     }
 }
 
 bool objOptionsScreen::focusKey(int id, int key)
 {
-    if (id < rowId || id >= rowId + objOptions::count || (key != Key::Left && key != Key::Right)) {
+    if (id < rowId || id >= rowId + rowCount || (key != Key::Left && key != Key::Right)) {
         return false;
     }
     change(id - rowId, key == Key::Right ? 1 : -1);
@@ -137,7 +154,7 @@ bool objOptionsScreen::focusKey(int id, int key)
 
 void objOptionsScreen::event2(int id, uint8_t flag)
 {
-    if (id < rowId || id >= rowId + objOptions::count) {
+    if (id < rowId || id >= rowId + rowCount) {
         return;
     }
     if (flag != 0) {

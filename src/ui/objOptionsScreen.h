@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/objOptions.h"
 #include "ui/objScreens.h"
 #include "ui/objUIbase.h"
 
@@ -15,8 +16,10 @@ public:
     static constexpr int okId = 1;
     // Row i reports rowId + i.
     static constexpr int rowId = 10;
-    static constexpr int firstRowY = 110;
-    static constexpr int rowHeight = 80;
+    static constexpr int firstRowY = 96;
+    static constexpr int rowHeight = 76;
+    // A row for each option, then the language's.
+    static constexpr int rowCount = objOptions::count + 1;
 
     ElementList elementList;
     // The row under the pointer, or -1.

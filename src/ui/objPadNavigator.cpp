@@ -141,12 +141,22 @@ std::shared_ptr<objUIbase> objPadNavigator::focused() const
 }
 
 // A screen just shown starts on the element it names, or its first; shown at once while the keys are in use.
-void objPadNavigator::startScreen()
+void objPadNavigator::startScreen(bool back)
 {
     chosenFor = menuState();
     focus.reset();
     const std::vector<std::shared_ptr<objUIbase>> elements = candidates();
     if (elements.empty()) {
+        return;
+    }
+    // Back from the screen this one opened: the focus is where it was.
+    if (const auto element = leftAt[static_cast<std::size_t>(currentScreen)].lock();
+        back && element && std::find(elements.begin(), elements.end(), element) != elements.end()) {
+        if (inUse) {
+            show(element);
+        } else {
+            focus = element;
+        }
         return;
     }
     const int wanted = screens[static_cast<std::size_t>(currentScreen)]->firstFocus();
@@ -186,7 +196,17 @@ void objPadNavigator::arrow(int key, int dx, int dy)
         show(element);
         return;
     }
-    if (const std::shared_ptr<objUIbase> next = nextInDirection(candidates(), *element, dx, dy)) {
+    const std::vector<std::shared_ptr<objUIbase>> elements = candidates();
+    // The screen may name the element an arrow leads to; otherwise the nearest in its direction.
+    if (const int wanted = screens[static_cast<std::size_t>(currentScreen)]->focusNeighbour(element->id, key); wanted != 0) {
+        const auto named = std::find_if(elements.begin(), elements.end(),
+                                        [wanted](const std::shared_ptr<objUIbase>& other) { return other->id == wanted; });
+        if (named != elements.end()) {
+            show(*named);
+            return;
+        }
+    }
+    if (const std::shared_ptr<objUIbase> next = nextInDirection(elements, *element, dx, dy)) {
         show(next);
     }
 }
@@ -232,12 +252,25 @@ void objPadNavigator::update()
         }
         wasMenus = true;
     }
-    if (chosenFor != menuState()) {
-        startScreen();
-    }
-    // The mouse took over: the frame goes until the keys are used again.
+    // The mouse took over: the frame goes until the keys are used again. Seen before a new screen picks its
+    // focus, so a click made as the screen appears lands where the mouse is, not on that focus.
     if (inUse && (pointerX() != placedX || pointerY() != placedY)) {
         inUse = false;
+    }
+    if (chosenFor != menuState()) {
+        // The screen shown before (the game's when the menus were away), unless only the panel changed.
+        const int before = chosenFor >= 0 ? chosenFor / 2 : ScreenId::Game;
+        bool back = false;
+        if (before != currentScreen) {
+            if (chosenFor >= 0) {
+                leftAt[static_cast<std::size_t>(before)] = focus;
+            }
+            back = openedFrom[static_cast<std::size_t>(before)] == currentScreen;
+            if (!back) {
+                openedFrom[static_cast<std::size_t>(currentScreen)] = before;
+            }
+        }
+        startScreen(back);
     }
     if (padPresses(Pad::B) > 0) {
         pressKeyFromPad(Key::Escape);

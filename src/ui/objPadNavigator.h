@@ -6,12 +6,16 @@
 // moves the pointer itself (the platform does that). During play the keys and the pad fly the pod
 // instead; the message panel that ends a level is a menu again.
 //
-// Each screen starts with the focus on the element it names (New Game, Start, Continue, ...); the frame
-// shows only once the keyboard or a pad has been used for the menus, and goes when the mouse moves.
+// Each screen starts with the focus on the element it names (New Game, Start, Continue, ...), except a
+// screen the player comes back to from the one it opened (Settings from Options, the title from Load
+// Game): there the focus is back on the element that opened it. The frame shows only once the keyboard or
+// a pad has been used for the menus, and goes when the mouse moves; the first arrow press only shows it.
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include "ui/objUI.h"
 #include "ui/objUIbase.h"
 
 class objPadNavigator {
@@ -39,8 +43,20 @@ private:
     int placedY = 0;
     // Menus were shown in the previous frame (the game starts on one).
     bool wasMenus = true;
+    // Where the focus was on each screen when the player left it, and the screen each was opened from
+    // (-1 for none yet); a screen the player comes back to keeps the screen it was opened from.
+    std::array<std::weak_ptr<objUIbase>, screenCount> leftAt{};
+    std::array<int, screenCount> openedFrom = filled(-1);
 
-    void startScreen();
+    static constexpr std::array<int, screenCount> filled(int value)
+    {
+        std::array<int, screenCount> values{};
+        values.fill(value);
+        return values;
+    }
+
+    // `back`: the player came back from a screen this one opened.
+    void startScreen(bool back);
     void show(const std::shared_ptr<objUIbase>& element);
     // An arrow key (or the d-pad's direction): the focused element's own use of it, else a move.
     void arrow(int key, int dx, int dy);

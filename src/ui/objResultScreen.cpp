@@ -6,11 +6,12 @@
 #include "ui/objIntroScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
+#include "platform/Translate.h"
 
 void objResultScreen::addButtons(int playAgainX, int playAgainY, int exitX, int exitY)
 {
-    elementList.append(objUI_button::newButton(this, playAgainX, playAgainY, 0, 0, imgButton, playAgainId, "Play Again"));
-    elementList.append(objUI_button::newButton(this, exitX, exitY, 0, 0, imgButton, exitId, "Exit"));
+    elementList.append(objUI_button::newButton(this, playAgainX, playAgainY, 0, 0, imgButton, playAgainId, N_("Play Again")));
+    elementList.append(objUI_button::newButton(this, exitX, exitY, 0, 0, imgButton, exitId, N_("Exit")));
 }
 
 void objResultScreen::update()

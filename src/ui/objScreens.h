@@ -36,4 +36,15 @@ public:
         (void)key;
         return false;
     }
+    // The id of the element an arrow key leads to from the focused element `id`; 0 for the nearest one in
+    // the arrow's direction.
+    virtual int focusNeighbour(int id, int key) const
+    {
+        (void)id;
+        (void)key;
+        return 0;
+    }
+    // The screen takes the keyboard's keys for itself (a name is typed, a key is chosen): the game's own
+    // keys (pause, full screen) do nothing while it is current.
+    virtual bool takesKeys() const { return false; }
 };

@@ -5,6 +5,7 @@
 #include "core/objGame.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objControlsScreen.h"
 #include "ui/objOptionsScreen.h"
 #include "ui/objSubtitle.h"
@@ -34,15 +35,15 @@ std::shared_ptr<objSettingsScreen> objSettingsScreen::newScreen()
 {
     auto screen = std::make_shared<objSettingsScreen>();
     objScreens* const self = screen.get();
-    screen->elementList.append(objUI_button::newButton(self, 350, 520, 77, 30, imgButton, okId, "     OK"));
+    screen->elementList.append(objUI_button::newButton(self, 350, 520, 77, 30, imgButton, okId, N_("     OK")));
     screen->musicVol = newVolumeSlider(self, 133, musicId);
     screen->sfxVol = newVolumeSlider(self, 252, sfxId);
     screen->voiceVol = newVolumeSlider(self, 361, voiceId);
     screen->elementList.append(screen->musicVol);
     screen->elementList.append(screen->sfxVol);
     screen->elementList.append(screen->voiceVol);
-    screen->elementList.append(objUI_button::newButton(self, 660, 247, 0, 0, imgButton, controlsId, "  Controls"));
-    screen->elementList.append(objUI_button::newButton(self, 660, 297, 0, 0, imgButton, optionsId, "   Options"));
+    screen->elementList.append(objUI_button::newButton(self, 660, 247, 0, 0, imgButton, controlsId, N_("  Controls")));
+    screen->elementList.append(objUI_button::newButton(self, 660, 297, 0, 0, imgButton, optionsId, N_("   Options")));
     return screen;
 }
 
@@ -69,11 +70,11 @@ void objSettingsScreen::render()
     setDrawAlpha(1.0f);
     setDrawColor(215, 215, 215);
     setFont(fontTitle);
-    drawString("Settings", 227.0f, 39.0f);
+    drawString(_("Settings"), 227.0f, 39.0f);
     setFont(fontLabel);
-    drawString("Music", 50.0f, 141.0f);
-    drawString("Effects", 50.0f, 254.0f);
-    drawString("Voice", 50.0f, 369.0f);
+    drawString(_("Music"), 50.0f, 141.0f);
+    drawString(_("Effects"), 50.0f, 254.0f);
+    drawString(_("Voice"), 50.0f, 369.0f);
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     if (visibility != 0) {

@@ -1,10 +1,13 @@
 #include "ui/objStationStatus.h"
 
+#include <string>
+
 #include "core/Assets.h"
 #include "core/objGame.h"
 #include "flight/objPod.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "supply/objMothership.h"
 
 namespace {
@@ -15,6 +18,10 @@ constexpr float fullSupply = 400.0f;
 constexpr float cargoX = 210.0f;
 constexpr float cargoY = 560.0f;
 constexpr int cargoFrame = 44;
+// The room of a supply's label before its bar, and where the tiny font's words sit to share the small
+// font's baseline.
+constexpr int labelRoom = 40;
+constexpr int tinyOffset = 4;
 
 std::shared_ptr<objBarGraph> supplyBar(int x, int y, int row, int r, int g, int b, float value)
 {
@@ -50,10 +57,19 @@ void objStationStatus::render()
     setDrawColor(255, 255, 255);
     setFont(fontSmall);
     const float left = static_cast<float>(x);
-    drawString("Air", left, static_cast<float>(y));
-    drawString("Water", left, static_cast<float>(y + 12));
-    drawString("Food", left, static_cast<float>(y + 24));
-    drawString("Shield", left, static_cast<float>(y + 36));
+    const std::string labels[] = {_("Air"), _("Water"), _("Food"), _("Shield")};
+    // A language whose words are wider than the room before the bars has all four drawn in the tiny font.
+    int offset = 0;
+    for (const std::string& label : labels) {
+        if (stringWidth(label) > labelRoom) {
+            setFont(fontTiny);
+            offset = tinyOffset;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        drawString(labels[i], left, static_cast<float>(y + 12 * i + offset));
+    }
+    setFont(fontSmall);
     // The bars write their numbers in the small font too.
     air->render();
     water->render();

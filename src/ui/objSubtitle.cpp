@@ -1,17 +1,19 @@
 #include "ui/objSubtitle.h"
 
+#include <algorithm>
+
 #include "audio/RadioLines.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objOptions.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 
 namespace {
 
 constexpr int voiceChannel = 10;
 // The room between the landing pad and the COMMS display.
-constexpr int widest = 430;
 constexpr int margin = 4;
 
 std::string clipWords;
@@ -28,7 +30,32 @@ std::string objSubtitle::shown()
     if (!gameOptions.subtitles || clipWords.empty() || !soundMan || !soundMan->isPlaying(voiceChannel)) {
         return "";
     }
-    return clipWords;
+    return translate(clipWords);
+}
+
+std::vector<std::string> objSubtitle::layout(const std::string& words)
+{
+    for (const Font* font : {&fontMain, &fontSmall}) {
+        setFont(*font);
+        if (stringWidth(words) <= widest) {
+            return {words};
+        }
+        // Two lines, broken at the blank that keeps the longer of them shortest.
+        std::size_t best = std::string::npos;
+        int bestWidth = 0;
+        for (std::size_t blank = words.find(' '); blank != std::string::npos; blank = words.find(' ', blank + 1)) {
+            const int longer = std::max(stringWidth(words.substr(0, blank)), stringWidth(words.substr(blank + 1)));
+            if (best == std::string::npos || longer < bestWidth) {
+                best = blank;
+                bestWidth = longer;
+            }
+        }
+        if (best != std::string::npos && bestWidth <= widest) {
+            return {words.substr(0, best), words.substr(best + 1)};
+        }
+    }
+    // Words no two lines of the smaller size hold are shown as they are, in it.
+    return {words};
 }
 
 void objSubtitle::render()
@@ -37,12 +64,13 @@ void objSubtitle::render()
     if (words.empty()) {
         return;
     }
-    setFont(fontSmall);
-    if (stringWidth(words) > widest) {
-        setFont(fontTiny);
+    const std::vector<std::string> lines = layout(words);
+    int width = 0;
+    for (const std::string& line : lines) {
+        width = std::max(width, stringWidth(line));
     }
-    const int width = stringWidth(words);
-    const int height = fontHeight();
+    const int lineHeight = fontHeight();
+    const int height = lineHeight * static_cast<int>(lines.size());
     const auto left = static_cast<float>(right - width);
     const auto top = static_cast<float>(bottom - height);
     setDrawColor(0, 0, 0);
@@ -50,7 +78,11 @@ void objSubtitle::render()
     fillRect(left - margin, top - margin, static_cast<float>(width + 2 * margin), static_cast<float>(height + margin));
     setDrawAlpha(1.0f);
     setDrawColor(255, 255, 160);
-    drawString(words, left, top - 1.0f);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Each line ends at the same column.
+        const auto lineLeft = static_cast<float>(right - stringWidth(lines[i]));
+        drawString(lines[i], lineLeft, top - 1.0f + static_cast<float>(lineHeight) * static_cast<float>(i));
+    }
     setDrawColor(255, 255, 255);
     setFont(fontMain);
 }

@@ -4,8 +4,10 @@
 #include "core/objGame.h"
 #include "flight/objPointsText.h"
 #include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "platform/Translate.h"
 #include "ui/objControlsScreen.h"
 #include "ui/objCutSceneScreen.h"
 #include "ui/objHelpScreen.h"
@@ -40,6 +42,8 @@ std::shared_ptr<objUI> objUI::Create()
 {
     auto manager = std::make_shared<objUI>();
     screensOwner = manager.get();
+    // A new interface starts with no focus chosen and none remembered.
+    padNavigator = objPadNavigator();
     screens = {};
     currentScreen = ScreenId::Title;
     previousScreen = ScreenId::Title;
@@ -78,6 +82,10 @@ void objUI::switchScreen(int n)
         return;
     }
     clearInput();
+    // The splash and the title come with the first of the data; every other screen waits for the rest.
+    if (n != ScreenId::Splash && n != ScreenId::Title) {
+        awaitAllData();
+    }
     // The briefing comes before play, and a loaded game goes straight into it: either way play is near.
     if (n == 1 || n == 2) {
         prepareCataloguePictures();
@@ -129,7 +137,7 @@ void objUI::render()
         }
         setFont(fontLabel);
         setDrawColor(255, 255, 0);
-        drawString("Game Paused", 280.0f, 250.0f);
+        drawString(_("Game Paused"), 280.0f, 250.0f);
         setFont(fontMain);
         setDrawColor(255, 255, 255);
     }

@@ -1,4 +1,4 @@
-// The screen manager: owns the nine screens, keeps one of them current, and passes the per-frame update
+// The screen manager: owns the eleven screens, keeps one of them current, and passes the per-frame update
 // and drawing to it. Every change of screen goes through switchScreen.
 #pragma once
 
@@ -41,7 +41,7 @@ extern int cursorY;
 
 class objUI {
 public:
-    // Builds the manager and the nine screens; no screen is switched in here.
+    // Builds the manager and the eleven screens; no screen is switched in here.
     static std::shared_ptr<objUI> Create();
     // Lets go of the screens, their elements and every picture a screen still holds, so that nothing of
     // the interface outlives the display at exit.

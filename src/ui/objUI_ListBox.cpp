@@ -4,6 +4,7 @@
 
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
@@ -12,6 +13,19 @@ namespace {
 // The first row starts this far below the list's top edge.
 constexpr int topMargin = 18;
 constexpr float rowSpacing = 1.1f;
+
+// The empty slots' names are the game's own words and shown in the player's language; the names players
+// typed are shown as they are. The files keep the English names.
+std::string shownSlotName(const std::string& name)
+{
+    if (name == "Empty SaveGame Slot") {
+        return _("Empty SaveGame Slot");
+    }
+    if (name == "Empty Save Slot") {
+        return _("Empty Save Slot");
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -51,6 +65,7 @@ void objUI_ListBox::pick(int row)
         return;
     }
     index = std::clamp(row, 0, static_cast<int>(dataArray.size()) - 1);
+    focusRow = index;
     value = dataArray[index];
     changed = 1;
     screen->event(id);
@@ -59,22 +74,22 @@ void objUI_ListBox::pick(int row)
 objUIbase::Box objUI_ListBox::focusBox() const
 {
     const float rowHeight = static_cast<float>(fontHeight) * rowSpacing;
-    const int top = y + topMargin + static_cast<int>(static_cast<float>(index) * rowHeight);
+    const int top = y + topMargin + static_cast<int>(static_cast<float>(focusRow) * rowHeight);
     return {x + 12, top - 2, width - 24, static_cast<int>(rowHeight) + 2};
 }
 
 void objUI_ListBox::press()
 {
-    pick(index);
+    pick(focusRow);
 }
 
 bool objUI_ListBox::focusKey(int key)
 {
-    const int row = index + (key == Key::Down ? 1 : 0) - (key == Key::Up ? 1 : 0);
-    if (row == index || row < 0 || row >= static_cast<int>(dataArray.size())) {
+    const int row = focusRow + (key == Key::Down ? 1 : 0) - (key == Key::Up ? 1 : 0);
+    if (row == focusRow || row < 0 || row >= static_cast<int>(dataArray.size())) {
         return false;
     }
-    pick(row);
+    focusRow = row;
     return true;
 }
 
@@ -87,7 +102,7 @@ void objUI_ListBox::render()
     for (std::size_t i = 0; i < dataArray.size(); ++i) {
         const int rowOffset = static_cast<int>(i) * fontHeight;
         const float rowY = static_cast<float>(y + topMargin) + static_cast<float>(rowOffset) * rowSpacing;
-        drawString(std::to_string(i + 1) + ") " + dataArray[i], static_cast<float>(x + 20), rowY);
+        drawString(std::to_string(i + 1) + ") " + shownSlotName(dataArray[i]), static_cast<float>(x + 20), rowY);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     // The last picked line and its row.
     std::string value;
     int index = 0;
+    // The row the keyboard and pad focus is on; it is picked with Return, Space or A.
+    int focusRow = 0;
     // Height of the font the rows are drawn in; rows are 1.1 of it apart.
     int fontHeight = 0;
     // A line was picked since getValue was last called.
@@ -37,10 +39,10 @@ public:
     void pick(int row);
 
     objScreens* focusScreen() const override { return screen; }
-    // The row last picked.
+    // The focus row.
     Box focusBox() const override;
-    // Return, Space or A picks the row; Up and Down pick the row above or below, and leave the list at its
-    // ends.
+    // Return, Space or A picks the focus row; Up and Down move the focus to the row above or below without
+    // picking it (the name being edited stays), and leave the list at its ends.
     void press() override;
     bool focusKey(int key) override;
 };

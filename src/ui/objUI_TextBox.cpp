@@ -60,6 +60,11 @@ void objUI_TextBox::render()
     drawString(value + mark, static_cast<float>(x + 15), static_cast<float>(y + 8));
 }
 
+void objUI_TextBox::press()
+{
+    screen->event(id);
+}
+
 void objUI_TextBox::setValue(const std::string& s)
 {
     value = s;

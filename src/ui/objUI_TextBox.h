@@ -32,5 +32,7 @@ public:
 
     objScreens* focusScreen() const override { return screen; }
     bool takesTyping() const override { return visibility != 0; }
+    // Return or the pad's A in the box: the screen hears the box's id.
+    void press() override;
     std::string getValue();
 };

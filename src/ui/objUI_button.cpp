@@ -1,8 +1,11 @@
 #include "ui/objUI_button.h"
 
+#include <algorithm>
+
 #include "core/Assets.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
@@ -49,7 +52,14 @@ void objUI_button::render()
         setDrawColor(r, g, b);
         drawSprite(image, static_cast<float>(x), static_cast<float>(y), 0);
         setDrawColor(255, 255, 255);
-        drawString(text, static_cast<float>(x + 15), static_cast<float>(y + 14));
+        // The English labels are placed with leading spaces; a translation is centred on the button.
+        const std::string label = translate(text);
+        if (label == text) {
+            drawString(text, static_cast<float>(x + 15), static_cast<float>(y + 14));
+        } else {
+            const std::string trimmed = label.substr(std::min(label.find_first_not_of(' '), label.size()));
+            drawString(trimmed, static_cast<float>(x + (width - stringWidth(trimmed)) / 2), static_cast<float>(y + 14));
+        }
     }
     setFont(fontMain);
 }

@@ -122,3 +122,45 @@ TEST(Controls, HeldAndPressesReadTheKeyAndThePadButtons)
     EXPECT_EQ(c.presses(Action::NextPod), 0);
     shutdownPlatform();
 }
+
+// A replay plays with the keys it carries and the defaults for the rest, whatever controls.ini says; a
+// recording writes the keys in force into its header.
+TEST(Controls, AReplayBringsItsOwnKeysAndARecordingKeepsThem)
+{
+    TestGame test;
+    test.writeFile(objControls::fileName, "retro:W\npushDown:S\n");
+    test.writeFile("old.txt", "OVIX replay 1\n1 keydown Up\n");
+    test.writeFile("new.txt", "OVIX replay 1\noption key.retro Q\noption key.launch -\noption key.help Nowhere\n"
+                              "1 keydown Up\n");
+    objControls carried;
+    carried.keys[static_cast<std::size_t>(Action::Retro)] = 'Q';
+    carried.keys[static_cast<std::size_t>(Action::Launch)] = objControls::noKey;
+    struct Case {
+        const char* replay;
+        objControls expected;
+        bool complains;
+    };
+    for (const Case& c : {Case{"old.txt", objControls(), false}, Case{"new.txt", carried, true}}) {
+        PlatformOptions platform;
+        platform.headless = true;
+        platform.replayFile = test.saveDir() + c.replay;
+        platform.recordFile = test.saveDir() + "again.txt";
+        ASSERT_TRUE(initPlatform(platform));
+        objControls keys;
+        keys.load();
+        ASSERT_EQ(keys.key(Action::Retro), 'W');
+        testing::internal::CaptureStderr();
+        keys.takeFromReplay();
+        const std::string said = testing::internal::GetCapturedStderr();
+        keys.writeToRecording();
+        shutdownPlatform();
+        EXPECT_EQ(keys.keys, c.expected.keys) << c.replay;
+        EXPECT_EQ(said.empty(), !c.complains) << said;
+        const std::string recorded = test.readFile("again.txt");
+        for (int i = 0; i < objControls::actionCount; ++i) {
+            const std::string line = "option key." + std::string(objControls::info(i).name) + " " +
+                                     objControls::keyLabel(c.expected.keys[static_cast<std::size_t>(i)]) + "\n";
+            EXPECT_NE(recorded.find(line), std::string::npos) << recorded;
+        }
+    }
+}

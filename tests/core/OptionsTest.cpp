@@ -11,12 +11,13 @@
 
 namespace {
 
-const std::string defaultFile = "shake=full\r\nreduceFlashing=off\r\nretroEngine=hold\r\nsubtitles=off\r\n";
+const std::string defaultFile =
+    "shake=full\r\nreduceFlashing=off\r\nretroEngine=hold\r\nsubtitles=off\r\nlanguage=system\r\n";
 
 bool sameOptions(const objOptions& a, const objOptions& b)
 {
     return a.shake == b.shake && a.reduceFlashing == b.reduceFlashing && a.toggleEngine == b.toggleEngine &&
-           a.subtitles == b.subtitles;
+           a.subtitles == b.subtitles && a.language == b.language;
 }
 
 }  // namespace
@@ -46,6 +47,7 @@ TEST(Options, FileRoundTripsBesideTheSettingsAndControls)
     options.reduceFlashing = true;
     options.toggleEngine = true;
     options.subtitles = true;
+    options.language = "fr";
     ASSERT_TRUE(options.save());
     objOptions read;
     read.load();
@@ -59,6 +61,13 @@ TEST(Options, FileRoundTripsBesideTheSettingsAndControls)
     EXPECT_EQ(read.shake, Shake::Off);
     read.cycle(3, -1);
     EXPECT_FALSE(read.subtitles);
+    // The language row: the system's, then each language, round again.
+    for (const char* next : {"es", "system", "en", "de", "fr"}) {
+        read.cycleLanguage(1);
+        EXPECT_EQ(read.language, next);
+    }
+    read.cycleLanguage(-1);
+    EXPECT_EQ(read.language, "de");
     EXPECT_EQ(test.readFile("ovix.ini"), "");
     EXPECT_EQ(test.readFile("controls.ini"), "");
 }
@@ -81,6 +90,8 @@ TEST(Options, DamagedLinesAndUnknownNamesFallBackToDefaultsWithOneMessage)
         {"Shake=off\n", Shake::Full, false, true},
         {"shake=off\nretroEngine=\nsubtitles=maybe\n", Shake::Off, false, true},
         {"\xff=\xfe\nshake=off\n", Shake::Off, false, true},
+        {"language=de\nshake=off\n", Shake::Off, false, false},
+        {"language=klingon\nshake=off\n", Shake::Off, false, true},
     };
     for (const Case& c : cases) {
         TestGame test;
@@ -121,7 +132,8 @@ TEST(Options, ShakeShowsAllAThirdOrNothing)
 TEST(Options, AReplayBringsItsOwnOptionsAndARecordingKeepsThem)
 {
     TestGame test;
-    test.writeFile(objOptions::fileName, "shake=off\nsubtitles=on\nreduceFlashing=on\n");
+    // The player's language stays theirs: a replay neither carries nor changes it.
+    test.writeFile(objOptions::fileName, "shake=off\nsubtitles=on\nreduceFlashing=on\nlanguage=es\n");
     test.writeFile("old.txt", "OVIX replay 1\n1 keydown Up\n");
     test.writeFile("new.txt", "OVIX replay 1\noption retroEngine toggle\noption shake reduced\n"
                               "option subtitles loud\n1 keydown Up\n");
@@ -130,10 +142,12 @@ TEST(Options, AReplayBringsItsOwnOptionsAndARecordingKeepsThem)
         objOptions expected;
         bool complains;
     };
-    objOptions carried;
+    objOptions plain;
+    plain.language = "es";
+    objOptions carried = plain;
     carried.toggleEngine = true;
     carried.shake = Shake::Reduced;
-    for (const Case& c : {Case{"old.txt", objOptions(), false}, Case{"new.txt", carried, true}}) {
+    for (const Case& c : {Case{"old.txt", plain, false}, Case{"new.txt", carried, true}}) {
         PlatformOptions platform;
         platform.headless = true;
         platform.replayFile = test.saveDir() + c.replay;
@@ -153,5 +167,6 @@ TEST(Options, AReplayBringsItsOwnOptionsAndARecordingKeepsThem)
             const std::string line = "option " + std::string(objOptions::name(i)) + " " + c.expected.value(i) + "\n";
             EXPECT_NE(recorded.find(line), std::string::npos) << recorded;
         }
+        EXPECT_EQ(recorded.find("language"), std::string::npos) << recorded;
     }
 }

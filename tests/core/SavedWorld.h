@@ -1,4 +1,4 @@
-// A headless game that can be saved and loaded whole: the assets, the nine screens, the mothership, the
+// A headless game that can be saved and loaded whole: the assets, the eleven screens, the mothership, the
 // landing pad, the station, the world, and a game being played. Input comes as replay lines, frame by frame.
 #pragma once
 
@@ -20,13 +20,7 @@ protected:
     SavedWorld()
     {
         mothership = std::make_shared<objMothership>();
-        landingPad = objLandingPad::init(50, 40);
-        landingPad->physics->isMovable = 0;
-        structureB = objStructure::newStructure(imgStation06, 339, 93);
-        structureB->id = objGameElement::kindStructureB;
-        structureB->physics->hasCollision = 0;
-        structureB->physics->isMovable = 0;
-        station = objStation::createNew(455, 180);
+        buildBase();
         FlightWorld::addWorld();
         gameState = objGame::normal;
         isPaused = 0;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "RunGame.h"
+#include "core/CommandLine.h"
 
 namespace fs = std::filesystem;
 
@@ -143,4 +144,40 @@ TEST(Install, VersionIsTheSameInTheGameItsPackageMetainfoAndManualPage)
     const std::string metainfo = "dist/" + std::string(appId) + ".metainfo.xml";
     EXPECT_EQ(firstMatch(metainfo, R"re(<release version="([^"]+)")re"), version) << "the newest metainfo release";
     EXPECT_EQ(firstMatch("dist/ovix.6", R"re(\.TH OVIX 6 "[^"]*" "OVIX ([^"]+)")re"), version) << "the manual page";
+}
+
+// The manual page names every option the game takes and its Options page; the metainfo's screenshots are
+// pictures the project has.
+TEST(Install, ManualPageHasEveryOptionAndMetainfoShowsPicturesThatExist)
+{
+    const auto read = [](const std::string& name) {
+        std::ifstream in(std::string(OVIX_SOURCE_DIR) + "/" + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    // The manual writes a minus as "\-".
+    std::string manual = read("dist/ovix.6");
+    for (std::size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-", at)) {
+        manual.replace(at, 2, "-");
+    }
+    const std::string usage = usageText();
+    const std::regex option("--[a-z][a-z-]*");
+    int options = 0;
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it) {
+        ++options;
+        EXPECT_NE(manual.find(it->str()), std::string::npos) << it->str() << " is not in the manual page";
+    }
+    EXPECT_GE(options, 15);
+    EXPECT_NE(manual.find(".SH OPTIONS PAGE"), std::string::npos);
+
+    const std::string metainfo = read("dist/" + std::string(appId) + ".metainfo.xml");
+    const std::regex image("<image>[^<]*/([^/<]+)</image>");
+    int images = 0;
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image); it != std::sregex_iterator(); ++it) {
+        ++images;
+        EXPECT_TRUE(fs::exists(std::string(OVIX_SOURCE_DIR) + "/docs/screenshots/" + (*it)[1].str()))
+            << (*it)[1].str() << " is not one of docs/screenshots/";
+    }
+    EXPECT_GE(images, 3);
 }

@@ -77,8 +77,9 @@ TEST(KeyboardPlay, FromTheTitleToALandedPodAndBackWithKeysAlone)
     EXPECT_EQ(stateLine(end, "level").substr(0, 8), "level 1 ") << end;
 }
 
-// A run recorded with the toggle engine carries it: replayed elsewhere it plays the same, and the same
-// input without that option line plays with the default hold, whatever options.ini says.
+// A run recorded with the toggle engine carries it and the keys it was played with: replayed elsewhere,
+// where another key drives the retro engine, it plays the same, and the same input without the option
+// line plays with the default hold, whatever options.ini says.
 TEST(KeyboardPlay, AReplayBringsTheOptionsItWasRecordedWith)
 {
     // Two presses fire the engine for as long as the hold of the keyboard run does.
@@ -95,8 +96,10 @@ TEST(KeyboardPlay, AReplayBringsTheOptionsItWasRecordedWith)
     const std::string firstState = first.file("state.txt");
     EXPECT_NE(stateLine(firstState, "colonists"), "colonists 0 0 0");
 
+    EXPECT_NE(recorded.find("option key.retro Up\n"), std::string::npos) << recorded;
     RunGame elsewhere;
     elsewhere.writeFile("options.ini", "retroEngine=toggle\r\n");
+    elsewhere.writeFile("controls.ini", "retro:W\r\n");
     const GameRun again = elsewhere.run({"--frames", "1200", "--dump-state", elsewhere.directory() + "state.txt"}, recorded);
     ASSERT_EQ(again.exitStatus, 0) << again.output;
     const std::string againState = again.file("state.txt");

@@ -19,6 +19,7 @@
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
+#include "core/MainLoop.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
@@ -114,13 +115,7 @@ public:
         nextfreePod = 50;
         mothership = std::make_shared<objMothership>();
         if (withStructures) {
-            landingPad = objLandingPad::init(50, 40);
-            landingPad->physics->isMovable = 0;
-            structureB = objStructure::newStructure(imgStation06, 339, 93);
-            structureB->id = objGameElement::kindStructureB;
-            structureB->physics->hasCollision = 0;
-            structureB->physics->isMovable = 0;
-            station = objStation::createNew(455, 180);
+            buildBase();
         }
         screens[ScreenId::Game] = objMainScreen::newScreen();
         currentScreen = ScreenId::Game;

@@ -21,6 +21,8 @@ public:
     std::vector<std::string> calls;
     bool texturesChanged = false;
     int frames = 0;
+    // The vertices of the last record drawn over the window.
+    std::vector<Vertex> overVertices;
 
     bool prepareTextures() override
     {
@@ -40,6 +42,11 @@ public:
     void showPicture(int width, int height) override
     {
         calls.push_back("show " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void sendOverWindow(const FrameRecord& record, int width, int height) override
+    {
+        calls.push_back("over " + std::to_string(width) + "x" + std::to_string(height));
+        overVertices = record.vertices();
     }
     void readBack(DrawTarget target, std::vector<uint8_t>& rgb) override
     {
@@ -164,4 +171,50 @@ TEST(FramePresenter, AScreenshotDrawsWhatThePictureLacks)
     EXPECT_EQ(p.plan, FramePlan::IntoPicture);
     EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 0,0,800,600", "send 1 picture 0,0,800,600",
                                                          "read picture", "show 800x600"}));
+}
+
+TEST(FramePresenter, WhatGoesOverTheWindowIsDrawnAfterThePictureAndLeftOutOfScreenshots)
+{
+    Fixture f;
+    const auto showWithOver = [&f](float overX, int width, int height) {
+        f.device.calls.clear();
+        f.presenter.clear();
+        quad(f.presenter.record(), 0, 0, 800, 600);
+        f.presenter.drawOverWindow(true);
+        // Reaches from the bar left of the picture to the one right of it, in the picture's coordinates.
+        quad(f.presenter.record(), overX, 0, 1000, 600);
+        f.presenter.drawOverWindow(false);
+        return f.presenter.present(FrameMoment{width, height, ++f.frame, 0, 0});
+    };
+    // A window wider than the picture: 800 x 600 sits in the middle of 1000 x 600, 100 pixels each side.
+    PresentedFrame p = showWithOver(-100, 1000, 600);
+    EXPECT_EQ(p.plan, FramePlan::IntoPicture);
+    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 0,0,800,600", "send 1 picture 0,0,800,600",
+                                                         "show 1000x600", "over 1000x600"}));
+    // The quad's corners land on the window's edges, in the device's 800 x 600 spread over the window.
+    ASSERT_EQ(f.device.overVertices.size(), 6u);
+    EXPECT_FLOAT_EQ(f.device.overVertices[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(f.device.overVertices[1].x, 800.0f);
+    EXPECT_FLOAT_EQ(f.device.overVertices[2].y, 600.0f);
+    // Only the controls over the window changed: the picture is the same, but the frame is shown again.
+    p = showWithOver(-90, 1000, 600);
+    EXPECT_TRUE(p.needsSwap());
+    EXPECT_EQ(f.device.calls.back(), "over 1000x600");
+    // Nothing changed at all: skipped.
+    p = showWithOver(-90, 1000, 600);
+    EXPECT_EQ(p.plan, FramePlan::Skip);
+    // The picture read back is drawn from the picture's own record only, even when read mid-drawing.
+    f.device.calls.clear();
+    f.presenter.clear();
+    quad(f.presenter.record(), 0, 0, 800, 600);
+    f.presenter.drawOverWindow(true);
+    quad(f.presenter.record(), -100, 0, 10, 10);
+    std::vector<uint8_t> rgb;
+    f.presenter.readPicture(rgb);
+    // Drawing after the read goes into the picture again.
+    quad(f.presenter.record(), 5, 5, 10, 10);
+    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 0,0,800,600", "send 1 picture 0,0,800,600",
+                                                         "read picture"}));
+    p = f.presenter.present(FrameMoment{1000, 600, ++f.frame, 0, 0});
+    EXPECT_EQ(f.device.overVertices.size(), 6u);
 }

@@ -139,6 +139,11 @@ TEST(ReplayParse, AMalformedLineIsNamedByFileAndLineNumber)
         {"OVIX replay 1\n1 close now\n", 2, "\"close\""},
         {"OVIX replay 1\n1 paddown\n", 2, "paddown|padup BUTTON"},
         {"OVIX replay 1\n1 padup Z\n", 2, "unknown pad button \"Z\""},
+        {"OVIX replay 1\n1 touchdown 10 5 5\n", 2, "the touch \"10\" is not a whole number from 0 to 9"},
+        {"OVIX replay 1\n1 touchmove 0 5\n", 2, "touchdown|touchmove|touchup N X Y"},
+        {"OVIX replay 1\n1 touchup 0 5 down\n", 2, "two whole numbers X Y"},
+        {"OVIX replay 1\n1 view 0 0 700 600\n", 2, "around the picture"},
+        {"OVIX replay 1\n1 view -10 0 900\n", 2, "view LEFT TOP RIGHT BOTTOM"},
         {"OVIX replay 1\n\n# fine\n5 keydown A\n4 keyup A\n", 5, "frame 4 comes after frame 5"},
         {"OVIX replay 1\noption shake\n", 2, "option needs a name and a value"},
         {"OVIX replay 1\n1 keydown A\noption shake off\n", 3, "option lines belong before the first event"},
@@ -203,6 +208,11 @@ TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)
         events.push_back({400 + button, Kind::PadDown, button, 0, ""});
         events.push_back({400 + button, Kind::PadUp, button, 0, ""});
     }
+    events.push_back({500, Kind::TouchDown, -30, 420, "", 0, 0, 0});
+    events.push_back({500, Kind::TouchMove, 905, -2, "", 9, 0, 0});
+    events.push_back({501, Kind::TouchUp, 905, 610, "", 3, 0, 0});
+    events.push_back({502, Kind::View, -249, 0, "", 0, 1049, 600});
+    events.push_back({502, Kind::View, 0, -120, "", 0, 800, 720});
     for (const InputEvent& event : events) {
         const std::string line = formatInputEvent(event);
         InputEvent back;
@@ -213,6 +223,9 @@ TEST(ReplayParse, EveryEventWritesALineThatReadsBackTheSame)
         EXPECT_EQ(back.code, event.code) << line;
         EXPECT_EQ(back.y, event.y) << line;
         EXPECT_EQ(back.text, event.text) << line;
+        EXPECT_EQ(back.touch, event.touch) << line;
+        EXPECT_EQ(back.right, event.right) << line;
+        EXPECT_EQ(back.bottom, event.bottom) << line;
     }
     // The names a person writes.
     EXPECT_EQ(keyFromName("a"), 'A');
@@ -253,7 +266,9 @@ TEST(ReplayFile, AReplayRecordedAgainGivesTheSameScript)
     const std::string secondRecording = temporaryPath("second.txt");
     std::ofstream(script) << "OVIX replay 1\nclock 777\n# steer left, type a name, click\n"
                              "0 move 10 20\n1 keydown Left\n1 text Ann\n2 keydown Backspace\n2 keyup Backspace\n"
-                             "4 keyup Left\n4 move 300 200\n4 buttondown 1\n5 buttonup 1\n6 focus lost\n"
+                             "2 view -249 0 1049 600\n3 touchdown 0 100 500\n3 touchmove 0 120 500\n3 touchmove 0 130 505\n"
+                             "4 keyup Left\n4 move 300 200\n4 buttondown 1\n5 buttonup 1\n5 touchup 0 130 505\n"
+                             "6 focus lost\n"
                              "8 focus gained\n9 close\n";
     const auto run = [](const std::string& replayFile, const std::string& recordFile) {
         PlatformOptions options;
@@ -275,6 +290,11 @@ TEST(ReplayFile, AReplayRecordedAgainGivesTheSameScript)
     EXPECT_NE(first.find("1 text Ann\n2 keydown Backspace\n"), std::string::npos) << first;
     EXPECT_NE(first.find("4 move 300 200\n"), std::string::npos) << first;
     EXPECT_NE(first.find("9 close\n"), std::string::npos) << first;
+    // A finger's moves are written once a frame, at its last place.
+    EXPECT_NE(first.find("2 view -249 0 1049 600\n3 touchdown 0 100 500\n3 touchmove 0 130 505\n"), std::string::npos)
+        << first;
+    EXPECT_EQ(first.find("120 500"), std::string::npos) << first;
+    EXPECT_NE(first.find("5 touchup 0 130 505\n"), std::string::npos) << first;
     for (const std::string& path : {script, firstRecording, secondRecording}) {
         std::filesystem::remove(path);
     }

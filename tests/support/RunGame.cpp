@@ -82,6 +82,8 @@ GameRun RunGame::runProgram(const std::vector<std::string>& arguments) const
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("ALSOFT_DRIVERS", "null", 0);
+        // The game in English unless a test asks for a language: the system's own does not leak in.
+        setenv("LANGUAGE", "en", 0);
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());

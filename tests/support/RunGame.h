@@ -24,8 +24,8 @@ public:
     // The directory the run uses for its save files, screenshots and the replay script.
     const std::string& directory() const { return dir; }
     void writeFile(const std::string& name, const std::string& text) const;
-    // An environment variable for the runs (headless runs default to SDL_VIDEODRIVER=offscreen and
-    // ALSOFT_DRIVERS=null).
+    // An environment variable for the runs (headless runs default to SDL_VIDEODRIVER=offscreen,
+    // ALSOFT_DRIVERS=null and LANGUAGE=en).
     void setEnv(const std::string& name, const std::string& value);
 
     // Runs `ovix --headless --data-dir DATA --save-dir DIR` plus `arguments`. When `replay` is not empty it

@@ -27,6 +27,8 @@ TEST(Assetgen, SecondRunWritesIdenticalFiles)
 {
     std::string pattern = (fs::temp_directory_path() / "ovix-assetgen-XXXXXX").string();
     const fs::path out = mkdtemp(pattern.data());
+    // The catalogs come from the build (msgfmt), and the generator draws and speaks each language with them.
+    fs::copy(fs::path(OVIX_DATA_DIR) / "locale", out / "locale", fs::copy_options::recursive);
     const pid_t child = fork();
     if (child == 0) {
         execl(OVIX_ASSETGEN, OVIX_ASSETGEN, out.c_str(), static_cast<char*>(nullptr));
@@ -46,8 +48,14 @@ TEST(Assetgen, SecondRunWritesIdenticalFiles)
         EXPECT_TRUE(contents(entry.path()) == contents(out / relative)) << relative << " differs";
         ++compared;
     }
-    // 110 game files and the two font licences.
-    EXPECT_EQ(compared, 112);
+    // 110 game files, the two font licences and the fallback face; then for each language its catalog, 17
+    // pictures with words and 27 radio clips.
+    int languages = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(OVIX_DATA_DIR) / "locale")) {
+        languages += entry.is_directory() ? 1 : 0;
+    }
+    EXPECT_EQ(languages, 3);
+    EXPECT_EQ(compared, 113 + languages * (1 + 17 + 27));
     std::error_code ignored;
     fs::remove_all(out, ignored);
 }

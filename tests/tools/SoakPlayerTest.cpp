@@ -199,3 +199,34 @@ TEST(SoakPlayer, TenMinutesMostlyInPlay)
     EXPECT_GE(percent, 50) << played.output;
     EXPECT_NE(std::string(",").append(levels).append(",").find(",7,"), std::string::npos) << played.output;
 }
+
+// Groups of three and four: after some clicks on the ticker the player stays with the group, going round its
+// pods with the pad's X and firing the retro engine, until after the fourth pod would have come.
+TEST(SoakPlayer, StaysWithAGroupPastItsFourthPod)
+{
+    RunGame runner;
+    const GameRun made = runner.runProgram({OVIX_SOAKGEN, "1", "216000", "1"});
+    ASSERT_EQ(made.exitStatus, 0) << made.output;
+    const std::vector<std::string> lines = splitLines(made.output);
+    int groups = 0;
+    long clicked = -1;
+    long lastX = -1;
+    bool clickedElsewhere = false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        long frame = 0;
+        std::string event;
+        ASSERT_TRUE(splitEvent(lines[i], frame, event)) << lines[i];
+        if (event == "move 415 50") {
+            if (clicked >= 0 && !clickedElsewhere && lastX > clicked + 3002) {
+                ++groups;
+            }
+            clicked = frame;
+            clickedElsewhere = false;
+        } else if (event.starts_with("move ") || event.starts_with("keydown F") || event.starts_with("keydown Escape")) {
+            clickedElsewhere = true;
+        } else if (event == "paddown X") {
+            lastX = frame;
+        }
+    }
+    EXPECT_GE(groups, 5);
+}

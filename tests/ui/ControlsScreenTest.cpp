@@ -105,6 +105,19 @@ TEST_F(ControlsFlow, ChosenKeySwapsWithItsOwnerAndIsWrittenAtOnce)
     EXPECT_EQ(test.readFile("ovix.ini"), "");
 }
 
+TEST_F(ControlsFlow, LettersOfASaveNameAreNotTheGamesKeys)
+{
+    ui->switchScreen(ScreenId::Game);
+    ui->switchScreen(ScreenId::LoadSave);
+    press("P");
+    EXPECT_EQ(isPaused, 0);
+    // On the game screen the same key pauses.
+    ui->switchScreen(ScreenId::Game);
+    press("P");
+    EXPECT_EQ(isPaused, 1);
+    isPaused = 0;
+}
+
 TEST_F(ControlsFlow, UnwritableFileIsSaidOnScreenAndTheKeysStillHold)
 {
     savePath = test.saveDir() + "missing/and/a/file/";

@@ -12,6 +12,7 @@
 #include "core/objOptions.h"
 #include "platform/Input.h"
 #include "ui/objControlsScreen.h"
+#include "ui/objIntroScreen.h"
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objOptionsScreen.h"
 #include "ui/objPadNavigator.h"
@@ -23,6 +24,13 @@ namespace {
 
 class KeyboardMenus : public ::testing::Test {
 protected:
+    // No game under way, whatever a test before left: the menus as the title shows them.
+    KeyboardMenus()
+    {
+        gameState = objGame::notPlaying;
+        isPaused = 0;
+    }
+
     // Each step is one frame with the keys pressed, then one with them released.
     void keys(const std::vector<std::string>& steps)
     {
@@ -178,40 +186,100 @@ TEST_F(KeyboardMenus, SlidersMoveWithLeftAndRightAndTheOptionsPageStepsItsRows)
     step();
     step();
     EXPECT_TRUE(gameOptions.reduceFlashing);
-    EXPECT_EQ(test.readFile(objOptions::fileName), "shake=off\r\nreduceFlashing=on\r\nretroEngine=hold\r\nsubtitles=off\r\n");
+    EXPECT_EQ(test.readFile(objOptions::fileName), "shake=off\r\nreduceFlashing=on\r\nretroEngine=hold\r\nsubtitles=off\r\n"
+                                                  "language=system\r\n");
     step();
     EXPECT_EQ(currentScreen, ScreenId::Settings);
     gameOptions = objOptions();
 }
 
-TEST_F(KeyboardMenus, TheSlotListPicksWithUpAndDownAndSpaceTypesInTheName)
+TEST_F(KeyboardMenus, TheSlotListMovesWithUpAndDownReturnPicksAndSpaceTypesInTheName)
 {
     ui->switchScreen(ScreenId::Title);
     ui->switchScreen(ScreenId::LoadSave);
     const auto screen = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
     ASSERT_TRUE(screen);
-    keys({"Down", "Down", "Down", "Down", "Up", "text Ann", "Space", "Return"});
+    keys({"Down", "Down", "Down", "Return", "text Ann", "Space", "Down", "Up", "Up", "Up", "Up", "Return"});
     // From the title the focus starts on Load; below it is the list, on its first row, not yet picked.
     step();
     EXPECT_EQ(focus(), button(442, 160));
     step();
+    step();
+    // Down moves along the rows without picking; Return picks.
     EXPECT_EQ(screen->textBox->visibility, 0);
+    const objUIbase::Box row = screen->listBox->focusBox();
+    EXPECT_EQ(focus(), std::make_pair(row.x + row.w / 2, row.y + row.h / 2));
     step();
     EXPECT_EQ(screen->listBox->index, 1);
     EXPECT_EQ(screen->textBox->visibility, 1);
-    step();
-    EXPECT_EQ(screen->listBox->index, 2);
-    step();
-    EXPECT_EQ(screen->listBox->index, 1);
-    const objUIbase::Box row = screen->listBox->focusBox();
-    EXPECT_EQ(focus(), std::make_pair(row.x + row.w / 2, row.y + row.h / 2));
-    // Where a name is typed, Space is a letter and presses nothing; Return picks the row again.
+    // Where a name is typed, Space presses nothing (a typed blank comes as text).
     step();
     step();
     EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann");
+    // Moving over the rows and out of the list at its top keeps the picked slot and the typed name.
     step();
-    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1]);
-    EXPECT_EQ(currentScreen, 5);
+    step();
+    step();
+    step();
+    EXPECT_EQ(focus(), button(442, 160));
+    EXPECT_EQ(screen->listBox->index, 1);
+    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann");
+    // Up again reaches the name box, where Return loads (from the title): this slot holds none, said so.
+    step();
+    ASSERT_EQ(objUI::navigator().focused(), screen->textBox);
+    step();
+    EXPECT_EQ(currentScreen, ScreenId::LoadSave);
+    EXPECT_GT(screen->messageTimer, 0);
+}
+
+TEST_F(KeyboardMenus, TheCreditsAreAFocusStopOfTheTitle)
+{
+    ui->switchScreen(ScreenId::Title);
+    keys({"Down", "Down", "Down", "Down", "Right", "Return"});
+    for (int i = 0; i < 5; ++i) {
+        step();
+    }
+    EXPECT_EQ(focus(), std::make_pair(494 + 127 / 2, 487 + 66 / 2));
+    step();
+    frame();
+    const auto title = std::dynamic_pointer_cast<objIntroScreen>(screens[ScreenId::Title]);
+    EXPECT_EQ(title->creditFadeIn, 1);
+}
+
+TEST_F(KeyboardMenus, BackFromAScreenTheFocusIsOnTheElementThatOpenedIt)
+{
+    ui->switchScreen(ScreenId::Title);
+    // Title's Settings; there Options (the last stop in Tab order) and back with Escape, Controls the same
+    // way; back to the title, and into the settings again.
+    keys({"Down", "Down", "Down", "Return", "Shift+Tab", "Return", "Escape", "Shift+Tab", "Return", "Escape",
+          "Escape", "Return"});
+    for (int i = 0; i < 4; ++i) {
+        step();
+    }
+    ASSERT_EQ(currentScreen, ScreenId::Settings);
+    step();
+    const auto options = focus();
+    EXPECT_EQ(options, button(660, 297));
+    step();
+    ASSERT_EQ(currentScreen, ScreenId::Options);
+    step();
+    ASSERT_EQ(currentScreen, ScreenId::Settings);
+    EXPECT_EQ(focus(), options);
+    step();
+    const auto controlsButton = focus();
+    EXPECT_EQ(controlsButton, button(660, 247));
+    step();
+    ASSERT_EQ(currentScreen, ScreenId::Controls);
+    step();
+    ASSERT_EQ(currentScreen, ScreenId::Settings);
+    EXPECT_EQ(focus(), controlsButton);
+    // The title has the focus back on its Settings; a new visit of the settings starts on OK.
+    step();
+    ASSERT_EQ(currentScreen, ScreenId::Title);
+    EXPECT_EQ(focus(), button(250, 475));
+    step();
+    ASSERT_EQ(currentScreen, ScreenId::Settings);
+    EXPECT_EQ(focus(), button(350, 520));
 }
 
 TEST_F(KeyboardMenus, AKeyForTheControlsScreenIsNotTakenByTheFocus)

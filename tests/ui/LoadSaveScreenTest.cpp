@@ -10,6 +10,7 @@
 #include "ReplayScript.h"
 #include "../core/SavedWorld.h"
 #include "audio/objSoundMan.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI_ListBox.h"
 #include "ui/objUI_TextBox.h"
 
@@ -33,6 +34,23 @@ protected:
         events += "45 keyup Backspace\n46 text " + name + "\n";
         script(events);
         frames(46 + static_cast<int>(name.size()) + 2);
+    }
+
+    // Each step is a key pressed for one frame and let go in the next ("text ..." types instead).
+    void keys(const std::vector<std::string>& steps)
+    {
+        std::string events;
+        long at = 1;
+        for (const std::string& step : steps) {
+            if (step.rfind("text ", 0) == 0) {
+                events += std::to_string(at) + " " + step + "\n";
+            } else {
+                events += std::to_string(at) + " keydown " + step + "\n" + std::to_string(at + 1) + " keyup " + step + "\n";
+            }
+            at += 2;
+        }
+        script(events);
+        frames(static_cast<int>(at) + 2);
     }
 
     bool buzzed()
@@ -85,6 +103,38 @@ TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
     loadSave()->listBox->dataArray.assign(12, "");
     ui->switchScreen(ScreenId::LoadSave);
     EXPECT_EQ(loadSave()->listBox->dataArray[static_cast<std::size_t>(slot)], "Colony \x96 1");
+}
+
+TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes)
+{
+    level = 4;
+    // Down to the list and its third row, Return picks it, a name is typed, and the focus goes back up
+    // over the rows to Save, which saves under that name.
+    ui->switchScreen(ScreenId::LoadSave);
+    keys({"Down", "Down", "Down", "Down", "Return", "text Pilot", "Up", "Up", "Up"});
+    EXPECT_EQ(loadSave()->listBox->index, 2);
+    EXPECT_EQ(loadSave()->textBox->value, "Empty SaveGame SlotPilot");
+    EXPECT_EQ(objUI::navigator().focused()->id, objLoadSaveScreen::saveId);
+    keys({"Return"});
+    EXPECT_EQ(currentScreen, ScreenId::Game);
+    EXPECT_EQ(fileLines("gamelist.txt").at(2), "Empty SaveGame SlotPilot");
+    EXPECT_TRUE(std::filesystem::exists(path("safeGame_2.rgf")));
+
+    // A row picked with the mouse; the first arrow shows the focus on Save, the next goes up to the name
+    // box, Down comes back to Save; then Return in the name box saves too. (Each script starts with the
+    // pointer elsewhere, so its first arrow only shows the focus again.)
+    ui->switchScreen(ScreenId::LoadSave);
+    pickRow();
+    const auto slot = static_cast<std::size_t>(loadSave()->listBox->index);
+    const std::string name = loadSave()->textBox->value + "2";
+    keys({"Up", "Up"});
+    EXPECT_EQ(objUI::navigator().focused(), loadSave()->textBox);
+    keys({"Down", "Down"});
+    EXPECT_EQ(objUI::navigator().focused()->id, objLoadSaveScreen::saveId);
+    keys({"Up", "Up", "text 2", "Return"});
+    EXPECT_EQ(currentScreen, ScreenId::Game);
+    EXPECT_EQ(fileLines("gamelist.txt").at(slot), name);
+    EXPECT_FALSE(buzzed());
 }
 
 TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)

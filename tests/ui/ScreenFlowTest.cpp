@@ -193,19 +193,26 @@ TEST_F(ScreenFlow, ReviewShowsReturnWithoutHelpAndEscapeGoesBack)
     EXPECT_EQ(currentScreen, 1);
 }
 
-TEST_F(ScreenFlow, HelpFromTheLoadSaveScreenReturnsToTheGame)
+TEST_F(ScreenFlow, HelpFromTheLoadSaveScreenComesBackThereAndCancelStillLeadsWhereItCameFrom)
 {
-    ui->switchScreen(ScreenId::Title);
-    ui->switchScreen(ScreenId::LoadSave);
-    clickAt(90, 440);
-    ASSERT_EQ(currentScreen, 6);
-    EXPECT_EQ(previousScreen, 1);
-    press("Escape");
-    EXPECT_EQ(currentScreen, 1);
-
-    ui->switchScreen(ScreenId::LoadSave);
-    clickAt(90, 490);
-    EXPECT_EQ(currentScreen, 1);
+    // Opened from the title, from play and from the title again; Help's Escape, then its Return.
+    for (const int from : {ScreenId::Title, ScreenId::Game}) {
+        for (const char* back : {"Escape", "Return"}) {
+            ui->switchScreen(ScreenId::Title);
+            ui->switchScreen(from);
+            ui->switchScreen(ScreenId::LoadSave);
+            clickAt(90, 440);
+            ASSERT_EQ(currentScreen, ScreenId::Help);
+            if (std::string(back) == "Escape") {
+                press("Escape");
+            } else {
+                clickAt(600, 573);
+            }
+            EXPECT_EQ(currentScreen, ScreenId::LoadSave) << "from " << from << " by " << back;
+            clickAt(90, 490);
+            EXPECT_EQ(currentScreen, from) << "Cancel, from " << from << " by " << back;
+        }
+    }
 }
 
 TEST_F(ScreenFlow, LoadSaveRowPickOpensTheNameBox)

@@ -6,6 +6,7 @@
 
 #include "PictureCompare.h"
 #include "UiTestSupport.h"
+#include "audio/RadioLines.h"
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
 #include "core/objGame.h"
@@ -135,4 +136,32 @@ TEST_F(ScreenLayout, SubtitlesShowWhileTheClipPlaysAndGoWithIt)
     trafficController.reset();
     sndSpeech.reset();
     gameOptions = objOptions();
+}
+
+// Every radio line is set in the main font, on one line or two that fit between the pad and the COMMS
+// display, and broken only at a blank.
+TEST(SubtitleLayout, EveryRadioLineFitsOnTwoLinesOfTheMainFont)
+{
+    UiGame test;
+    setFont(fontMain);
+    const int mainHeight = fontHeight();
+    for (const RadioLine& radio : radioLines) {
+        const std::string words = radio.text;
+        const std::vector<std::string> lines = objSubtitle::layout(words);
+        EXPECT_EQ(fontHeight(), mainHeight) << words;
+        ASSERT_GE(lines.size(), 1u);
+        ASSERT_LE(lines.size(), 2u) << words;
+        for (const std::string& line : lines) {
+            EXPECT_LE(stringWidth(line), objSubtitle::widest) << line;
+        }
+        EXPECT_EQ(lines.size() == 2 ? lines[0] + " " + lines[1] : lines[0], words);
+    }
+    // Words two lines cannot hold fall back to the smaller size, never to the tiny one.
+    const std::string endless(400, 'W');
+    objSubtitle::layout(endless);
+    setFont(fontSmall);
+    const int smallHeight = fontHeight();
+    objSubtitle::layout(endless);
+    EXPECT_EQ(fontHeight(), smallHeight);
+    setFont(fontMain);
 }

@@ -109,7 +109,7 @@ public:
     void loadData(const SaveGame&) override {}
 };
 
-// The headless test game with the fonts, the asset catalogue and the nine screens.
+// The headless test game with the fonts, the asset catalogue and the eleven screens.
 class UiGame : public TestGame {
 public:
     UiGame()

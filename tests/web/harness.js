@@ -9,11 +9,13 @@ const puppeteer = require('puppeteer-core');
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-  '.txt': 'text/plain', '.png': 'image/png',
+  '.txt': 'text/plain', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the static folder, and replays/ from the given directory; resolves to { server, url }.
-function serve(root, replays) {
+// Serves the static folder, and replays/ from the given directory; resolves to { server, url }. The server
+// can serve another folder from then on (server.serveFrom(dir)) and be stopped at once, open connections and
+// all (server.stop(); serving again on the same port: server.restart()).
+function serve(root, replays, port = 0) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let name = decodeURIComponent(url.pathname);
@@ -28,8 +30,15 @@ function serve(root, replays) {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, url: `http://127.0.0.1:${server.address().port}/` });
+  server.serveFrom = (dir) => { root = dir; };
+  server.stop = () => new Promise((resolve) => {
+    server.close(() => resolve());
+    server.closeAllConnections();
+  });
+  server.restart = () => new Promise((resolve) => server.listen(server.port, '127.0.0.1', resolve));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => {
+    server.port = server.address().port;
+    resolve({ server, url: `http://127.0.0.1:${server.port}/` });
   }));
 }
 
@@ -56,7 +65,7 @@ async function openPage(browser) {
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   page.on('pageerror', (e) => page.lines.push('PAGEERROR ' + e.message));
-  page.waitForLine = async (text, ms = 120000) => {
+  page.waitForLine = async (text, ms = 300000) => {
     const end = Date.now() + ms;
     while (Date.now() < end) {
       const line = page.lines.find((l) => l.includes(text));

@@ -1,5 +1,5 @@
-// Measures the browser build in headless chromium: time to the first frame, the cost of the title menu left
-// alone, the download size gzipped, and the frame rate of the busiest scene (level 9 in a storm with a
+// Measures the browser build in headless chromium: time to the first frame and the bytes fetched before it,
+// the cost of the title menu left alone, the download size gzipped, and the frame rate of the busiest scene (level 9 in a storm with a
 // meteor shower, reached as scripts/screenshots reaches it, then shown at the page's own pace).
 // Usage: node measure.js STATIC_DIR DESKTOP_BINARY DESKTOP_DATA_DIR [SCREENSHOT.png]
 'use strict';
@@ -22,9 +22,12 @@ function percentile(values, p) {
 
 (async () => {
   let gzipped = 0;
-  for (const name of ['index.html', 'ovix.js', 'ovix.wasm', 'ovix.data']) {
+  const gzippedSize = {};
+  for (const name of ['index.html', 'ovix.js', 'ovix.wasm', 'ovix.data', 'ovix-rest.json', 'ovix-rest.data']) {
+    if (!fs.existsSync(path.join(staticDir, name))) continue;
     const bytes = fs.readFileSync(path.join(staticDir, name));
     const size = zlib.gzipSync(bytes, { level: 9 }).length;
+    gzippedSize[name] = size;
     gzipped += size;
     console.log(`${name}: ${(bytes.length / 1e6).toFixed(2)} MB, gzipped ${(size / 1e6).toFixed(2)} MB`);
   }
@@ -40,8 +43,30 @@ function percentile(values, p) {
   const startup = await page.evaluate(() => [Module.readyAt, Module.firstPictureAt, Module.firstFrameAt]);
   console.log(`data and WebAssembly ready ${startup[0].toFixed(0)} ms after navigation, the loading picture at`
     + ` ${startup[1].toFixed(0)} ms, the first frame of the game at ${startup[2].toFixed(0)} ms`);
+  // Every file whose download started before the first frame counts whole, gzipped as a server would send it.
+  const fetched = await page.evaluate(() => {
+    const entries = performance.getEntriesByType('resource').map((e) => [e.name, e.fetchStart, e.responseEnd]);
+    return { entries, first: Module.firstFrameAt, rest: Module.restArrivedAt || 0 };
+  });
+  let before = gzippedSize['index.html'];
+  const beforeNames = ['index.html'];
+  for (const [name, start] of fetched.entries) {
+    const file = new URL(name).pathname.slice(1);
+    if (start < fetched.first && gzippedSize[file] !== undefined) {
+      before += gzippedSize[file];
+      beforeNames.push(file);
+    }
+  }
+  console.log(`fetched before the first frame: ${(before / 1e6).toFixed(2)} MB gzipped (${beforeNames.join(', ')})`);
+  const restEnd = fetched.entries.find(([name]) => name.endsWith('/ovix-rest.data'));
+  if (restEnd) console.log(`the rest of the data arrived at ${restEnd[2].toFixed(0)} ms`);
   await page.mouse.click(400, 300);
   await page.waitForFrame(120, 60000);
+  // The rest of the data arrives and is decoded behind the splash and the title: the longest frame meanwhile.
+  const early = await page.evaluate(() => Module.frameTimes.slice(1, 121));
+  let longest = 0;
+  for (let i = 1; i < early.length; i++) longest = Math.max(longest, early[i] - early[i - 1]);
+  console.log(`longest frame of the first 120 (the rest of the data arriving meanwhile): ${longest.toFixed(1)} ms`);
   if (screenshotFile) await page.screenshot({ path: screenshotFile });
   const cpu0 = (await page.metrics()).TaskDuration;
   const f0 = await page.evaluate(() => Module.frame);

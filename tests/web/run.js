@@ -4,6 +4,8 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const { execFileSync } = require('child_process');
+const zlib = require('zlib');
 const { serve, launch, openPage, stateDump } = require('./harness');
 const { runDesktop, compareDumps, comparePictures } = require('./desktop');
 
@@ -94,7 +96,242 @@ const fakeDisplay = () => {
   });
 };
 
+// Animation frames under the test's control: window.stepFrame() runs one 1/60 s after the last and resolves
+// with the game's frame once the game waits for the next, so events sent in between reach the next frame.
+const steppedDisplay = () => {
+  let waiting = [];
+  let stamp = 0;
+  window.requestAnimationFrame = (callback) => { waiting.push(callback); return waiting.length; };
+  window.cancelAnimationFrame = () => {};
+  window.stepFrame = () => new Promise((resolve) => {
+    const settle = () => {
+      if (waiting.length || (window.Module && window.Module.exitCode !== undefined)) resolve(window.Module.frame);
+      else setTimeout(settle, 0);
+    };
+    const run = () => {
+      if (window.Module && window.Module.exitCode !== undefined) { resolve(window.Module.frame); return; }
+      if (!waiting.length) { setTimeout(run, 0); return; }
+      const due = waiting;
+      waiting = [];
+      stamp += 1000 / 60;
+      for (const callback of due) callback(stamp);
+      setTimeout(settle, 0);
+    };
+    run();
+  });
+};
+
+// A phone in landscape: the page's size in CSS pixels, and where the game's letterbox puts the picture
+// (the same arithmetic as the game's, so positions map to the same picture pixels).
+const phone = { width: 844, height: 390 };
+phone.scale = Math.min(phone.width / 800, phone.height / 600);
+phone.left = (phone.width - 800 * phone.scale) / 2;
+phone.top = (phone.height - 600 * phone.scale) / 2;
+const onPicture = (x, y) => [Math.floor((x - phone.left) / phone.scale), Math.floor((y - phone.top) / phone.scale)];
+
+// The landing of landing.txt by touch on the phone, in CSS pixels: taps through the menus and on the pod
+// ticker, then thumbs on the controls beside the picture: thrust left, then thrust right with a second
+// finger while the first still holds left (right wins), both lifted; the retro engine before the pad.
+const touchLanding = [
+  [6, 'down', 0, 422, 195], [7, 'up', 0],
+  [21, 'down', 0, 357, 257], [22, 'up', 0],
+  [41, 'down', 0, 305, 366], [42, 'up', 0],
+  [61, 'down', 0, 432, 33], [62, 'up', 0],
+  [70, 'down', 0, 30, 325],
+  [310, 'down', 1, 131, 325],
+  [550, 'up', 0], [550, 'up', 1],
+  [985, 'down', 0, 763, 286], [1075, 'up', 0],
+];
+
+// The same touches as a replay file.
+function touchScript(steps) {
+  const [left, top] = onPicture(0, 0);
+  const [right, bottom] = onPicture(phone.width, phone.height);
+  const lines = ['OVIX replay 1', `0 view ${left} ${top} ${right} ${bottom}`];
+  const at = {};
+  for (const [frame, what, finger, x, y] of steps) {
+    if (what === 'down') at[finger] = onPicture(x, y);
+    lines.push(`${frame} touch${what} ${finger} ${at[finger][0]} ${at[finger][1]}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+// Writes the service worker of a static folder, as the build does.
+function makeServiceWorker(dir) {
+  const script = path.join(__dirname, '..', '..', 'web', 'ServiceWorker.cmake');
+  execFileSync('cmake', [`-DSITE=${dir}`, '-P', script], { stdio: 'ignore' });
+}
+
+// From the title menu to the first level by clicks, on a page that has been opened before.
+async function startLevel(page, url) {
+  const click = async (x, y) => { await page.mouse.move(x, y); await page.mouse.down(); await sleep(30); await page.mouse.up(); };
+  page.lines.length = 0;
+  await page.goto(url + '?frames=150');
+  const at = async (frame) => page.waitForFrame(frame, 60000);
+  await at(10); await click(400, 300);
+  await at(40); await click(300, 395);
+  await at(70); await click(220, 562);
+  const dump = await stateDump(page);
+  assert(/^screen 1 /m.test(dump), 'the clicks did not start a level:\n' + dump.slice(0, 200));
+  return dump;
+}
+
+// A page whose requests for the rest of the data are held until release() is called; `fail` first answers
+// that many of them with a server error.
+async function pageHoldingRest(browser, fail = 0) {
+  const page = await browser.newPage();
+  // The service worker would fetch the rest itself once it takes the page over, out of the test's reach.
+  await page.setBypassServiceWorker(true);
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  const held = [];
+  let released = false;
+  let failed = 0;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().endsWith('/ovix-rest.data')) {
+      request.continue();
+    } else if (failed < fail) {
+      failed++;
+      request.respond({ status: 503, contentType: 'text/plain', body: 'busy' });
+    } else if (released) {
+      request.continue();
+    } else {
+      held.push(request);
+    }
+  });
+  page.restRequests = () => held.length;
+  page.release = () => {
+    released = true;
+    held.splice(0).forEach((request) => request.continue());
+  };
+  return page;
+}
+
 const tests = {
+  async 'first package: light, and the title shows before the rest of the data has arrived'(ctx) {
+    let first = 0;
+    for (const name of ['index.html', 'ovix.js', 'ovix.wasm', 'ovix.data']) {
+      first += zlib.gzipSync(fs.readFileSync(path.join(staticDir, name)), { level: 9 }).length;
+    }
+    figure(`index.html, ovix.js, ovix.wasm and ovix.data: ${(first / 1e6).toFixed(2)} MB gzipped`);
+    assert(first <= 2.5e6, `the first download is ${(first / 1e6).toFixed(2)} MB gzipped, more than 2.5 MB`);
+    const page = await pageHoldingRest(ctx.browser);
+    let arrived, line;
+    try {
+      await page.goto(ctx.url + '?replay=title.txt&frames=30');
+      await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
+      arrived = await page.evaluate(() => Module.restArrived);
+      line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
+    } finally {
+      page.release();
+      await page.close();
+    }
+    assert(!arrived, 'the rest of the data had arrived');
+    assert(/^screen 0 /m.test(line), 'the title menu was not shown: ' + /^screen .*$/m.exec(line));
+    figure('the title menu ran its 30 frames with the rest of the data held back');
+  },
+
+  async 'landing: a new game, a pod launched and landed, as on the desktop, the rest of the data held back until the level starts'(ctx) {
+    const frames = 1400;
+    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [1360]);
+    // The first download of the rest fails: the page says so and tries again, and that one is held until
+    // the game waits for it on its way into the level.
+    const page = await pageHoldingRest(ctx.browser, 1);
+    const t0 = Date.now();
+    let failure, waitingAt, dump, shot, note;
+    try {
+      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=1360`);
+      await page.waitForFunction(() => !document.getElementById('datanote').hidden
+        && /Loading the game/.test(document.getElementById('datanote').textContent), { polling: 50, timeout: 120000 });
+      const retried = Date.now() + 60000;
+      while (page.restRequests() === 0 && Date.now() < retried) await sleep(50);
+      assert(page.restRequests() === 1, 'the download was not tried again after it failed');
+      waitingAt = await page.evaluate(() => Module.frame);
+      await sleep(500);
+      const stillAt = await page.evaluate(() => Module.frame);
+      assert(stillAt === waitingAt, `the game ran on (frame ${waitingAt} to ${stillAt}) without its data`);
+      page.release();
+      const end = Date.now() + 600000;
+      let line;
+      while (!(line = page.lines.find((l) => l.includes('OVIX state dump begin'))) && Date.now() < end) await sleep(100);
+      assert(line, 'the landing did not end');
+      dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+      shot = Buffer.from(await page.evaluate(() => Array.from(Module.screenshots[1360])));
+      note = await page.$eval('#datanote', (n) => (n.hidden ? '' : n.textContent));
+      failure = page.lines.find((l) => /could not be downloaded/.test(l)) || '';
+    } finally {
+      page.release();
+      await page.close();
+    }
+    figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
+    assert(/could not be downloaded/.test(failure), 'no line about the failed download');
+    assert(note === '', 'the note stayed after the data arrived: ' + note);
+    figure(`the failed download said: "${failure.replace(/^OVIX: /, '')}"`);
+    figure(`the game waited at frame ${waitingAt} for the rest of the data, then went on`);
+    assert(/^screen 1 /m.test(dump), 'the replay did not reach the game screen');
+    // The landed pod has let its colonists out into the base, which starts level 1 with three.
+    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(dump);
+    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
+      'no colonists landed: ' + (colonists && colonists[0]));
+    expectSameDump(desktop.dump, dump, 'landing');
+    expectClosePictures(desktop.shots[1360], shot, 'landing');
+  },
+
+  async 'language: a German browser gets the German briefing, fetching the German package and no other'(ctx) {
+    const frames = 35;
+    const shotFrame = 30;
+    const desktopIn = (language) => {
+      const before = process.env.LANGUAGE;
+      process.env.LANGUAGE = language;
+      try {
+        return runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [shotFrame]);
+      } finally {
+        if (before === undefined) delete process.env.LANGUAGE; else process.env.LANGUAGE = before;
+      }
+    };
+    const german = desktopIn('de');
+    const english = desktopIn('en');
+    const page = await ctx.browser.newPage();
+    page.lines = [];
+    page.on('console', (m) => page.lines.push(m.text()));
+    const fetched = [];
+    page.on('request', (request) => fetched.push(request.url().replace(/^.*\//, '')));
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de', 'en'] });
+      Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+    });
+    let shot, dump, spoken;
+    try {
+      await page.goto(ctx.url + `?replay=landing.txt&frames=${frames}&screenshot=${shotFrame}`);
+      await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 300000 });
+      shot = Buffer.from(await page.evaluate((f) => Array.from(Module.screenshots[f]), shotFrame));
+      spoken = await page.evaluate(() => Module.gameLanguage);
+      const line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
+      dump = line.slice(line.indexOf('\n') + 1, line.lastIndexOf('OVIX state dump end'));
+    } finally {
+      await page.close();
+    }
+    const packages = fetched.filter((name) => /^ovix-lang-/.test(name));
+    figure(`a German page fetched ${packages.join(', ')}`);
+    assert(spoken === 'de', 'the game does not speak German: ' + spoken);
+    assert(packages.includes('ovix-lang-de.data'), 'the German package was not fetched');
+    assert(packages.every((name) => /^ovix-lang-de\./.test(name)), 'another language was fetched: ' + packages);
+    // The browser's pictures are its own smaller encodes, so the briefing is compared by its mean
+    // difference: near the desktop's German one, far from the English one.
+    const meanDifference = (a, b) => {
+      assert(a.length === b.length, 'pictures of different sizes');
+      let sum = 0;
+      for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
+      return sum / a.length;
+    };
+    const toGerman = meanDifference(shot, german.shots[shotFrame]);
+    const toEnglish = meanDifference(shot, english.shots[shotFrame]);
+    figure(`German briefing: mean difference ${toGerman.toFixed(2)} from the desktop's German, ${toEnglish.toFixed(2)} from its English`);
+    assert(toGerman * 2 < toEnglish, 'the briefing is not the German one');
+    expectSameDump(german.dump, dump, 'language');
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {
@@ -129,21 +366,6 @@ const tests = {
     assert(bright > 500, `no menu on the canvas (${bright} bright pixels)`);
     expectSameDump(desktop.dump, web.dump, 'title menu');
     expectClosePictures(desktop.shots[25], web.shot, 'title menu');
-  },
-
-  async 'landing: a new game, a pod launched and landed, as on the desktop'(ctx) {
-    const frames = 1400;
-    const desktop = runDesktop(desktopBinary, desktopData, replay('landing.txt'), frames, [1360]);
-    const t0 = Date.now();
-    const web = await webRun(ctx.page, ctx.url, 'landing.txt', frames, 1360);
-    figure(`landing replay: ${frames} frames in ${((Date.now() - t0) / 1000).toFixed(1)} s unpaced`);
-    assert(/^screen 1 /m.test(web.dump), 'the replay did not reach the game screen');
-    // The landed pod has let its colonists out into the base, which starts level 1 with three.
-    const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(web.dump);
-    assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
-      'no colonists landed: ' + (colonists && colonists[0]));
-    expectSameDump(desktop.dump, web.dump, 'landing');
-    expectClosePictures(desktop.shots[1360], web.shot, 'landing');
   },
 
   async 'input: clicks, keys and a virtual gamepad reach the game'(ctx) {
@@ -205,6 +427,149 @@ const tests = {
       await page.close();
     }
     figure(`game frames a second at ${seen.join(', ')}`);
+  },
+
+  async 'touch: a phone flies a pod to a landing by touch alone, and its replay runs alike everywhere'(ctx) {
+    const frames = 1400;
+    const temp = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-touch-'));
+    fs.writeFileSync(path.join(temp, 'touch-landing.txt'), touchScript(touchLanding));
+    const { server, url } = await serve(staticDir, temp);
+    const desktop = runDesktop(desktopBinary, desktopData, touchScript(touchLanding), frames, []);
+    const page = await openPage(ctx.browser);
+    try {
+      // The replay of the touches, in the browser as on the desktop.
+      await page.setViewport({ width: phone.width, height: phone.height, isMobile: true, hasTouch: true });
+      const replayed = await webRun(page, url, 'touch-landing.txt', frames);
+      const colonists = /^colonists (\d+) (\d+) (\d+)$/m.exec(replayed.dump);
+      assert(colonists && Number(colonists[1]) + Number(colonists[2]) + Number(colonists[3]) > 3,
+        'the touch replay landed no colonists: ' + (colonists && colonists[0]));
+      expectSameDump(desktop.dump, replayed.dump, 'touch replay');
+
+      // The same touches by the browser's own touch events, one frame at a time on the virtual clock.
+      const live = await openPage(ctx.browser);
+      try {
+        await live.setViewport({ width: phone.width, height: phone.height, isMobile: true, hasTouch: true });
+        await live.evaluateOnNewDocument(steppedDisplay);
+        const cdp = await live.target().createCDPSession();
+        await live.goto(`${url}?headless=1&pacedFrom=1&frames=${frames}`);
+        await live.waitForFunction(() => window.Module && window.stepFrame, { polling: 50, timeout: 120000 });
+        const fingers = new Map();
+        const send = (type) => cdp.send('Input.dispatchTouchEvent', {
+          type, touchPoints: [...fingers].map(([id, [x, y]]) => ({ x, y, id })) });
+        let frame = await live.evaluate(() => Module.frame || 0);
+        const t0 = Date.now();
+        for (const [due, what, finger, x, y] of touchLanding) {
+          while (frame < due - 1) frame = await live.evaluate(() => window.stepFrame());
+          if (what === 'down') {
+            fingers.set(finger, [x, y]);
+            await send(fingers.size === 1 ? 'touchStart' : 'touchStart');
+          } else {
+            fingers.delete(finger);
+            if (fingers.size === 0) await send('touchEnd');
+          }
+        }
+        while (await live.evaluate(() => Module.exitCode === undefined)) await live.evaluate(() => window.stepFrame());
+        const dump = await stateDump(live);
+        const landed = /^colonists (\d+) (\d+) (\d+)$/m.exec(dump);
+        assert(landed && Number(landed[1]) + Number(landed[2]) + Number(landed[3]) > 3,
+          'the pod flown by touch landed no colonists: ' + (landed && landed[0]));
+        expectSameDump(desktop.dump, dump, 'touch-only landing in the browser');
+        figure(`touch-only landing at ${phone.width} x ${phone.height}: ${landed[0]}`
+          + ` (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+      } finally {
+        await live.close();
+      }
+    } finally {
+      await page.close();
+      server.close();
+      fs.rmSync(temp, { recursive: true, force: true });
+    }
+  },
+
+  async 'offline: the second visit starts from the device, with no network'(ctx) {
+    // A site of its own (another port, another origin): its service worker touches no other test.
+    const { server, url } = await serve(staticDir, replays);
+    const page = await openPage(ctx.browser);
+    try {
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.offlineReady && Module.frame >= 1,
+        { polling: 100, timeout: 120000 });
+      await server.stop();
+      const t0 = Date.now();
+      await startLevel(page, url);
+      figure(`offline second visit: the title menu and a level started with the server stopped`
+        + ` (first frame ${(await page.evaluate(() => Module.firstFrameAt)).toFixed(0)} ms after navigation,`
+        + ` ${((Date.now() - t0) / 1000).toFixed(1)} s to the level)`);
+    } finally {
+      await page.close();
+      server.close();
+    }
+  },
+
+  async 'new build: its files are taken whole, never mixed with the old ones'(ctx) {
+    const { server, url } = await serve(staticDir, replays);
+    const temp = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-builds-'));
+    // The next build: its page and script differ. A half-copied one: the next build's service worker
+    // beside the old script.
+    const next = path.join(temp, 'next');
+    const half = path.join(temp, 'half');
+    for (const dir of [next, half]) {
+      fs.cpSync(staticDir, dir, { recursive: true });
+      const page = path.join(dir, 'index.html');
+      fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+      fs.appendFileSync(path.join(dir, 'ovix.js'), '\n// next build\n');
+      makeServiceWorker(dir);
+    }
+    fs.copyFileSync(path.join(staticDir, 'ovix.js'), path.join(half, 'ovix.js'));
+    const page = await openPage(ctx.browser);
+    const builds = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('ovix-')));
+    const settled = () => page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration && !registration.installing;
+    }, { polling: 200, timeout: 120000 });
+    const isNext = () => page.evaluate(async () => ({
+      page: document.querySelector('meta[name=build]') !== null,
+      script: (await (await fetch('ovix.js')).text()).includes('// next build'),
+    }));
+    try {
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.offlineReady, { polling: 100, timeout: 120000 });
+      const first = await builds();
+      assert(first.length === 1, 'the first visit did not store one build: ' + first.join(' '));
+
+      server.serveFrom(half);
+      await page.goto(url);
+      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
+      await sleep(1000);
+      await settled();
+      assert(JSON.stringify(await builds()) === JSON.stringify(first), 'a half-copied build was stored: ' + await builds());
+      assert(!(await page.evaluate(() => Module.updateReady)), 'a half-copied build was offered');
+
+      server.serveFrom(next);
+      await page.goto(url);
+      await page.waitForFunction(() => window.Module && Module.updateReady, { polling: 100, timeout: 120000 });
+      assert(!(await page.$eval('#update', (b) => b.hidden)), 'the page does not say a new version is ready');
+      let now = await isNext();
+      assert(!now.page && !now.script, 'the running page took files of the new build before it was started');
+      await Promise.all([page.waitForNavigation({ timeout: 120000 }), page.click('#update')]);
+      await page.waitForFunction(() => window.Module && Module.frame >= 1 && navigator.serviceWorker.controller,
+        { polling: 100, timeout: 120000 });
+      now = await isNext();
+      assert(now.page && now.script, 'the new build was not taken whole: ' + JSON.stringify(now));
+      const after = await builds();
+      assert(after.length === 1 && after[0] !== first[0], 'the old build\'s files were kept: ' + after.join(' '));
+      await server.stop();
+      await page.reload();
+      await page.waitForFunction(() => window.Module && Module.frame >= 1, { polling: 100, timeout: 120000 });
+      now = await isNext();
+      assert(now.page && now.script, 'offline, the new build did not start: ' + JSON.stringify(now));
+      figure(`a new build was stored whole (${first[0]} -> ${after[0]}), offered with a note, started on a tap;`
+        + ' a half-copied one was refused');
+    } finally {
+      await page.close();
+      server.close();
+      fs.rmSync(temp, { recursive: true, force: true });
+    }
   },
 
   async 'hidden tab: the game suspends as when its window loses the focus'(ctx) {

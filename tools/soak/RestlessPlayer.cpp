@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -158,6 +159,68 @@ void RestlessPlayer::fly(long duration)
     now = std::max(now, *std::max_element(std::begin(heldUntil), std::end(heldUntil)) + 1);
 }
 
+void RestlessPlayer::flyGroup()
+{
+    // The game's numbers for a pod: the retro engine's lift per frame (a pod keeps its speed otherwise),
+    // the frames between the pods of a group, where a pod starts and how fast it falls then.
+    constexpr double retroLift = 0.005;
+    constexpr long launchDelay = 1000;
+    constexpr double startHeight = 600.0;
+    constexpr double startSpeed = -0.5;
+    constexpr double hover = 330.0;
+    // Each pod in turn: X, then the engine as needed, and a frame with it off before the next X, so no
+    // engine is left burning on a pod that has lost the controls.
+    constexpr long turn = 12;
+    constexpr int mostPods = 4;
+    struct Pod {
+        double height;
+        double speed;
+    };
+
+    wait(pick(10, 300));
+    // The click lands in the next frame, after the mothership's turn: the first pod comes one frame later.
+    const long clicked = now;
+    add(clicked, "move " + std::to_string(ticker.x) + " " + std::to_string(ticker.y));
+    add(clicked + 1, "buttondown 1");
+    add(clicked + 2, "buttonup 1");
+    const long firstLaunch = clicked + 2;
+    // The ticker's number cannot be seen: the player flies as if all four come, and keeps them up until a
+    // while after the last one.
+    const long end = firstLaunch + (mostPods - 1) * launchDelay + pick(600, 1800);
+    std::vector<Pod> pods;
+    std::size_t active = 0;
+    bool engine = false;
+    for (long frame = firstLaunch; frame < end; ++frame) {
+        if (pods.size() < mostPods && frame == firstLaunch + static_cast<long>(pods.size()) * launchDelay) {
+            pods.push_back({startHeight, startSpeed});
+        }
+        const long step = (frame - firstLaunch) % turn;
+        // No X close to a launch, when the pods' order may not be the reckoned one yet.
+        const long sinceLaunch = (frame - firstLaunch) % launchDelay;
+        if (step == 0 && pods.size() > 1 && sinceLaunch > 2 && sinceLaunch < launchDelay - 2) {
+            add(frame, "paddown X");
+            add(frame + 1, "padup X");
+            active = (active + 1) % pods.size();
+        }
+        // Toward a hover over the middle of the screen, never fast enough to leave it at the top.
+        const Pod& flown = pods[active];
+        const double wanted = std::clamp((hover - flown.height) / 200.0, -0.25, 0.25);
+        const bool fire = step != 0 && step != turn - 1 && flown.speed < wanted;
+        if (fire != engine) {
+            add(frame, fire ? "keydown Up" : "keyup Up");
+            engine = fire;
+        }
+        for (std::size_t i = 0; i < pods.size(); ++i) {
+            pods[i].speed += i == active && fire ? retroLift : 0.0;
+            pods[i].height += pods[i].speed;
+        }
+    }
+    if (engine) {
+        add(end, "keyup Up");
+    }
+    now = end + 1;
+}
+
 void RestlessPlayer::pauseAndResume()
 {
     press("P");
@@ -255,9 +318,10 @@ void RestlessPlayer::loadAnySlot()
 {
     press("F1");
     if (chance(20)) {
-        // The help picture from the slots, and back to the game.
+        // The help picture from the slots, back to them, and back to the game.
         click(slotsHelp.x, slotsHelp.y);
         click(helpReturn.x, helpReturn.y);
+        click(slotsCancel.x, slotsCancel.y);
         return;
     }
     pickSlot(pick(0, slotCount - 1));
@@ -299,7 +363,11 @@ std::string RestlessPlayer::script(long frames)
     now = 1;
     backToPlay(home);
     while (now < frames) {
-        fly(pick(900, 4800));
+        if (chance(30)) {
+            flyGroup();
+        } else {
+            fly(pick(900, 4800));
+        }
         const int extra = pick(1, 100);
         if (extra <= 12) {
             pauseAndResume();

@@ -1,5 +1,7 @@
 // A restless player, as a replay script. Most of the time it flies: it launches pod groups from the ticker,
-// fires the engines and thrusters in bursts, switches pods and presses Continue when a level is won. Between
+// fires the engines and thrusters in bursts, switches pods and presses Continue when a level is won; now
+// and then it keeps a whole group of three or four pods hovering together, going round them with the pad's
+// X and reckoning each one's height and speed as the game moves it. Between
 // flights it pauses, leaves the window and comes back, toggles full screen, visits the settings (dragging
 // the volume sliders, opening the controls table), the help and the briefing, saves into the spare slots
 // under names it types, loads slots, and goes back to the title menu to start a new game or load one. Every
@@ -42,6 +44,8 @@ private:
     void backToPlay(int slot);
     void pickSlot(int slot);
     void fly(long duration);
+    // A group from the ticker, of up to four pods, kept in the air together.
+    void flyGroup();
     void pauseAndResume();
     void leaveWindow();
     void toggleFullScreen();

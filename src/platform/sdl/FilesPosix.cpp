@@ -60,3 +60,15 @@ std::string userDataDirectory()
     }
     return base + "ovix/";
 }
+
+bool allDataArrived()
+{
+    return true;
+}
+
+void awaitAllData() {}
+
+bool dataFileComing(const std::string& /*path*/)
+{
+    return false;
+}

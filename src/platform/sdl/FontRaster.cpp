@@ -23,6 +23,13 @@ FT_Library freeType()
     return library;
 }
 
+// The face beside a font file that supplies the characters the font lacks: "X.fallback.ttf" for "X.ttf".
+std::string fallbackPath(const std::string& path)
+{
+    const std::size_t dot = path.rfind('.');
+    return dot == std::string::npos ? path + ".fallback" : path.substr(0, dot) + ".fallback" + path.substr(dot);
+}
+
 constexpr unsigned int enDashCode = 150;
 constexpr unsigned int enDashCharacter = 0x2013;
 
@@ -46,6 +53,18 @@ bool FontData::rasterise(const std::string& path, int pixelSize, FontData& font,
         error = path + ": cannot be rasterised at " + std::to_string(pixelSize) + " pixels";
         return false;
     }
+    // A face for the accented letters the font lacks (OCR-A has few), when one is beside it. In a monospaced
+    // font its letters keep the font's own advance, centred in it.
+    FT_Face fallback = nullptr;
+    if (FT_New_Face(library, fallbackPath(path).c_str(), 0, &fallback) == 0 &&
+        FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(std::max(pixelSize, 1))) != 0) {
+        FT_Done_Face(fallback);
+        fallback = nullptr;
+    }
+    int fixedAdvance = 0;
+    if (FT_IS_FIXED_WIDTH(face) && FT_Load_Char(face, 'o', FT_LOAD_DEFAULT) == 0) {
+        fixedAdvance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    }
     font.ascender_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     font.lineHeight_ = static_cast<int>((face->size->metrics.height + 63) >> 6);
 
@@ -68,18 +87,26 @@ bool FontData::rasterise(const std::string& path, int pixelSize, FontData& font,
             continue;
         }
         const unsigned int character = code == enDashCode ? enDashCharacter : code;
-        if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) {
+        const bool borrowed = fallback != nullptr && FT_Get_Char_Index(face, character) == 0 &&
+                              FT_Get_Char_Index(fallback, character) != 0;
+        const FT_Face source = borrowed ? fallback : face;
+        if (FT_Load_Char(source, character, FT_LOAD_RENDER) != 0) {
             continue;
         }
-        const FT_GlyphSlot slot = face->glyph;
+        const FT_GlyphSlot slot = source->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         Glyph& glyph = font.glyphs_[code];
         glyph.present = true;
+        glyph.missing = FT_Get_Char_Index(source, character) == 0;
         glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         glyph.offsetX = slot->bitmap_left;
         glyph.offsetY = -slot->bitmap_top;
         glyph.width = static_cast<int>(bitmap.width);
         glyph.height = static_cast<int>(bitmap.rows);
+        if (borrowed && fixedAdvance > 0) {
+            glyph.offsetX += (fixedAdvance - glyph.advance) / 2;
+            glyph.advance = fixedAdvance;
+        }
         if (glyph.width == 0 || glyph.height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY
             || glyph.width > atlasWidth - 2) {
             glyph.width = 0;
@@ -103,6 +130,9 @@ bool FontData::rasterise(const std::string& path, int pixelSize, FontData& font,
         rowHeight = std::max(rowHeight, glyph.height);
     }
     FT_Done_Face(face);
+    if (fallback != nullptr) {
+        FT_Done_Face(fallback);
+    }
     grow(1);
     return true;
 }

@@ -96,6 +96,51 @@ void applyPointer(int windowX, int windowY, long frame)
     applyInput(move, frame);
 }
 
+// A finger on a touch screen: SDL gives its place as a fraction of the window's size.
+void applyFinger(const SDL_TouchFingerEvent& finger, long frame)
+{
+    SDL_Window* window = SDL_GetWindowFromID(finger.windowID);
+    if (window == nullptr) {
+        window = SDL_GL_GetCurrentWindow();
+    }
+    int width = 0;
+    int height = 0;
+    if (window != nullptr) {
+        SDL_GetWindowSize(window, &width, &height);
+    }
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const InputEvent::Kind kind = finger.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
+                                  : finger.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
+                                                                : InputEvent::Kind::TouchMove;
+    int x = 0;
+    int y = 0;
+    letterboxToLogical(width, height, static_cast<int>(finger.x * width), static_cast<int>(finger.y * height), x, y);
+    applyTouch(kind, static_cast<long long>(finger.fingerId), x, y, frame);
+}
+
+// The window's extent in the logical picture, as the game lays out what it draws beside the picture.
+void applyView(long frame)
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int width = 0;
+    int height = 0;
+    if (window != nullptr) {
+        SDL_GetWindowSize(window, &width, &height);
+    }
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    letterboxToLogical(width, height, 0, 0, left, top);
+    letterboxToLogical(width, height, width, height, right, bottom);
+    setWindowView(left, top, right, bottom, frame);
+}
+
 void applyWindowEvent(const SDL_WindowEvent& window, long frame)
 {
     if (window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -157,11 +202,23 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
         }
         applyInput(event, frame);
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        applyFinger(sdl.tfinger, frame);
+        break;
     case SDL_MOUSEMOTION:
+        // The mouse SDL makes of a finger: the finger itself is what counts.
+        if (sdl.motion.which == SDL_TOUCH_MOUSEID) {
+            return;
+        }
         applyPointer(sdl.motion.x, sdl.motion.y, frame);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        if (sdl.button.which == SDL_TOUCH_MOUSEID) {
+            return;
+        }
         applyPointer(sdl.button.x, sdl.button.y, frame);
         event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
         event.code = gameButton(sdl.button.button);
@@ -202,7 +259,16 @@ bool pollWindowEvents(long frame)
     while (SDL_PollEvent(&sdl) != 0) {
         applySdlEvent(sdl, frame);
     }
+    // Replays take the window's shape from the script alone.
+    if (!inputReplaying()) {
+        applyView(frame);
+    }
     return true;
+}
+
+void wantTextInput(bool /*wanted*/)
+{
+    // The desktop's text input is always on, and its keyboards are real ones.
 }
 
 void waitForWindowEvent(int ms)

@@ -7,6 +7,8 @@
 
 #include <stb_vorbis.h>
 
+#include "platform/web/WebInternal.h"
+
 struct AudioStream::Decoder {
     std::vector<unsigned char> bytes;
     stb_vorbis* vorbis = nullptr;
@@ -26,6 +28,15 @@ bool AudioStream::open(const std::string& path, std::string& why)
 {
     decoder.reset();
     opened = false;
+    awaiting = false;
+    AwaitedFile awaited;
+    if (awaitedFile(path, awaited) && !awaited.picture && awaited.rate > 0) {
+        channelCount = awaited.channels;
+        rate = awaited.rate;
+        seconds = static_cast<double>(static_cast<unsigned int>(awaited.samples)) / static_cast<double>(rate);
+        awaiting = true;
+        return true;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = "file not found";

@@ -94,10 +94,16 @@ EM_JS(void, announceFrame, (int frame, int shown), {
     if (Module['onGameFrame']) Module['onGameFrame'](frame, shown);
 });
 
-// The logical picture of a frame asked for with --screenshot, kept for the page (rows top-down, RGB).
-EM_JS(void, keepScreenshot, (int frame, const unsigned char* rgb, int bytes), {
-    Module['screenshots'] = Module['screenshots'] || {};
-    Module['screenshots'][frame] = HEAPU8.slice(rgb, rgb + bytes);
+// The logical picture of a frame asked for with --screenshot, kept for the page (rows top-down, RGB); 1 when
+// it was kept.
+EM_JS(int, keepScreenshot, (int frame, const unsigned char* rgb, int bytes), {
+    try {
+        Module['screenshots'] = Module['screenshots'] || {};
+        Module['screenshots'][frame] = HEAPU8.slice(rgb, rgb + bytes);
+        return Module['screenshots'][frame].length === bytes ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
 });
 
 // A headless run shown at the page's own pace from this frame on (measurements of a late scene); 0: never.
@@ -279,8 +285,9 @@ void setDisplayLostHandler(void (*/*handler*/)())
 bool keepBackendScreenshot(const std::string& /*path*/, long frame, const std::vector<uint8_t>& rgb)
 {
     // The page has no files to write a picture to: the picture is kept for it by frame number.
-    keepScreenshot(static_cast<int>(frame), rgb.data(), static_cast<int>(rgb.size()));
-    return true;
+    const std::size_t whole = static_cast<std::size_t>(logicalWidth) * logicalHeight * 3;
+    return rgb.size() == whole
+           && keepScreenshot(static_cast<int>(frame), rgb.data(), static_cast<int>(rgb.size())) == 1;
 }
 
 std::string backendPacingReport()

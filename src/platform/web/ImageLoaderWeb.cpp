@@ -11,6 +11,9 @@
 #define STBI_NO_STDIO
 #include <stb_image.h>
 
+#include "platform/Files.h"
+#include "platform/web/WebInternal.h"
+
 namespace {
 
 // Larger pictures are refused rather than decoded.
@@ -70,6 +73,11 @@ bool pngOpaque(const std::vector<uint8_t>& bytes)
 
 bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string& error)
 {
+    // A picture wanted before the rest of the data has arrived: no frame runs until it has.
+    AwaitedFile awaited;
+    if (awaitedFile(path, awaited)) {
+        awaitAllData();
+    }
     std::vector<uint8_t> bytes;
     if (!readWholeFile(path, bytes, error)) {
         return false;
@@ -91,6 +99,14 @@ bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string
 
 bool ImageLoader::inspect(const std::string& path, ImageInfo& info, std::string& error)
 {
+    // A picture still on its way is known by the index that came first; it is decoded once it is here.
+    AwaitedFile awaited;
+    if (awaitedFile(path, awaited) && awaited.picture) {
+        info.width = awaited.width;
+        info.height = awaited.height;
+        info.opaque = awaited.opaque;
+        return true;
+    }
     std::vector<uint8_t> bytes;
     if (!readWholeFile(path, bytes, error)) {
         return false;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,11 +19,13 @@
 namespace {
 
 struct Pending {
-    enum class What { Event, Pointer, Focus, Hidden } what = What::Event;
+    enum class What { Event, Pointer, Focus, Hidden, Touch } what = What::Event;
     InputEvent event;
     int x = 0;
     int y = 0;
     bool flag = false;
+    // The browser's number of a finger (touches).
+    long long finger = 0;
 };
 
 std::vector<Pending> pending;
@@ -83,8 +86,10 @@ void queueEvent(const InputEvent& event)
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* key, void* /*data*/)
 {
     const std::string_view code(key->code);
-    // The browser keeps its own keys: reload, its developer tools, and shortcuts with Ctrl or Meta.
-    if (code == "F5" || code == "F12" || key->ctrlKey || key->metaKey) {
+    // The browser keeps its own keys: reload, its developer tools, and shortcuts with Ctrl or Meta. A key
+    // with no place on a keyboard is a phone's keyboard typing into the page's text field: the field's
+    // text is what counts.
+    if (code.empty() || code == "F5" || code == "F12" || key->ctrlKey || key->metaKey) {
         return EM_FALSE;
     }
     InputEvent event;
@@ -147,6 +152,81 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* mouse, void* /*data*/)
     return EM_TRUE;
 }
 
+// Fingers by the browser's touch events, each with its own number, so several work at once.
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* touch, void* /*data*/)
+{
+    const InputEvent::Kind kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? InputEvent::Kind::TouchDown
+                                  : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? InputEvent::Kind::TouchMove
+                                                                       : InputEvent::Kind::TouchUp;
+    for (int i = 0; i < touch->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = touch->touches[i];
+        if (!point.isChanged) {
+            continue;
+        }
+        Pending entry;
+        entry.what = Pending::What::Touch;
+        entry.event.kind = kind;
+        entry.finger = point.identifier;
+        entry.x = static_cast<int>(point.targetX);
+        entry.y = static_cast<int>(point.targetY);
+        pending.push_back(entry);
+    }
+    // Taken by the game: no page scrolling or zooming, and no mouse clicks made of the touches.
+    return EM_TRUE;
+}
+
+// What the device's own keyboard typed into the page's text field (a phone's keyboard sends no usable key
+// events): printable characters, and one 8 for each erased character; as much as fits into the buffer
+// (what does not is left for the next frame).
+EM_JS(void, takeFieldText, (char* buffer, int size), {
+    var typed = Module['typedText'] || "";
+    var taken = typed.slice(0, (size - 1) >> 2);
+    Module['typedText'] = typed.slice(taken.length);
+    stringToUTF8(taken, buffer, size);
+});
+
+// The page's text field brings up the device's keyboard on the next tap while the game wants text typed.
+EM_JS(void, setFieldWanted, (int wanted), {
+    Module['textWanted'] = !!wanted;
+    if (!wanted && Module['onTextUnwanted']) Module['onTextUnwanted']();
+});
+
+bool fieldWanted = false;
+
+void queueFieldText()
+{
+    std::array<char, 257> typed{};
+    takeFieldText(typed.data(), static_cast<int>(typed.size()));
+    if (typed[0] == '\0') {
+        return;
+    }
+    InputEvent text;
+    text.kind = InputEvent::Kind::Text;
+    const std::string_view all(typed.data());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == '\b') {
+            if (!text.text.empty()) {
+                queueEvent(text);
+                text.text.clear();
+            }
+            InputEvent erase;
+            erase.code = Key::Backspace;
+            erase.kind = InputEvent::Kind::KeyDown;
+            queueEvent(erase);
+            erase.kind = InputEvent::Kind::KeyUp;
+            queueEvent(erase);
+        } else if (all.substr(i, 3) == enDashUtf8) {
+            text.text.push_back(enDashCode);
+            i += 2;
+        } else if (all[i] >= 32 && all[i] <= 126) {
+            text.text.push_back(all[i]);
+        }
+    }
+    if (!text.text.empty()) {
+        queueEvent(text);
+    }
+}
+
 EM_BOOL onFocus(int type, const EmscriptenFocusEvent* /*focus*/, void* /*data*/)
 {
     Pending entry;
@@ -186,15 +266,46 @@ void listen()
     emscripten_set_blur_callback(window, nullptr, EM_TRUE, onFocus);
     emscripten_set_focus_callback(window, nullptr, EM_TRUE, onFocus);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+    emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback("#canvas", nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouch);
     keepContextMenu();
 }
 
+// The canvas's extent in the logical picture.
+void applyView(long frame)
+{
+    double width = 0.0;
+    double height = 0.0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS || width < 1.0
+        || height < 1.0) {
+        return;
+    }
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    letterboxToLogical(width, height, 0, 0, left, top);
+    letterboxToLogical(width, height, static_cast<int>(width), static_cast<int>(height), right, bottom);
+    setWindowView(left, top, right, bottom, frame);
+}
+
 }  // namespace
+
+void wantTextInput(bool wanted)
+{
+    if (wanted != fieldWanted) {
+        fieldWanted = wanted;
+        setFieldWanted(wanted ? 1 : 0);
+    }
+}
 
 bool pollWindowEvents(long frame)
 {
     listen();
     openGamepads();
+    queueFieldText();
     const bool ownInput = !inputReplaying();
     // Headless and replayed runs take their window state from the script alone.
     const bool ownWindow = ownInput && !platformOptions().headless;
@@ -203,6 +314,14 @@ bool pollWindowEvents(long frame)
         case Pending::What::Event:
             if (ownInput) {
                 applyInput(entry.event, frame);
+            }
+            break;
+        case Pending::What::Touch:
+            if (ownInput) {
+                int x = 0;
+                int y = 0;
+                windowToLogical(entry.x, entry.y, x, y);
+                applyTouch(entry.event.kind, entry.finger, x, y, frame);
             }
             break;
         case Pending::What::Pointer:
@@ -231,6 +350,9 @@ bool pollWindowEvents(long frame)
     pending.clear();
     if (ownInput) {
         pollGamepads(frame);
+    }
+    if (ownInput) {
+        applyView(frame);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "images/Briefings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "images/Random.h"
 #include "images/Scenes.h"
 #include "images/WorldSprites.h"
+#include "Translation.h"
 
 namespace {
 
@@ -26,28 +28,28 @@ struct Mission {
 };
 
 const Mission missions[10] = {
-    {"First Breath", 0, 0, false, false, false, false, false, false,
-     {"The base is short of air. Raise the air", "reserve to 400.", "Only air and fuel canisters fall. Steer air",
-      "canisters onto the pad; a canister caught", "in flight refills the pod, not the base."}},
-    {"Running Water", 27, 26, true, false, false, false, false, false,
-     {"More colonists are waiting in orbit.", "Water tanks now fall from the mothership:", "let them land on the pad."}},
-    {"Stones from the Sky", 57, 56, true, true, false, true, false, false,
-     {"Single meteors now strike the plain.", "The power shield stops them while its", "power lasts. Food crates join the drops."}},
-    {"Dark Dome", 91, 90, true, true, true, true, false, false,
-     {"An accident drained the shield to zero and", "cost us 10 men and 7 women.",
-      "Bonus points turn into shield power when", "a pod docks. Restore the dome to 400."}},
-    {"Dust Season", 111, 110, true, true, false, false, true, false,
-     {"Dust storms sweep the plain. The wind", "pushes pods and canisters sideways.", "Fight the drift and land straight."}},
-    {"Burning Rain", 130, 140, true, true, false, false, false, true,
-     {"Meteor showers rain burning rocks", "across the plain. Keep the pods", "clear of the fire."}},
-    {"Storm Front", 160, 155, true, true, false, true, true, false,
-     {"Meteors and dust storms together.", "Watch the shield power and the wind."}},
-    {"Firestorm", 190, 190, true, true, false, true, false, true,
-     {"Single meteors and meteor showers.", "The sky is never quiet now."}},
-    {"Red Horizon", 220, 230, true, true, false, false, true, true,
-     {"Dust storms and meteor showers.", "Fly carefully: the wind carries the fire."}},
-    {"Exodus", 250, 250, true, true, false, true, true, true,
-     {"Everything at once. The last colonists", "are coming down. Bring them all home."}},
+    {N_("First Breath"), 0, 0, false, false, false, false, false, false,
+     {N_("The base is short of air. Raise the air"), N_("reserve to 400."), N_("Only air and fuel canisters fall. Steer air"),
+      N_("canisters onto the pad; a canister caught"), N_("in flight refills the pod, not the base.")}},
+    {N_("Running Water"), 27, 26, true, false, false, false, false, false,
+     {N_("More colonists are waiting in orbit."), N_("Water tanks now fall from the mothership:"), N_("let them land on the pad.")}},
+    {N_("Stones from the Sky"), 57, 56, true, true, false, true, false, false,
+     {N_("Single meteors now strike the plain."), N_("The power shield stops them while its"), N_("power lasts. Food crates join the drops.")}},
+    {N_("Dark Dome"), 91, 90, true, true, true, true, false, false,
+     {N_("An accident drained the shield to zero and"), N_("cost us 10 men and 7 women."),
+      N_("Bonus points turn into shield power when"), N_("a pod docks. Restore the dome to 400.")}},
+    {N_("Dust Season"), 111, 110, true, true, false, false, true, false,
+     {N_("Dust storms sweep the plain. The wind"), N_("pushes pods and canisters sideways."), N_("Fight the drift and land straight.")}},
+    {N_("Burning Rain"), 130, 140, true, true, false, false, false, true,
+     {N_("Meteor showers rain burning rocks"), N_("across the plain. Keep the pods"), N_("clear of the fire.")}},
+    {N_("Storm Front"), 160, 155, true, true, false, true, true, false,
+     {N_("Meteors and dust storms together."), N_("Watch the shield power and the wind.")}},
+    {N_("Firestorm"), 190, 190, true, true, false, true, false, true,
+     {N_("Single meteors and meteor showers."), N_("The sky is never quiet now.")}},
+    {N_("Red Horizon"), 220, 230, true, true, false, false, true, true,
+     {N_("Dust storms and meteor showers."), N_("Fly carefully: the wind carries the fire.")}},
+    {N_("Exodus"), 250, 250, true, true, false, true, true, true,
+     {N_("Everything at once. The last colonists"), N_("are coming down. Bring them all home.")}},
 };
 
 const int missionPlanet[10] = {2, 1, 5, 8, 3, 6, 7, 3, 7, 4};
@@ -128,7 +130,7 @@ void viewscreen(cairo_t* cr, const Canvas& scene, const Mission& mission, int le
     for (double sy = y; sy < y + height; sy += 3) {
         fillRect(cr, x, sy, width, 1, hex(0x000000, 0.15));
     }
-    drawText(cr, "SURFACE FEED", Face::Mono, 10, x + 6, y + 14, hex(0x7cf08a));
+    drawText(cr, _("SURFACE FEED"), Face::Mono, 10, x + 6, y + 14, hex(0x7cf08a), Align::Left, width - 12);
 }
 
 void goalChip(cairo_t* cr, double x, double y, const std::string& name, const std::string& value)
@@ -139,7 +141,7 @@ void goalChip(cairo_t* cr, double x, double y, const std::string& name, const st
     setColour(cr, hex(0x4f6a88));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    drawText(cr, name, Face::Mono, 10, x + 48, y + 15, dim, Align::Centre);
+    drawText(cr, name, Face::Mono, 10, x + 48, y + 15, dim, Align::Centre, 92);
     drawText(cr, value, Face::Serif, 20, x + 48, y + 37, hex(0xffffff), Align::Centre);
 }
 
@@ -152,87 +154,108 @@ Canvas makeBriefing(int level, const Canvas& scene)
     canvas.paintImage(makePlanet(missionPlanet[level - 1]), 150, 330, 0.35);
     fillVertical(cr, 0, 0, 800, 130, hex(0x0a1422, 0.95), hex(0x0a1422, 0.6));
     fillRect(cr, 0, 128, 800, 2, hex(0xe07a1e));
-    drawText(cr, "MISSION BRIEFING", Face::Mono, 16, 40, 42, dim);
-    drawTextShadowed(cr, "Level " + std::to_string(level), Face::Serif, 54, 40, 104, hex(0xffffff));
-    drawTextShadowed(cr, mission.name, Face::Serif, 30, 760, 104, heading, Align::Right);
+    drawText(cr, _("MISSION BRIEFING"), Face::Mono, 16, 40, 42, dim, Align::Left, 720);
+    drawTextShadowed(cr, withNumbers(_("Level %d"), {level}), Face::Serif, 54, 40, 104, hex(0xffffff), Align::Left, 330);
+    drawTextShadowed(cr, _(mission.name), Face::Serif, 30, 760, 104, heading, Align::Right, 380);
 
     calmPlate(cr, 24, 146, 426, 372);
-    drawText(cr, "OBJECTIVES", Face::Mono, 15, 44, 176, heading);
+    drawText(cr, _("OBJECTIVES"), Face::Mono, 15, 44, 176, heading, Align::Left, 396);
     double y = 206;
     std::vector<std::string> goals;
     if (mission.men > 0) {
-        goals.push_back("Rescue " + std::to_string(mission.men) + " men and " + std::to_string(mission.women) +
-                        " women");
+        goals.push_back(withNumbers(_("Rescue %d men and %d women"), {mission.men, mission.women}));
     }
-    std::string supplies = "Air";
-    if (mission.water) {
-        supplies += mission.food ? ", water" : " and water";
-    }
-    if (mission.food) {
-        supplies += mission.power ? ", food" : " and food";
-    }
+    // Whole sentences, so each language words its own list.
     if (mission.power) {
-        supplies += " and shield power";
+        goals.push_back(_("Air, water, food and shield power at 400"));
+    } else if (mission.food) {
+        goals.push_back(_("Air, water and food at 400"));
+    } else if (mission.water) {
+        goals.push_back(_("Air and water at 400"));
+    } else {
+        goals.push_back(_("Air at 400"));
     }
-    goals.push_back(supplies + " at 400");
     for (const std::string& goal : goals) {
         bullet(cr, 52, y, heading);
-        drawText(cr, goal, Face::Serif, 20, 64, y, body);
+        drawText(cr, goal, Face::Serif, 20, 64, y, body, Align::Left, 380);
         y += 28;
     }
     y += 12;
-    drawText(cr, "SITUATION", Face::Mono, 15, 44, y, heading);
+    drawText(cr, _("SITUATION"), Face::Mono, 15, 44, y, heading, Align::Left, 396);
     y += 30;
     for (const char* line : mission.story) {
-        drawText(cr, line, Face::Serif, 19, 48, y, body);
+        drawText(cr, _(line), Face::Serif, 19, 48, y, body, Align::Left, 396);
         y += 25;
     }
 
     viewscreen(cr, scene, mission, level);
     double chipX = 470;
     if (mission.men > 0) {
-        goalChip(cr, chipX, 392, "MEN", std::to_string(mission.men));
-        goalChip(cr, chipX + 102, 392, "WOMEN", std::to_string(mission.women));
+        goalChip(cr, chipX, 392, _("MEN"), std::to_string(mission.men));
+        goalChip(cr, chipX + 102, 392, _("WOMEN"), std::to_string(mission.women));
         chipX += 204;
     }
-    goalChip(cr, chipX, 392, "SUPPLIES", "400");
-    std::string hazards = "Hazards: ";
+    goalChip(cr, chipX, 392, _("SUPPLIES"), "400");
+    std::string hazards;
     if (!mission.meteors && !mission.storms && !mission.showers) {
-        hazards += "none reported";
+        hazards = _("Hazards: none reported");
     } else {
         std::vector<std::string> names;
         if (mission.meteors) {
-            names.push_back("meteors");
+            names.push_back(_("meteors"));
         }
         if (mission.storms) {
-            names.push_back("dust storms");
+            names.push_back(_("dust storms"));
         }
         if (mission.showers) {
-            names.push_back("meteor showers");
+            names.push_back(_("meteor showers"));
         }
+        std::string list;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            hazards += (i == 0 ? "" : ", ") + names[i];
+            list += (i == 0 ? "" : ", ") + names[i];
         }
+        // TRANSLATORS: %s is a list of hazards joined by commas: meteors, dust storms, meteor showers.
+        hazards = _("Hazards: %s");
+        hazards.replace(hazards.find("%s"), 2, list);
     }
-    drawText(cr, hazards, Face::Serif, 17, 470, 466, hex(0xff9a70));
-    drawText(cr, "Press H in flight for help, M to read this again.", Face::Serif, 15, 470, 492, dim);
+    // A long list goes on two lines, broken after a comma, and the hint moves down under it.
+    constexpr double hazardRoom = 310;
+    double hintY = 492;
+    if (textWidth(cr, hazards, Face::Serif, 17) > hazardRoom) {
+        std::size_t cut = hazards.rfind(", ");
+        while (cut != std::string::npos && cut > 0 &&
+               textWidth(cr, hazards.substr(0, cut + 1), Face::Serif, 17) > hazardRoom) {
+            cut = hazards.rfind(", ", cut - 1);
+        }
+        const std::string first = cut == std::string::npos ? hazards : hazards.substr(0, cut + 1);
+        const std::string second = cut == std::string::npos ? "" : hazards.substr(cut + 2);
+        drawText(cr, first, Face::Serif, 17, 470, 458, hex(0xff9a70), Align::Left, hazardRoom);
+        drawText(cr, second, Face::Serif, 17, 486, 478, hex(0xff9a70), Align::Left, hazardRoom - 16);
+        hintY = 502;
+    } else {
+        drawText(cr, hazards, Face::Serif, 17, 470, 466, hex(0xff9a70), Align::Left, hazardRoom);
+    }
+    drawText(cr, _("Press H in flight for help, M to read this again."), Face::Serif, 15, 470, hintY, dim,
+             Align::Left, 325);
 
     // The Help and Start buttons sit on this plain band at the bottom left.
     fillVertical(cr, 0, 532, 800, 68, hex(0x0a1422, 0.7), hex(0x0a1422, 0.95));
     fillRect(cr, 0, 532, 800, 1, hex(0x4f6a88));
-    drawText(cr, "Good luck, pilot.", Face::Serif, 20, 760, 572, heading, Align::Right);
+    drawText(cr, _("Good luck, pilot."), Face::Serif, 20, 760, 572, heading, Align::Right, 420);
     return canvas;
 }
 
 void keyCap(cairo_t* cr, double x, double y, double width, const std::string& text)
 {
+    // A longer name of the key widens the cap, up to the column of the meanings.
+    width = std::max(width, std::min(68.0, textWidth(cr, text, Face::Sans, 12) + 10));
     roundedRect(cr, x, y, width, 28, 5);
     setColour(cr, hex(0xc9d3de));
     cairo_fill(cr);
     roundedRect(cr, x + 2, y + 2, width - 4, 21, 4);
     setColour(cr, hex(0xeef2f6));
     cairo_fill(cr);
-    drawText(cr, text, Face::Sans, 12, x + width / 2, y + 18, hex(0x1a2029), Align::Centre);
+    drawText(cr, text, Face::Sans, 12, x + width / 2, y + 18, hex(0x1a2029), Align::Centre, width - 6);
 }
 
 Canvas makeHelp()
@@ -242,59 +265,59 @@ Canvas makeHelp()
     canvas.paintImage(makeStarField(800, 600, 77, false), 0, 0);
     fillVertical(cr, 0, 0, 800, 70, hex(0x0a1422, 0.95), hex(0x0a1422, 0.7));
     fillRect(cr, 0, 68, 800, 2, hex(0xe07a1e));
-    drawTextShadowed(cr, "Pilot's Handbook", Face::Serif, 40, 30, 50, hex(0xffffff));
-    drawText(cr, "OVIX FLIGHT MANUAL", Face::Mono, 13, 770, 44, dim, Align::Right);
+    drawTextShadowed(cr, _("Pilot's Handbook"), Face::Serif, 40, 30, 50, hex(0xffffff), Align::Left, 500);
+    drawText(cr, _("OVIX FLIGHT MANUAL"), Face::Mono, 13, 770, 44, dim, Align::Right, 230);
 
     calmPlate(cr, 20, 86, 360, 450);
-    drawText(cr, "CONTROLS", Face::Mono, 15, 36, 114, heading);
+    drawText(cr, _("CONTROLS"), Face::Mono, 15, 36, 114, heading, Align::Left, 330);
     struct Key {
         const char* cap;
         double width;
         const char* meaning;
     };
     const Key keys[] = {
-        {"UP", 44, "retro engine (slows the fall)"}, {"< >", 44, "side thrusters"},
-        {"DOWN", 54, "top thruster (pushes down)"},  {"SPACE", 60, "switch to the next pod"},
-        {"P", 28, "pause"},                          {"F", 28, "window / full screen"},
-        {"S", 28, "settings"},                       {"H", 28, "this help"},
-        {"M", 28, "mission briefing"},               {"F1", 36, "load / save (or Esc)"},
+        {N_("UP"), 44, N_("retro engine (slows the fall)")}, {"< >", 44, N_("side thrusters")},
+        {N_("DOWN"), 54, N_("top thruster (pushes down)")},  {N_("SPACE"), 60, N_("switch to the next pod")},
+        {"P", 28, N_("pause")},                          {"F", 28, N_("window / full screen")},
+        {"S", 28, N_("settings")},                       {"H", 28, N_("this help")},
+        {"M", 28, N_("mission briefing")},               {"F1", 36, N_("load / save (or Esc)")},
     };
     double y = 128;
     for (const Key& key : keys) {
-        keyCap(cr, 36, y, key.width, key.cap);
-        drawText(cr, key.meaning, Face::Serif, 17, 108, y + 19, body);
+        keyCap(cr, 36, y, key.width, _(key.cap));
+        drawText(cr, _(key.meaning), Face::Serif, 17, 108, y + 19, body, Align::Left, 266);
         y += 36;
     }
-    drawText(cr, "Click the big number on the ticker", Face::Serif, 16, 36, y + 18, hex(0xa8ffa0));
-    drawText(cr, "to launch that many pods.", Face::Serif, 16, 36, y + 38, hex(0xa8ffa0));
+    drawText(cr, _("Click the big number on the ticker"), Face::Serif, 16, 36, y + 18, hex(0xa8ffa0), Align::Left, 336);
+    drawText(cr, _("to launch that many pods."), Face::Serif, 16, 36, y + 38, hex(0xa8ffa0), Align::Left, 336);
 
     calmPlate(cr, 396, 86, 384, 450);
     const struct {
         const char* title;
         std::vector<const char*> lines;
     } sections[] = {
-        {"LANDING",
-         {"Keep the DESCENT readout below 1.0", "(yellow means too fast).", "Keep the DRIFT needle in the green band.",
-          "Set the pod down centred on the pad."}},
-        {"CANISTERS",
-         {"Touch air and fuel canisters while they", "drift slowly to catch them. A fuel cargo",
-          "doubles the thrusters. Water and food", "must land on the pad by themselves."}},
-        {"BONUS",
-         {"Bonus points become shield power when", "a pod docks; a crash loses them.", "A free pod every 50 colonists."}},
+        {N_("LANDING"),
+         {N_("Keep the DESCENT readout below 1.0"), N_("(yellow means too fast)."), N_("Keep the DRIFT needle in the green band."),
+          N_("Set the pod down centred on the pad.")}},
+        {N_("CANISTERS"),
+         {N_("Touch air and fuel canisters while they"), N_("drift slowly to catch them. A fuel cargo"),
+          N_("doubles the thrusters. Water and food"), N_("must land on the pad by themselves.")}},
+        {N_("BONUS"),
+         {N_("Bonus points become shield power when"), N_("a pod docks; a crash loses them."), N_("A free pod every 50 colonists.")}},
     };
     y = 114;
     for (const auto& section : sections) {
-        drawText(cr, section.title, Face::Mono, 15, 412, y, heading);
+        drawText(cr, _(section.title), Face::Mono, 15, 412, y, heading, Align::Left, 360);
         y += 26;
         for (const char* line : section.lines) {
-            drawText(cr, line, Face::Serif, 17, 414, y, body);
+            drawText(cr, _(line), Face::Serif, 17, 414, y, body, Align::Left, 358);
             y += 22;
         }
         y += 14;
     }
     // The Return button sits at the bottom right; the band under it stays plain.
     fillVertical(cr, 0, 544, 800, 56, hex(0x0a1422, 0.7), hex(0x0a1422, 0.95));
-    drawText(cr, "Land them softly.", Face::Serif, 18, 30, 578, heading);
+    drawText(cr, _("Land them softly."), Face::Serif, 18, 30, 578, heading, Align::Left, 500);
     return canvas;
 }
 

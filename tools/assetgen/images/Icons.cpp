@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<int, 8> iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+constexpr std::array<int, 10> iconSizes{16, 22, 24, 32, 48, 64, 128, 192, 256, 512};
 // The emblem's square in the logo's own coordinates, with a little room for the glow.
 constexpr double emblemLeft = 2.0;
 constexpr double emblemTop = 2.0;

@@ -12,3 +12,8 @@ bool generateImages(const std::string& outDir)
     return writeBackdrops(outDir) && writeWorldSprites(outDir) && writeInterface(outDir) &&
            writeFrameStrips(outDir) && writeScenes(outDir) && writeBriefings(outDir);
 }
+
+bool generateLocalisedImages(const std::string& outDir)
+{
+    return writeLocalisedInterface(outDir) && writeLocalisedScenes(outDir) && writeBriefings(outDir);
+}

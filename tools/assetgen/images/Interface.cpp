@@ -4,6 +4,7 @@
 
 #include "images/Paint.h"
 #include "images/Random.h"
+#include "Translation.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ void brushedPanel(cairo_t* cr, double x, double y, double width, double height, 
 }
 
 void label(cairo_t* cr, const std::string& text, double x, double baseline, double size = 10,
-           Align align = Align::Left)
+           Align align = Align::Left, double room = 0)
 {
-    drawText(cr, text, Face::Mono, size, x, baseline, labelColour, align);
+    drawText(cr, text, Face::Mono, size, x, baseline, labelColour, align, room);
 }
 
 Canvas makeCursor()
@@ -98,16 +99,16 @@ Canvas makeTopPanel()
     fillRect(cr, 375, 14, 89, 64, frameLit);
     fillRect(cr, 376, 15, 87, 62, hex(0x1d3750));
     fillRect(cr, 377, 16, 85, 60, recess);
-    label(cr, "LAUNCH", 419.5, 76, 9, Align::Centre);
-    drawText(cr, "POD LAUNCH", Face::Mono, 7, 419.5, 12, labelColour, Align::Centre);
+    label(cr, _("LAUNCH"), 419.5, 76, 9, Align::Centre, 80);
+    drawText(cr, _("POD LAUNCH"), Face::Mono, 7, 419.5, 12, labelColour, Align::Centre, 86);
 
     // Readout fields and their baked labels.
     sunken(cr, 47, 26, 28, 16);
-    label(cr, "PODS", 5, 40, 12);
+    label(cr, _("PODS"), 5, 40, 12, Align::Left, 44);
     sunken(cr, 24, 49, 40, 13);
-    label(cr, "BONUS", 66, 60, 12);
+    label(cr, _("BONUS"), 66, 60, 12, Align::Left, 72);
     sunken(cr, 742, 10, 30, 16);
-    label(cr, "HULL", 699, 24, 12);
+    label(cr, _("HULL"), 699, 24, 12, Align::Left, 45);
 
     // Decoration away from every number: vents and rivets.
     for (double x = 90; x < 240; x += 6) {
@@ -152,17 +153,17 @@ Canvas makeBottomPanel()
         cairo_line_to(cr, 135, y);
     }
     cairo_stroke(cr);
-    drawText(cr, "RADAR", Face::Mono, 7, 107, 8, labelColour, Align::Centre);
+    drawText(cr, _("RADAR"), Face::Mono, 7, 107, 8, labelColour, Align::Centre, 58);
 
     // Descent readout and cargo slot.
-    drawText(cr, "DESCENT", Face::Mono, 9, 150, 11, labelColour);
+    drawText(cr, _("DESCENT"), Face::Mono, 9, 150, 11, labelColour, Align::Left, 60);
     sunken(cr, 150, 15, 54, 41);
-    drawText(cr, "CARGO", Face::Mono, 9, 230, 11, labelColour, Align::Centre);
+    drawText(cr, _("CARGO"), Face::Mono, 9, 230, 11, labelColour, Align::Centre, 48);
     fillRect(cr, 207, 20, 47, 37, frameLit);
     fillRect(cr, 208, 21, 45, 35, recess);
 
     // Drift gauge: red track, green safe band, ticks and the zero mark under the needle's pointer column.
-    drawText(cr, "DRIFT", Face::Mono, 9, 359.5, 11, labelColour, Align::Centre);
+    drawText(cr, _("DRIFT"), Face::Mono, 9, 359.5, 11, labelColour, Align::Centre, 90);
     sunken(cr, 305, 16, 109, 37);
     fillRect(cr, 309, 44, 101, 5, hex(0x7a1c1c));
     fillRect(cr, 344, 44, 31, 5, hex(0x1f8a3a));
@@ -177,17 +178,17 @@ Canvas makeBottomPanel()
 
     // Supplies: plain dark field for the labels, bars and numbers drawn by the game.
     sunken(cr, 460, 4, 190, 56);
-    drawText(cr, "SUPPLIES", Face::Mono, 7, 630, 12, hex(0x3e4a58), Align::Right);
+    drawText(cr, _("SUPPLIES"), Face::Mono, 7, 630, 12, hex(0x3e4a58), Align::Right, 150);
 
     // Comms screen with an idle, faintly striped picture.
-    drawText(cr, "COMMS", Face::Mono, 8, 732, 9, labelColour, Align::Centre);
+    drawText(cr, _("COMMS"), Face::Mono, 8, 732, 9, labelColour, Align::Centre, 120);
     fillRect(cr, 668, 10, 130, 53, hex(0x1a2029));
     fillRect(cr, 669, 11, 128, 51, hex(0x5b6878));
     fillRect(cr, 671, 13, 124, 47, hex(0x030806));
     for (double y = 14; y < 60; y += 2) {
         fillRect(cr, 671, y, 124, 1, hex(0x0b1a10));
     }
-    drawText(cr, "NO SIGNAL", Face::Mono, 8, 733, 40, hex(0x1f4a2a), Align::Centre);
+    drawText(cr, _("NO SIGNAL"), Face::Mono, 8, 733, 40, hex(0x1f4a2a), Align::Centre, 120);
 
     for (const double x : {6.0, 142.0, 282.0, 430.0, 660.0}) {
         rivet(cr, x, 12, 2, panelFace);
@@ -260,7 +261,7 @@ Canvas makeField(int width, int height, bool header)
     cairo_stroke(cr);
     if (header) {
         fillRect(cr, 3, 3, width - 6, 13, hex(0x1c2a3a));
-        drawText(cr, "SAVED GAMES", Face::Mono, 9, 12, 13, labelColour);
+        drawText(cr, _("SAVED GAMES"), Face::Mono, 9, 12, 13, labelColour, Align::Left, 440);
     }
     return canvas;
 }
@@ -430,6 +431,12 @@ Canvas makeController()
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     return canvas;
+}
+
+bool writeLocalisedInterface(const std::string& outDir)
+{
+    return savePng(makeTopPanel(), outDir + "UI_top.png") && savePng(makeBottomPanel(), outDir + "UI_bottom.png") &&
+           savePng(makeField(470, 345, true), outDir + "listbox.png");
 }
 
 bool writeInterface(const std::string& outDir)

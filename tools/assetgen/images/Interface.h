@@ -11,3 +11,5 @@ Canvas makeController();
 // Writes cursor, UI_top, UI_bottom, needle, button1, Slider_bar, textbox, listbox, panel_1, manIcon, womenIcon
 // and controller_1.
 bool writeInterface(const std::string& outDir);
+// Writes the panels and fields whose labels are words (UI_top, UI_bottom, listbox) in the language in use.
+bool writeLocalisedInterface(const std::string& outDir);

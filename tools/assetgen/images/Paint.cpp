@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 Colour hex(unsigned int rgb, double alpha)
 {
@@ -130,6 +131,25 @@ void rivet(cairo_t* cr, double x, double y, double radius, const Colour& colour)
 
 namespace {
 
+int faults = 0;
+
+// Whether the selected face has a glyph for every character of the text.
+bool hasEveryGlyph(cairo_t* cr, const std::string& text)
+{
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, text.c_str(), static_cast<int>(text.size()),
+                                         &glyphs, &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+        return false;
+    }
+    bool every = true;
+    for (int i = 0; i < count; ++i) {
+        every = every && glyphs[i].index != 0;
+    }
+    cairo_glyph_free(glyphs);
+    return every;
+}
+
 void selectFace(cairo_t* cr, Face face, double size)
 {
     // The toy text API finds these families through fontconfig; they are the fonts the game ships.
@@ -184,10 +204,27 @@ double smooth(double t)
 } // namespace
 
 void drawText(cairo_t* cr, const std::string& text, Face face, double size, double x, double y, const Colour& colour,
-              Align align)
+              Align align, double room)
 {
     cairo_save(cr);
     selectFace(cr, face, size);
+    if (face == Face::Mono && !hasEveryGlyph(cr, text)) {
+        // OCR-A has few accented letters: such a line is drawn in a monospaced face that has them all.
+        cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    }
+    if (!hasEveryGlyph(cr, text)) {
+        std::fprintf(stderr, "assetgen: a character of \"%s\" is missing from its font\n", text.c_str());
+        ++faults;
+    }
+    if (room > 0) {
+        cairo_text_extents_t extents{};
+        cairo_text_extents(cr, text.c_str(), &extents);
+        if (extents.x_advance > room) {
+            std::fprintf(stderr, "assetgen: \"%s\" is %.0f px wide, %.0f px more than its place\n", text.c_str(),
+                         extents.x_advance, extents.x_advance - room);
+            ++faults;
+        }
+    }
     cairo_move_to(cr, alignedX(cr, text, x, align), y);
     setColour(cr, colour);
     cairo_show_text(cr, text.c_str());
@@ -195,12 +232,17 @@ void drawText(cairo_t* cr, const std::string& text, Face face, double size, doub
     cairo_restore(cr);
 }
 
+int textFaults()
+{
+    return faults;
+}
+
 void drawTextShadowed(cairo_t* cr, const std::string& text, Face face, double size, double x, double y,
-                      const Colour& colour, Align align)
+                      const Colour& colour, Align align, double room)
 {
     const double offset = std::max(1.0, size / 14.0);
     drawText(cr, text, face, size, x + offset, y + offset, Colour{0.0, 0.0, 0.0, 0.75 * colour.a}, align);
-    drawText(cr, text, face, size, x, y, colour, align);
+    drawText(cr, text, face, size, x, y, colour, align, room);
 }
 
 double textWidth(cairo_t* cr, const std::string& text, Face face, double size)

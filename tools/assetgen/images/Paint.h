@@ -37,12 +37,16 @@ void rivet(cairo_t* cr, double x, double y, double radius, const Colour& colour)
 enum class Face { Serif, Mono, Sans };
 enum class Align { Left, Centre, Right };
 
-// Text with its baseline at y.
+// Text with its baseline at y. With a room (> 0), text wider than it is a fault of the text (a translation
+// too long for its place); so is a character the face lacks. Each fault is reported on standard error and
+// counted, and the generator fails at the end.
 void drawText(cairo_t* cr, const std::string& text, Face face, double size, double x, double y, const Colour& colour,
-              Align align = Align::Left);
+              Align align = Align::Left, double room = 0);
 // Text with a dark drop shadow, for words over pictures.
 void drawTextShadowed(cairo_t* cr, const std::string& text, Face face, double size, double x, double y,
-                      const Colour& colour, Align align = Align::Left);
+                      const Colour& colour, Align align = Align::Left, double room = 0);
+// The number of texts that did not fit or lacked a glyph so far.
+int textFaults();
 double textWidth(cairo_t* cr, const std::string& text, Face face, double size);
 
 // Smooth value noise in 0..1; when a period is given (in lattice cells) the noise repeats with it.

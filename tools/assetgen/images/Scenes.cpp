@@ -8,8 +8,23 @@
 #include "images/Paint.h"
 #include "images/Random.h"
 #include "images/WorldSprites.h"
+#include "Translation.h"
 
 namespace {
+
+// Letters spread out with a space between them and three between words: "C O L O N Y   R E S C U E".
+std::string spacedOut(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (i > 0 && (byte & 0xC0) != 0x80) {
+            out += ' ';
+        }
+        out += text[i] == ' ' ? std::string(" ") : std::string(1, text[i]);
+    }
+    return out;
+}
 
 void paintSprite(cairo_t* cr, const Canvas& sprite, double x, double y, double scale = 1.0, double alpha = 1.0)
 {
@@ -73,7 +88,8 @@ void plaque(cairo_t* cr, double x, double y, double width, double height, const 
     setColour(cr, hex(0x5a4020));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    drawTextShadowed(cr, text, Face::Mono, 17, x + width / 2, y + height / 2 + 6, hex(0xffd080), Align::Centre);
+    drawTextShadowed(cr, text, Face::Mono, 17, x + width / 2, y + height / 2 + 6, hex(0xffd080), Align::Centre,
+                     width - 6);
 }
 
 void smoke(cairo_t* cr, double x, double y, double height, int seed)
@@ -182,9 +198,9 @@ Canvas makeSplash()
     // The version label sits in the top-left corner, which stays dark.
     fillRect(cr, 0, 0, 50, 24, hex(0x000000, 0.6));
     drawTitle(cr, 400, 150, 130);
-    drawTextShadowed(cr, "C O L O N Y   R E S C U E", Face::Mono, 20, 400, 190, hex(0xffc070), Align::Centre);
+    drawTextShadowed(cr, spacedOut(_("COLONY RESCUE")), Face::Mono, 20, 400, 190, hex(0xffc070), Align::Centre, 780);
     calmPlate(cr, 238, 362, 128, 216);
-    plaque(cr, 494, 487, 127, 66, "CREDITS");
+    plaque(cr, 494, 487, 127, 66, _("CREDITS"));
     return canvas;
 }
 
@@ -243,10 +259,10 @@ Canvas makeWin()
     roundedRect(cr, 90, 40, 620, 150, 14);
     setColour(cr, hex(0x000000, 0.45));
     cairo_fill(cr);
-    drawTextShadowed(cr, "MISSION", Face::Serif, 54, 400, 100, hex(0xffd070), Align::Centre);
-    drawTextShadowed(cr, "ACCOMPLISHED", Face::Serif, 54, 400, 152, hex(0xffd070), Align::Centre);
-    drawTextShadowed(cr, "Every colonist is home. The colony thrives.", Face::Serif, 20, 400, 180, hex(0xf4f0e0),
-                     Align::Centre);
+    drawTextShadowed(cr, _("MISSION"), Face::Serif, 54, 400, 100, hex(0xffd070), Align::Centre, 600);
+    drawTextShadowed(cr, _("ACCOMPLISHED"), Face::Serif, 54, 400, 152, hex(0xffd070), Align::Centre, 600);
+    drawTextShadowed(cr, _("Every colonist is home. The colony thrives."), Face::Serif, 20, 400, 180, hex(0xf4f0e0),
+                     Align::Centre, 600);
     calmPlate(cr, 0, 486, 112, 102);
     return canvas;
 }
@@ -258,9 +274,9 @@ Canvas makeLost()
     roundedRect(cr, 120, 50, 560, 130, 14);
     setColour(cr, hex(0x000000, 0.5));
     cairo_fill(cr);
-    drawTextShadowed(cr, "MISSION FAILED", Face::Serif, 54, 400, 118, hex(0xff5a3a), Align::Centre);
-    drawTextShadowed(cr, "The colony is lost to the dust.", Face::Serif, 20, 400, 156, hex(0xe8ddd0),
-                     Align::Centre);
+    drawTextShadowed(cr, _("MISSION FAILED"), Face::Serif, 54, 400, 118, hex(0xff5a3a), Align::Centre, 540);
+    drawTextShadowed(cr, _("The colony is lost to the dust."), Face::Serif, 20, 400, 156, hex(0xe8ddd0),
+                     Align::Centre, 540);
     calmPlate(cr, 392, 494, 320, 54);
     return canvas;
 }
@@ -346,6 +362,12 @@ Canvas makeColonyScene(SceneMood mood, int seed)
         paintSprite(cr, makePod(), 63, 417);
     }
     return canvas;
+}
+
+bool writeLocalisedScenes(const std::string& outDir)
+{
+    return savePng(makeSplash(), outDir + "splash.png") && savePng(makeWin(), outDir + "finalwin.png") &&
+           savePng(makeLost(), outDir + "lost.png");
 }
 
 bool writeScenes(const std::string& outDir)

@@ -16,5 +16,7 @@ void calmPlate(cairo_t* cr, double x, double y, double width, double height);
 // The logo's emblem, a planet with an orbit ring and a falling pod, inside the square (4, 4)-(136, 136).
 void paintEmblem(cairo_t* cr);
 
+// Writes splash, finalwin and lost in the language in use (their words are translated).
+bool writeLocalisedScenes(const std::string& outDir);
 // Writes logo, splash, credits, finalwin and lost.
 bool writeScenes(const std::string& outDir);

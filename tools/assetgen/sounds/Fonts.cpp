@@ -11,6 +11,8 @@ namespace {
 const char* const kGentium = "/usr/share/fonts/truetype/gentium-basic/GenBasB.ttf";
 const char* const kGentiumCopyright = "/usr/share/doc/fonts-sil-gentium-basic/copyright";
 const char* const kOcrA = "/usr/share/fonts/truetype/ocr-a/OCRABold.ttf";
+// OCR-A has few accented letters: the game takes those it lacks from DejaVu Sans Mono Bold, monospaced too.
+const char* const kDejaVuMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
 
 bool copyFile(const std::string& from, const std::string& to)
 {
@@ -86,7 +88,12 @@ std::string ocrNote()
     return "DurizaZodo.ttf is OCRABold.ttf, the OCR-A Bold font by John Sauter\n"
            "(http://sourceforge.net/projects/ocr-a-font), from the Debian package fonts-ocr-a.\n"
            "It stands in for the DurizaZodo face under the file name the game opens.\n\n"
-           "License: Public Domain.\n";
+           "License: Public Domain.\n\n"
+           "DurizaZodo.fallback.ttf is DejaVuSansMono-Bold.ttf, from the Debian package fonts-dejavu-core:\n"
+           "the accented letters OCR-A lacks are drawn with it.\n"
+           "DejaVu fonts: Copyright (c) 2003 by Bitstream, Inc. (Bitstream Vera); DejaVu changes are in the\n"
+           "public domain. License: the Bitstream Vera Fonts license, a free licence (see\n"
+           "/usr/share/doc/fonts-dejavu-core/copyright on Debian).\n";
 }
 
 }  // namespace
@@ -95,5 +102,6 @@ bool copyFonts(const std::string& outDir)
 {
     const std::string fonts = outDir + "fonts/";
     return copyFile(kGentium, fonts + "GenBasB.ttf") && copyFile(kOcrA, fonts + "DurizaZodo.ttf") &&
+           copyFile(kDejaVuMono, fonts + "DurizaZodo.fallback.ttf") &&
            writeText(fonts + "OFL.txt", gentiumLicence()) && writeText(fonts + "OCR-A.txt", ocrNote());
 }

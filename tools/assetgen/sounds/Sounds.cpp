@@ -19,11 +19,14 @@
 #include "sounds/Music.h"
 #include "sounds/OggEncoder.h"
 #include "sounds/Speech.h"
+#include "Translation.h"
 #include "sounds/Synth.h"
 
 namespace {
 
 constexpr float kQuality = 0.4f;
+// The browser's music: about 40 kbit/s for stereo instead of 120, the lowest quality vorbisenc offers.
+constexpr float kWebMusicQuality = -0.1f;
 
 // A private scratch directory for espeak-ng's WAV files, removed with everything in it.
 class TempDir {
@@ -87,6 +90,29 @@ bool runJobs(const std::vector<Job>& jobs)
     return ok;
 }
 
+void addSpeechJobs(std::vector<Job>& jobs, const std::string& outDir, const std::string& tempPath,
+                   const std::string& voice)
+{
+    const std::vector<synth::SpeechLine>& lines = synth::speechLines();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        synth::SpeechLine line = lines[k];
+        // The words in the language in use (looked up here: the jobs run on two threads).
+        line.text = tr(line.text);
+        line.voice = voice;
+        const std::string temp = tempPath;
+        // Each clip speaks into its own folder: two threads may run espeak-ng at once.
+        const std::string scratch = temp + "/" + std::to_string(k);
+        jobs.push_back({line.file, [=] {
+                            std::error_code error;
+                            std::filesystem::create_directory(scratch, error);
+                            std::vector<float> clip;
+                            return synth::makeRadioClip(scratch, line, 9000 + k, clip) &&
+                                   synth::writeOgg(outDir + line.file, clip, 1, synth::kSpeechRate, kQuality,
+                                                   serialFor(line.file));
+                        }});
+    }
+}
+
 }  // namespace
 
 bool generateSounds(const std::string& outDir)
@@ -123,19 +149,45 @@ bool generateSounds(const std::string& outDir)
                                                    serialFor(file));
                         }});
     }
-    const std::vector<synth::SpeechLine>& lines = synth::speechLines();
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const synth::SpeechLine line = lines[k];
-        // Each clip speaks into its own folder: two threads may run espeak-ng at once.
-        const std::string scratch = temp.path + "/" + std::to_string(k);
-        jobs.push_back({line.file, [=] {
-                            std::error_code error;
-                            std::filesystem::create_directory(scratch, error);
-                            std::vector<float> clip;
-                            return synth::makeRadioClip(scratch, line, 9000 + k, clip) &&
-                                   synth::writeOgg(outDir + line.file, clip, 1, synth::kSpeechRate, kQuality,
-                                                   serialFor(line.file));
+    addSpeechJobs(jobs, outDir, temp.path, "en-us");
+    return runJobs(jobs);
+}
+
+bool generateSpeech(const std::string& outDir, const std::string& voice)
+{
+    const TempDir temp;
+    if (temp.path.empty()) {
+        std::fprintf(stderr, "assetgen: cannot create a temporary directory for the speech\n");
+        return false;
+    }
+    std::vector<Job> jobs;
+    addSpeechJobs(jobs, outDir, temp.path, voice);
+    return runJobs(jobs);
+}
+
+bool generateWebMusic(const std::string& dataDir, const std::string& outDir)
+{
+    std::vector<Job> jobs;
+    for (const synth::MusicRecipe& recipe : synth::musicRecipes()) {
+        const std::string file = recipe.file;
+        jobs.push_back({file, [=] {
+                            return synth::writeOgg(outDir + file, recipe.make(), 2, synth::kRate, kWebMusicQuality,
+                                                   serialFor(file));
                         }});
     }
-    return runJobs(jobs);
+    if (!runJobs(jobs)) {
+        return false;
+    }
+    for (const synth::MusicRecipe& recipe : synth::musicRecipes()) {
+        const std::vector<float> samples = recipe.make();
+        const double seconds = static_cast<double>(samples.size()) / 2.0 / synth::kRate;
+        std::error_code error;
+        const auto desktop = std::filesystem::file_size(dataDir + recipe.file, error);
+        const auto web = std::filesystem::file_size(outDir + recipe.file, error);
+        std::printf("web copy %s: %.1f s, %.0f kbit/s -> %.0f kbit/s (%ju -> %ju bytes)\n", recipe.file, seconds,
+                    static_cast<double>(desktop) * 8.0 / seconds / 1000.0,
+                    static_cast<double>(web) * 8.0 / seconds / 1000.0, static_cast<std::uintmax_t>(desktop),
+                    static_cast<std::uintmax_t>(web));
+    }
+    return true;
 }

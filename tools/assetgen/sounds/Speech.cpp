@@ -223,8 +223,9 @@ bool speak(const std::string& tempDir, const std::string& text, const SpeechVoic
 bool makeRadioClip(const std::string& tempDir, const SpeechLine& line, std::uint64_t seed, std::vector<float>& out)
 {
     SpeechVoice voice;
+    voice.name = line.voice;
     if (line.computer) {
-        voice.name = "en-us+f3";
+        voice.name = line.voice + "+f3";
         voice.pitch = 55;
         voice.speed = 165;
     }

@@ -11,7 +11,7 @@ namespace synth {
 constexpr int kSpeechRate = 22050;
 
 struct SpeechVoice {
-    const char* name = "en-us";
+    std::string name = "en-us";
     int pitch = 45;
     int speed = 160;
 };
@@ -21,6 +21,8 @@ struct SpeechLine {
     const char* text;
     // The station computer: a different voice and a lighter radio effect.
     bool computer;
+    // espeak-ng's voice of the line's language.
+    std::string voice = "en-us";
 };
 
 const std::vector<SpeechLine>& speechLines();

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/objControls.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
+#include "platform/PlatformInternal.h"
+#include "ui/objTouchControls.h"
+#include "ui/objUI.h"
+
+namespace {
+
+// Fingers as the back ends report them, and the frames they fall in; the input starts afresh.
+class TouchControlsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetInput();
+        touchControls = objTouchControls();
+        currentScreen = ScreenId::Game;
+    }
+    void TearDown() override
+    {
+        resetInput();
+        touchControls = objTouchControls();
+    }
+
+    void touch(InputEvent::Kind kind, int finger, int x, int y) { applyTouch(kind, finger, x, y, frame_); }
+    void view(int left, int top, int right, int bottom) { setWindowView(left, top, right, bottom, frame_); }
+    // The next frame: its input is pumped, then the touch controls look at it.
+    void nextFrame()
+    {
+        ++frame_;
+        touchControls.update();
+    }
+    static int centreX(objTouchControls::Control c)
+    {
+        const auto& b = touchControls.box(c);
+        return static_cast<int>(b.x + b.w / 2.0f);
+    }
+    static int centreY(objTouchControls::Control c)
+    {
+        const auto& b = touchControls.box(c);
+        return static_cast<int>(b.y + b.h / 2.0f);
+    }
+
+    long frame_ = 1;
+};
+
+}  // namespace
+
+// The controls sit in the bars of a wide screen (a phone in landscape), inside the picture on a 4:3 one,
+// and each is at least 44 CSS pixels on the phone (844 x 390 shows the picture at 0.65 of its size).
+TEST_F(TouchControlsTest, LaidOutInTheBarsOfAWideScreenAndOverTheCornersOfA43One)
+{
+    objTouchControls layout;
+    layout.layOut(-249, 0, 1049, 600);
+    for (int c = 0; c < objTouchControls::controlCount; ++c) {
+        const auto& box = layout.box(static_cast<objTouchControls::Control>(c));
+        EXPECT_TRUE(box.x + box.w <= 0.0f || box.x >= 800.0f) << "control " << c << " lies over the picture";
+        EXPECT_GE(box.x, -249.0f) << c;
+        EXPECT_LE(box.x + box.w, 1049.0f) << c;
+        EXPECT_GE(std::min(box.w, box.h) * 0.65f, 44.0f) << "control " << c << " is too small to touch";
+    }
+    const auto& retro = layout.box(objTouchControls::Retro);
+    EXPECT_GT(retro.x, 800.0f);
+    EXPECT_GE(retro.y, 290.0f);
+    for (int c = 0; c < objTouchControls::controlCount; ++c) {
+        if (c != objTouchControls::Retro) {
+            const auto& other = layout.box(static_cast<objTouchControls::Control>(c));
+            EXPECT_LT(other.w * other.h, retro.w * retro.h) << "the retro engine is the largest control";
+        }
+    }
+    EXPECT_LT(layout.box(objTouchControls::ThrustLeft).x, 0.0f);
+    EXPECT_LT(layout.box(objTouchControls::NextPod).y, retro.y);
+
+    layout.layOut(0, 0, 800, 600);
+    for (int c = 0; c < objTouchControls::controlCount; ++c) {
+        const auto& box = layout.box(static_cast<objTouchControls::Control>(c));
+        EXPECT_GE(box.x, 0.0f) << c;
+        EXPECT_LE(box.x + box.w, 800.0f) << c;
+        EXPECT_GE(box.y, 300.0f) << "control " << c << " is not in a lower corner";
+        EXPECT_LE(box.y + box.h, 600.0f) << c;
+    }
+}
+
+// Two fingers at once: a thruster and the retro engine; each holds while it stays down, a finger slides
+// from one thruster to the next, and a tap on the next pod counts one press.
+TEST_F(TouchControlsTest, SeveralFingersHoldSeveralControls)
+{
+    view(-249, 0, 1049, 600);
+    nextFrame();
+    touch(InputEvent::Kind::TouchDown, 101, centreX(objTouchControls::Retro), centreY(objTouchControls::Retro));
+    nextFrame();
+    // The layout is known once the screen has been touched.
+    touch(InputEvent::Kind::TouchUp, 101, centreX(objTouchControls::Retro), centreY(objTouchControls::Retro));
+    nextFrame();
+    touchControls.presses(Action::Retro);
+
+    touch(InputEvent::Kind::TouchDown, 7, centreX(objTouchControls::Retro), centreY(objTouchControls::Retro));
+    touch(InputEvent::Kind::TouchDown, 9, centreX(objTouchControls::ThrustLeft), centreY(objTouchControls::ThrustLeft));
+    nextFrame();
+    EXPECT_TRUE(controls.held(Action::Retro));
+    EXPECT_TRUE(controls.held(Action::PushLeft));
+    EXPECT_FALSE(controls.held(Action::PushRight));
+    EXPECT_EQ(touchControls.presses(Action::Retro), 1);
+    EXPECT_FALSE(isButtonDown(1)) << "a finger on a control is not a click";
+
+    touch(InputEvent::Kind::TouchMove, 9, centreX(objTouchControls::ThrustRight), centreY(objTouchControls::ThrustRight));
+    nextFrame();
+    EXPECT_FALSE(controls.held(Action::PushLeft));
+    EXPECT_TRUE(controls.held(Action::PushRight));
+    EXPECT_TRUE(controls.held(Action::Retro));
+
+    touch(InputEvent::Kind::TouchUp, 7, centreX(objTouchControls::Retro), centreY(objTouchControls::Retro));
+    touch(InputEvent::Kind::TouchDown, 7, centreX(objTouchControls::NextPod), centreY(objTouchControls::NextPod));
+    touch(InputEvent::Kind::TouchUp, 7, centreX(objTouchControls::NextPod), centreY(objTouchControls::NextPod));
+    nextFrame();
+    EXPECT_FALSE(controls.held(Action::Retro));
+    EXPECT_EQ(controls.presses(Action::NextPod), 1);
+    EXPECT_EQ(controls.presses(Action::NextPod), 0);
+}
+
+// Elsewhere a finger is the pointer with the left button held; a tap over within one frame is a click.
+// No controls show before the first touch nor away from the game screen.
+TEST_F(TouchControlsTest, AFingerOffTheControlsIsThePointer)
+{
+    nextFrame();
+    EXPECT_FALSE(touchControls.shown());
+    currentScreen = ScreenId::Title;
+    touch(InputEvent::Kind::TouchDown, 3, 700, 60);
+    nextFrame();
+    EXPECT_FALSE(touchControls.shown());
+    EXPECT_EQ(pointerX(), 700);
+    EXPECT_EQ(pointerY(), 60);
+    EXPECT_TRUE(isButtonDown(1));
+    EXPECT_EQ(buttonClicks(1), 1);
+    EXPECT_TRUE(touchControls.pointerIsFinger());
+    touch(InputEvent::Kind::TouchMove, 3, 650, 80);
+    nextFrame();
+    EXPECT_EQ(pointerX(), 650);
+    EXPECT_TRUE(isButtonDown(1));
+    EXPECT_EQ(buttonClicks(1), 0);
+    touch(InputEvent::Kind::TouchUp, 3, 650, 80);
+    nextFrame();
+    EXPECT_FALSE(isButtonDown(1));
+
+    touch(InputEvent::Kind::TouchDown, 4, 100, 200);
+    touch(InputEvent::Kind::TouchUp, 4, 100, 200);
+    nextFrame();
+    EXPECT_EQ(buttonClicks(1), 1);
+    EXPECT_TRUE(isButtonDown(1));
+    nextFrame();
+    EXPECT_FALSE(isButtonDown(1));
+
+    currentScreen = ScreenId::Game;
+    nextFrame();
+    EXPECT_TRUE(touchControls.shown());
+}
