@@ -8,42 +8,10 @@
 
 #include <jpeglib.h>
 #include <png.h>
-#include <zlib.h>
+
+#include "platform/PictureCheck.h"
 
 namespace {
-
-// One read of the whole file (a stream iterator, byte by byte, takes tens of milliseconds for the explosion
-// strip).
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return false;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        return false;
-    }
-    bytes.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    return static_cast<std::streamoff>(in.gcount()) == size;
-}
-
-bool endsWith(const std::string& text, const std::string& suffix)
-{
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < suffix.size(); ++i) {
-        const char c = text[text.size() - suffix.size() + i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != suffix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // libjpeg reports fatal errors through a callback that must not return: jump back to the decoder.
 struct JpegErrorManager {
@@ -71,76 +39,26 @@ void prepareJpeg(jpeg_decompress_struct& jpeg, JpegErrorManager& manager)
     manager.pub.output_message = jpegSilentMessage;
 }
 
-// Larger pictures are refused rather than decoded.
-constexpr unsigned int maxSide = 16384;
-
-enum class PictureFormat { png, jpeg, unknown };
-
-// The first bytes decide; the extension only when those say nothing.
-PictureFormat formatOf(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    static const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    const bool looksPng = bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0;
-    const bool looksJpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
-    if (looksPng || (!looksJpeg && endsWith(path, ".png"))) {
-        return PictureFormat::png;
-    }
-    if (looksJpeg || endsWith(path, ".jpg") || endsWith(path, ".jpeg")) {
-        return PictureFormat::jpeg;
-    }
-    return PictureFormat::unknown;
-}
-
-bool readPicture(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
-{
-    if (!readWholeFile(path, bytes)) {
-        error = path + ": cannot open the file";
-        return false;
-    }
-    if (bytes.empty()) {
-        error = path + ": the file is empty";
-        return false;
-    }
-    return true;
-}
-
-// Compressed data never holds 0xFF 0xD9 (a 0xFF there is followed by 0): only the end marker does, near the
-// end of the file.
-bool endsWithJpegEndMarker(const std::vector<uint8_t>& bytes)
-{
-    const size_t tail = std::min<size_t>(bytes.size(), 64);
-    for (size_t i = bytes.size() - tail; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xD9) {
-            return true;
-        }
-    }
-    return false;
-}
-
-uint32_t bigEndian32(const uint8_t* p)
-{
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) | (static_cast<uint32_t>(p[2]) << 8)
-           | static_cast<uint32_t>(p[3]);
-}
+constexpr unsigned int maxSide = PictureCheck::maxSide;
 
 // Reads the file and hands its bytes to the PNG or the JPEG reader; a failure names the file.
 template <typename Png, typename Jpeg>
 bool readWith(const std::string& path, std::string& error, Png png, Jpeg jpeg)
 {
     std::vector<uint8_t> bytes;
-    if (!readPicture(path, bytes, error)) {
+    if (!PictureCheck::readFile(path, bytes, error)) {
         return false;
     }
     std::string reason;
     bool ok = false;
-    switch (formatOf(path, bytes)) {
-    case PictureFormat::png:
+    switch (PictureCheck::formatOf(path, bytes)) {
+    case PictureCheck::Format::Png:
         ok = png(bytes, reason);
         break;
-    case PictureFormat::jpeg:
+    case PictureCheck::Format::Jpeg:
         ok = jpeg(bytes, reason);
         break;
-    case PictureFormat::unknown:
+    case PictureCheck::Format::Unknown:
         reason = "not a PNG or JPEG picture";
         break;
     }
@@ -162,83 +80,7 @@ bool ImageLoader::load(const std::string& path, DecodedImage& image, std::string
 
 bool ImageLoader::inspect(const std::string& path, ImageInfo& info, std::string& error)
 {
-    using Bytes = std::vector<uint8_t>;
-    const auto png = [&](const Bytes& bytes, std::string& reason) { return inspectPng(bytes, info, reason); };
-    const auto jpeg = [&](const Bytes& bytes, std::string& reason) { return inspectJpeg(bytes, info, reason); };
-    return readWith(path, error, png, jpeg);
-}
-
-bool ImageLoader::inspectPng(const std::vector<uint8_t>& bytes, ImageInfo& info, std::string& error)
-{
-    png_image png;
-    std::memset(&png, 0, sizeof(png));
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
-        error = std::string("undecodable PNG (") + png.message + ")";
-        return false;
-    }
-    const png_uint_32 width = png.width;
-    const png_uint_32 height = png.height;
-    // The format read from the header has the alpha flag for an alpha channel and for a transparent colour.
-    const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
-    png_image_free(&png);
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide) {
-        error = "unsupported PNG size";
-        return false;
-    }
-    // Chunks after the signature: length, type, data, then the checksum of type and data; the last is IEND.
-    size_t at = 8;
-    while (at + 12 <= bytes.size()) {
-        const uint32_t length = bigEndian32(bytes.data() + at);
-        if (length > 0x7FFFFFFFu || bytes.size() - at - 12 < length) {
-            break;
-        }
-        const uint8_t* type = bytes.data() + at + 4;
-        const uLong sum = crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length + 4));
-        if (sum != bigEndian32(type + 4 + length)) {
-            error = "undecodable PNG (damaged " + std::string(reinterpret_cast<const char*>(type), 4) + " chunk)";
-            return false;
-        }
-        if (std::memcmp(type, "IEND", 4) == 0) {
-            info.width = static_cast<int>(width);
-            info.height = static_cast<int>(height);
-            info.opaque = opaque;
-            return true;
-        }
-        at += 12 + static_cast<size_t>(length);
-    }
-    error = "undecodable PNG (the file ends early)";
-    return false;
-}
-
-bool ImageLoader::inspectJpeg(const std::vector<uint8_t>& bytes, ImageInfo& info, std::string& error)
-{
-    jpeg_decompress_struct jpeg;
-    JpegErrorManager manager;
-    prepareJpeg(jpeg, manager);
-    if (setjmp(manager.jump) != 0) {
-        jpeg_destroy_decompress(&jpeg);
-        error = std::string("undecodable JPEG (") + manager.message + ")";
-        return false;
-    }
-    jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&jpeg, TRUE);
-    const JDIMENSION width = jpeg.image_width;
-    const JDIMENSION height = jpeg.image_height;
-    jpeg_destroy_decompress(&jpeg);
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide) {
-        error = "unsupported JPEG size";
-        return false;
-    }
-    if (!endsWithJpegEndMarker(bytes)) {
-        error = "undecodable JPEG (the file ends early)";
-        return false;
-    }
-    info.width = static_cast<int>(width);
-    info.height = static_cast<int>(height);
-    info.opaque = true;
-    return true;
+    return PictureCheck::inspect(path, info, error);
 }
 
 bool ImageLoader::decodePng(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error)
