@@ -2,7 +2,8 @@
 // trails, eight real packages, a meteor and four pods with their exhaust, on level 10 where every hazard
 // runs. Measures one frame update of the game screen, one whole drawn frame of it on this machine's
 // renderer, and the resident memory a long storm-and-shower run leaves behind. With OVIX_SCENE_SHOT=FILE.png
-// in the environment the drawn frame is also written as a picture, to look at.
+// in the environment the drawn frame is also written as a picture, to look at; with OVIX_LAYER_PIXELS=1 the
+// pixels each layer of it covers are listed on standard error.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -22,6 +23,7 @@
 #include "flight/objPod.h"
 #include "flight/objPowerup.h"
 #include "platform/Display.h"
+#include "platform/Renderer.h"
 #include "supply/objMothership.h"
 #include "ui/objUI.h"
 #include "world/objDust.h"
@@ -193,6 +195,26 @@ void BM_BusiestDrawnFrame(benchmark::State& state)
     state.counters["cpu_ms_all_threads"] = frames > 0 ? drawingCpu / static_cast<double>(frames) : 0.0;
     if (const char* shot = std::getenv("OVIX_SCENE_SHOT")) {
         saveScreenshot(shot);
+    }
+    if (const Renderer* renderer = Renderer::live()) {
+        double total = 0.0;
+        const bool list = std::getenv("OVIX_LAYER_PIXELS") != nullptr;
+        const std::vector<Renderer::LayerPixels> layers = renderer->shownLayers();
+        // Runs of batches of one picture and blend are one layer.
+        for (std::size_t i = 0; i < layers.size();) {
+            std::size_t end = i;
+            double pixels = 0.0;
+            while (end < layers.size() && layers[end].name == layers[i].name && layers[end].blend == layers[i].blend) {
+                pixels += layers[end++].pixels;
+            }
+            if (list) {
+                std::fprintf(stderr, "%-32s blend %d  %9.0f pixels\n", layers[i].name.c_str(),
+                             static_cast<int>(layers[i].blend), pixels);
+            }
+            total += pixels;
+            i = end;
+        }
+        state.counters["shaded_kpx"] = total / 1000.0;
     }
     countScene(state);
 }

@@ -6,13 +6,8 @@ if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}" OR NOT IS_DIRECTORY "${OVIX_HOST_GLYPHS}
   message(FATAL_ERROR "OVIX_HOST_DATA and OVIX_HOST_GLYPHS must name what a desktop build made (see scripts/web)")
 endif()
 
-# The desktop's window, events, files, pictures, sounds' decoding, fonts' rasterisation and worker thread
-# are replaced by the browser's in src/platform/web.
+# What both back ends share, and the browser's own back end (the desktop's is in src/platform/sdl).
 file(GLOB OVIX_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-foreach(desktop Display DisplayLoss LoadingWindow Gamepads GlContext InputSdl FilesPosix Font FontRaster
-        ImageLoader AudioStream SpriteDecoder FramePacer Translate)
-  list(REMOVE_ITEM OVIX_PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/${desktop}.cpp)
-endforeach()
 file(GLOB OVIX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
   src/core/*.cpp src/flight/*.cpp src/base/*.cpp src/world/*.cpp

@@ -1,11 +1,13 @@
 // Decides how each recorded frame reaches the screen, from plain facts about it, and remembers the one
-// thing that carries from frame to frame: what the 800 x 600 picture (the texture the window is filled
+// thing that carries from frame to frame: what the logical picture (the texture the window is filled
 // from) holds. No GL here; the back end gathers the facts and carries the plan out.
 //
 //   record (FrameRecord) --facts--> plan (FramePlanner) --> GL calls (Renderer)
 #pragma once
 
 #include <iosfwd>
+
+#include "platform/LogicalSize.h"
 
 enum class FramePlan {
     // Equal to the frame on the screen: nothing is drawn or shown.
@@ -52,7 +54,7 @@ struct FrameFacts {
 class FramePlanner {
 public:
     // Drawing in part pays off up to this many changed pixels; beyond, the frame is drawn whole.
-    static constexpr long mostPartlyDrawnPixels = 800L * 600L / 2;
+    static constexpr long mostPartlyDrawnPixels = static_cast<long>(logicalWidth) * logicalHeight / 2;
 
     explicit FramePlanner(PictureHolds picture = PictureHolds::OlderFrame) : picture_(picture) {}
 

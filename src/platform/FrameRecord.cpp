@@ -25,7 +25,6 @@ void FrameRecord::clear()
     vertices_.clear();
     batches_.clear();
     occluders_.clear();
-    sealed_ = 0;
 }
 
 void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
@@ -37,7 +36,7 @@ void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
 
 Vertex* FrameRecord::reserve(int count)
 {
-    if (batches_.size() == sealed_ || batches_.back().texture != texture_ || batches_.back().blend != blend_
+    if (batches_.empty() || batches_.back().texture != texture_ || batches_.back().blend != blend_
         || batches_.back().nearest != nearest_) {
         batches_.push_back(Batch{texture_, blend_, nearest_, static_cast<int>(vertices_.size()), 0});
     }
@@ -53,8 +52,8 @@ void FrameRecord::noteOpaqueRows(float top, float bottom)
         return;
     }
     // Rows whose pixel centres the band covers.
-    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, height);
-    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, height);
+    const int first = std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, logicalHeight);
+    const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight);
     if (first < last) {
         occluders_.push_back(Occluder{batches_.size() - 1, first, last});
     }
@@ -85,8 +84,8 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
         if (std::memcmp(&vertices_[i], &before[i], 3 * sizeof(Vertex)) == 0) {
             continue;
         }
-        float minX = static_cast<float>(width);
-        float minY = static_cast<float>(height);
+        float minX = static_cast<float>(logicalWidth);
+        float minY = static_cast<float>(logicalHeight);
         float maxX = 0.0f;
         float maxY = 0.0f;
         for (std::size_t k = i; k < i + 3; ++k) {
@@ -102,15 +101,15 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
                 maxY = std::max(maxY, v->y);
             }
         }
-        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width) || minY > static_cast<float>(height)) {
+        if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(logicalWidth) || minY > static_cast<float>(logicalHeight)) {
             // Off the picture before and after (a star of the sky's second copy).
             continue;
         }
         // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
-        FrameArea area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, width),
-                       std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, height),
-                       std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, width),
-                       std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, height)};
+        FrameArea area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
+                       std::clamp(static_cast<int>(std::floor(minY)) - 1, 0, logicalHeight),
+                       std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth),
+                       std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight)};
         if (area.pixels() == 0) {
             continue;
         }
@@ -158,10 +157,61 @@ FrameArea FrameRecord::visiblePart(std::size_t batch, FrameArea area) const
     return area;
 }
 
+double FrameRecord::coveredPixels(std::size_t batch, const FrameArea& area) const
+{
+    if (batch >= batches_.size() || area.pixels() == 0) {
+        return 0.0;
+    }
+    const Batch& b = batches_[batch];
+    double total = 0.0;
+    for (int i = b.first; i + 3 <= b.first + b.count; i += 3) {
+        // The triangle cut by the four sides of the area (at most seven corners), then its area.
+        double xs[9];
+        double ys[9];
+        int count = 3;
+        for (int k = 0; k < 3; ++k) {
+            xs[k] = vertices_[static_cast<std::size_t>(i + k)].x;
+            ys[k] = vertices_[static_cast<std::size_t>(i + k)].y;
+        }
+        const double sides[4][3] = {{-1.0, 0.0, -static_cast<double>(area.left)},
+                                    {1.0, 0.0, static_cast<double>(area.right)},
+                                    {0.0, -1.0, -static_cast<double>(area.top)},
+                                    {0.0, 1.0, static_cast<double>(area.bottom)}};
+        for (const auto& side : sides) {
+            double keptX[9];
+            double keptY[9];
+            int kept = 0;
+            for (int k = 0; k < count && kept < 8; ++k) {
+                const int next = (k + 1) % count;
+                const double dk = side[0] * xs[k] + side[1] * ys[k] - side[2];
+                const double dn = side[0] * xs[next] + side[1] * ys[next] - side[2];
+                if (dk <= 0.0) {
+                    keptX[kept] = xs[k];
+                    keptY[kept++] = ys[k];
+                }
+                if ((dk < 0.0 && dn > 0.0) || (dk > 0.0 && dn < 0.0)) {
+                    const double t = dk / (dk - dn);
+                    keptX[kept] = xs[k] + t * (xs[next] - xs[k]);
+                    keptY[kept++] = ys[k] + t * (ys[next] - ys[k]);
+                }
+            }
+            count = kept;
+            std::copy(keptX, keptX + kept, xs);
+            std::copy(keptY, keptY + kept, ys);
+        }
+        double twice = 0.0;
+        for (int k = 0; k < count; ++k) {
+            const int next = (k + 1) % count;
+            twice += xs[k] * ys[next] - xs[next] * ys[k];
+        }
+        total += std::fabs(twice) / 2.0;
+    }
+    return total;
+}
+
 void FrameRecord::swap(FrameRecord& other) noexcept
 {
     vertices_.swap(other.vertices_);
     batches_.swap(other.batches_);
     occluders_.swap(other.occluders_);
-    std::swap(sealed_, other.sealed_);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/LogicalSize.h"
 
 struct Vertex {
     float x = 0.0f;
@@ -37,9 +38,7 @@ struct FrameArea {
 
 class FrameRecord {
 public:
-    static constexpr int width = 800;
-    static constexpr int height = 600;
-    static constexpr FrameArea wholePicture{0, 0, width, height};
+    static constexpr FrameArea wholePicture{0, 0, logicalWidth, logicalHeight};
 
     struct Batch {
         unsigned int texture = 0;
@@ -56,17 +55,10 @@ public:
     // The texture, blend and filter of the quads that follow.
     void use(unsigned int texture, Blend blend, bool nearest);
     // Room for count more vertices in the current batch (a new one when the texture, blend or filter
-    // changed, or when the current one is sealed); the caller fills them all.
+    // changed); the caller fills them all.
     Vertex* reserve(int count);
     // The quad just recorded is opaque and covers these logical rows across the whole width.
     void noteOpaqueRows(float top, float bottom);
-    // Every batch so far is closed: quads recorded from now on go into new batches (the back end has sent
-    // these ones).
-    void seal() { sealed_ = batches_.size(); }
-    std::size_t sealedBatches() const { return sealed_; }
-    // Every batch is open to be sent again (drawn once more, in another area).
-    void unseal() { sealed_ = 0; }
-
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
@@ -80,6 +72,9 @@ public:
     // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
     // its top and bottom are left out (empty when they hide all of it).
     FrameArea visiblePart(std::size_t batch, FrameArea area) const;
+    // The pixels the triangles of batch `batch` cover within `area`, each triangle cut to it: about what
+    // the rasteriser shades for them (a debugging count of where the drawing's work goes).
+    double coveredPixels(std::size_t batch, const FrameArea& area) const;
 
     void swap(FrameRecord& other) noexcept;
     void reserveVertices(std::size_t count) { vertices_.reserve(count); }
@@ -95,7 +90,6 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Occluder> occluders_;
-    std::size_t sealed_ = 0;
     unsigned int texture_ = 0;
     Blend blend_ = Blend::Alpha;
     bool nearest_ = false;

@@ -29,7 +29,7 @@ public:
     // Checks a PNG or JPEG file without decoding its pixels: the header is valid and gives the size, and the
     // file is whole (every PNG chunk present with its checksum right; the JPEG end marker present). Reads
     // the file once, which costs far less than decoding it. On failure returns false and puts the reason
-    // into error, as load does.
+    // into error, as load does. The check is the same in both back ends (PictureCheck).
     static bool inspect(const std::string& path, ImageInfo& info, std::string& error);
     // Writes rows top-down of 3 bytes per pixel (R, G, B) as an 8-bit RGB PNG.
     static bool writeRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
@@ -38,6 +38,4 @@ public:
 private:
     static bool decodePng(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error);
     static bool decodeJpeg(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error);
-    static bool inspectPng(const std::vector<uint8_t>& bytes, ImageInfo& info, std::string& error);
-    static bool inspectJpeg(const std::vector<uint8_t>& bytes, ImageInfo& info, std::string& error);
 };

@@ -12,7 +12,7 @@
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Recorder.h"
-#include "platform/Renderer.h"
+#include "platform/LogicalSize.h"
 #include "platform/Replay.h"
 
 namespace {
@@ -293,8 +293,8 @@ void applyPadPointer(long frame)
     }
     InputEvent move;
     move.kind = InputEvent::Kind::Move;
-    move.code = std::clamp(state.pointerX + dx, 0, Renderer::logicalWidth - 1);
-    move.y = std::clamp(state.pointerY + dy, 0, Renderer::logicalHeight - 1);
+    move.code = std::clamp(state.pointerX + dx, 0, logicalWidth - 1);
+    move.y = std::clamp(state.pointerY + dy, 0, logicalHeight - 1);
     apply(move, frame);
 }
 
@@ -346,8 +346,8 @@ void setWindowView(int left, int top, int right, int bottom, long frame)
     event.kind = InputEvent::Kind::View;
     event.code = std::min(left, 0);
     event.y = std::min(top, 0);
-    event.right = std::max(right, Renderer::logicalWidth);
-    event.bottom = std::max(bottom, Renderer::logicalHeight);
+    event.right = std::max(right, logicalWidth);
+    event.bottom = std::max(bottom, logicalHeight);
     apply(event, frame);
 }
 

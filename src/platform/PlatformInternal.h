@@ -5,15 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Backend.h"
 #include "platform/FramePlanner.h"
 #include "platform/InputEvent.h"
 #include "platform/Platform.h"
 
-union SDL_Event;
-
-// The back end's display (Display.cpp on the desktop, DisplayWeb.cpp in the browser) defines the
-// functions said to be the display's below.
-// The display: maps a window pixel to the logical 800 x 600 picture (letterbox and scale undone).
+// DisplayShared.cpp: maps a window pixel to the logical picture (letterbox and scale undone).
 void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY);
 // DisplayShared.cpp: the same for a window of that size (a size of nothing maps nothing).
 void letterboxToLogical(double width, double height, int windowX, int windowY, int& logicalX, int& logicalY);
@@ -21,15 +18,13 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
 // textures, the frame counted, the virtual clock advanced, sound updated, the next frame's input pumped.
 void betweenFrames(long& frame);
 
-// The display (GlContext.cpp on the desktop): a GL context is current, so textures can be deleted.
-bool glContextCurrent();
-
-// The display: the next frame is drawn and shown even if it equals the one on the screen (the window was
+// DisplayShared.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).
 void redrawNextFrame();
 // DisplayShared.cpp: how many frames took each way to the screen (see FramePlanner), since start.
 FrameCounts frameCounts();
-// The display: the intervals between frames of a paced run (the browser: the frames not drawn).
+// DisplayShared.cpp: the histogram of the intervals between frames of a paced run, and the frames' ways to
+// the screen.
 std::string frameTimeReport();
 
 // Input.cpp: collects the input of the frame about to be built: SDL events, or the replay file's events
@@ -49,17 +44,10 @@ void applyTouch(InputEvent::Kind kind, long long finger, int x, int y, long fram
 void setWindowView(int left, int top, int right, int bottom, long frame);
 void setWindowFocus(bool focused, long frame);
 void setWindowMinimised(bool minimised, long frame);
-// The back end's events (InputSdl.cpp on the desktop): applies the window system's events of this frame;
-// false when there is no window system (a run without video).
-bool pollWindowEvents(long frame);
 // Input.cpp: window state as last pumped (always active in a headless run).
 bool inputWindowActive();
 // Input.cpp: the real window is minimised (never in a headless or replayed run).
 bool inputWindowMinimised();
-// The back end's events: sleeps until the window system has an event for the game, or for at most ms.
-void waitForWindowEvent(int ms);
-// The back end's events: waits that long, the window system's events left waiting.
-void pauseFor(int ms);
 bool inputCloseRequested();
 // Input.cpp, for initPlatform and shutdownPlatform: forgets all input state and closes the run's files;
 // reads a replay file whole (false with a message naming the file and line when it is malformed); starts
@@ -68,14 +56,6 @@ void resetInput();
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
 bool openRecording(const std::string& path, uint32_t clockStart, std::string& error);
 void finishRecording();
-
-// The back end's files (FilesPosix.cpp on the desktop): a written file's data, then the directory holding
-// its new name, reached lasting storage (false: the write failed).
-bool fileReachedStorage(std::FILE* stream);
-bool directoryReachedStorage(const std::string& directory);
-// The back end's files: a data file that is on its way and will be there once the data has all arrived
-// (the browser's later packages; never on the desktop).
-bool dataFileComing(const std::string& path);
 
 // Clock.cpp: the real millisecond clock, whatever the run mode; the virtual clock's start and step.
 uint32_t realMillis();
@@ -88,14 +68,5 @@ void advanceVirtualClock();
 // Sprite.cpp: records why the last load of a sprite, font or sound failed; lastLoadError() returns it.
 void setLastLoadError(const std::string& message);
 
-// Gamepads.cpp: the game controller subsystem, opened with the first pumped events and closed at shut-down;
-// the pads' events (true when the event was a pad's); the pointer motion the right sticks ask for this
-// frame; pads connected; rumble.
-void openGamepads();
-void closeGamepads();
-bool applyGamepadEvent(const SDL_Event& sdl, long frame);
-void gamepadPointerStep(int& dx, int& dy);
-int connectedPads();
-void rumbleGamepads(float strength, int millis);
 // Input.cpp: one pad's button went down or up (Gamepads.cpp reports each transition of each pad).
 void padTransition(int button, bool down, long frame);

@@ -298,7 +298,7 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     // A solid band across the whole picture (the panels at the top and the bottom of the game screen)
     // hides what was drawn under it.
     if (blend == Blend::Solid && plain && corners[0].x <= 0.5f
-        && corners[1].x >= static_cast<float>(Renderer::logicalWidth) - 0.5f) {
+        && corners[1].x >= static_cast<float>(logicalWidth) - 0.5f) {
         renderer->noteOpaqueRows(corners[0].y, corners[2].y);
     }
 }

@@ -116,7 +116,7 @@ public:
 
 private:
     // The textures are the renderer's business.
-    friend class Renderer;
+    friend class GlDevice;
 
     // Decodes the pixels from the file (or takes them from the worker).
     void decode() const;

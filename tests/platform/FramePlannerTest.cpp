@@ -167,15 +167,14 @@ TEST(FrameRecord, ChangedAreasCoverOldAndNewPlacesAndNothingElse)
     EXPECT_TRUE(areas.empty());
 }
 
-TEST(FrameRecord, ASealedBatchTakesNoMoreQuadsAndOpaqueBandsHideWhatIsUnder)
+TEST(FrameRecord, QuadsOfOneTextureAndBlendShareABatchAndOpaqueBandsHideWhatIsUnder)
 {
     FrameRecord record;
     quad(record, 0, 0, 800, 600);
-    record.seal();
-    quad(record, 0, 0, 10, 10);
-    // Same texture and blend, but the first batch was sent already.
+    quad(record, 0, 0, 10, 10, Blend::Light);
+    quad(record, 0, 0, 10, 10, Blend::Light);
     ASSERT_EQ(record.batches().size(), 2u);
-    EXPECT_EQ(record.sealedBatches(), 1u);
+    EXPECT_EQ(record.batches()[1].count, 12);
     quad(record, 0, 0, 800, 100, Blend::Solid);
     record.noteOpaqueRows(0, 100);
     // The band hides the top 100 rows from the batches before it, not from its own.

@@ -252,14 +252,14 @@ TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
     const auto shown = [&](float stripX, float dotX) {
         clearFrame();
         scene(stripX, dotX);
-        const FramePlan plan = renderer->present(800, 600, false);
+        const FramePlan plan = renderer->presenter().present(FrameMoment{800, 600}).plan;
         std::vector<uint8_t> window;
-        renderer->readWindow(window);
+        renderer->device().readBack(DrawTarget::Window, window);
         return std::make_pair(plan, window);
     };
     // The same frame drawn whole.
     const auto whole = [&](float stripX, float dotX) {
-        renderer->forceDraw();
+        renderer->presenter().forceDraw();
         return shown(stripX, dotX).second;
     };
     // Read back before it is shown, the first frame goes into the picture; the next differs only around
@@ -267,7 +267,7 @@ TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
     clearFrame();
     scene(200, 100);
     capture();
-    EXPECT_EQ(renderer->present(800, 600, false), FramePlan::IntoPicture);
+    EXPECT_EQ(renderer->presenter().present(FrameMoment{800, 600}).plan, FramePlan::IntoPicture);
     EXPECT_EQ(shown(207, 100).first, FramePlan::DrawAreas);
     // A large change with a new texture goes straight into the window: the picture keeps the older frame.
     red = solidSprite(300, 300, 0xFFE02020u);

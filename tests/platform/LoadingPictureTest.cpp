@@ -8,7 +8,7 @@
 
 #include "DrawTestSupport.h"
 #include "platform/FontData.h"
-#include "platform/LoadingWindow.h"
+#include "platform/sdl/LoadingWindow.h"
 
 class LoadingPicture : public HeadlessDisplayTest {};
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "DrawTestSupport.h"
+#include "platform/PictureCheck.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteData.h"
 #include "platform/SpriteDecoder.h"
@@ -65,6 +68,36 @@ const std::vector<uint8_t> tinyJpeg = {
     0xfa, 0xff, 0xda, 0x00, 0x0c, 0x03, 0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00, 0xf9,
     0x7e, 0x8a, 0x28, 0xaf, 0xc4, 0xcf, 0xf5, 0x00, 0xff, 0xd9,
 };
+
+void appendBigEndian(std::vector<uint8_t>& to, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        to.push_back(static_cast<uint8_t>(value >> shift));
+    }
+}
+
+// A PNG made of these chunks (type, data), each with zlib's checksum; the pixel data is never decoded.
+std::vector<uint8_t> pngOf(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& chunks)
+{
+    std::vector<uint8_t> png(stripPng.begin(), stripPng.begin() + 8);
+    for (const auto& [type, data] : chunks) {
+        appendBigEndian(png, static_cast<uint32_t>(data.size()));
+        std::vector<uint8_t> body(type.begin(), type.end());
+        body.insert(body.end(), data.begin(), data.end());
+        png.insert(png.end(), body.begin(), body.end());
+        appendBigEndian(png, static_cast<uint32_t>(crc32(0L, body.data(), static_cast<uInt>(body.size()))));
+    }
+    return png;
+}
+
+std::vector<uint8_t> header(uint32_t width, uint32_t height, uint8_t colourType)
+{
+    std::vector<uint8_t> data;
+    appendBigEndian(data, width);
+    appendBigEndian(data, height);
+    data.insert(data.end(), {8, colourType, 0, 0, 0});
+    return data;
+}
 
 class SpriteFiles : public ::testing::Test {
 protected:
@@ -143,6 +176,59 @@ TEST_F(SpriteFiles, FailuresNameTheFileAndTheReason)
         EXPECT_FALSE(loadSprite(c.path)) << c.path;
         EXPECT_NE(lastLoadError().find(c.path), std::string::npos) << lastLoadError();
         EXPECT_NE(lastLoadError().find(c.reason), std::string::npos) << lastLoadError();
+    }
+}
+
+// The check both builds make before a picture is used, on the bytes alone (no decoder): the size, whether
+// it can be see-through, and damage the decoders may not notice.
+TEST(PictureCheck, ReadsTheHeaderAndRefusesWhatIsDamagedOrTooLarge)
+{
+    const std::vector<uint8_t> pixels = {1, 2, 3};
+    std::vector<uint8_t> checksumOnly = stripPng;
+    // The IDAT chunk's checksum, its data intact.
+    checksumOnly[stripPng.size() - 12 - 1] ^= 0x01;
+    std::vector<uint8_t> flatJpeg = tinyJpeg;
+    // The frame header's height (SOF0 at 0x9e: marker, length, precision, height).
+    flatJpeg[0xa3] = 0;
+    flatJpeg[0xa4] = 0;
+    const std::vector<uint8_t> headerCut(tinyJpeg.begin(), tinyJpeg.begin() + 100);
+    const std::vector<uint8_t> noFrame = {0xff, 0xd8, 0xff, 0xd9};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        // Empty: accepted with this size and opacity.
+        std::string reason;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+    const std::vector<Case> cases = {
+        {"strip.png", stripPng, "", 3, 2, false},
+        {"rgb.png", pngOf({{"IHDR", header(40, 30, 2)}, {"IDAT", pixels}, {"IEND", {}}}), "", 40, 30, true},
+        {"keyed.png", pngOf({{"IHDR", header(40, 30, 2)}, {"tRNS", {0, 0, 0, 0, 0, 0}}, {"IDAT", pixels}, {"IEND", {}}}),
+         "", 40, 30, false},
+        {"wide.png", pngOf({{"IHDR", header(20000, 30, 2)}, {"IDAT", pixels}, {"IEND", {}}}), "unsupported PNG size"},
+        {"sum.png", checksumOnly, "damaged IDAT chunk"},
+        {"noheader.png", pngOf({{"IDAT", pixels}, {"IEND", {}}}), "no header"},
+        {"sky.jpg", tinyJpeg, "", 8, 8, true},
+        {"flat.jpg", flatJpeg, "unsupported JPEG size"},
+        {"cut.jpg", headerCut, "header ends early"},
+        {"empty.jpg", noFrame, "no frame header"},
+    };
+    for (const Case& c : cases) {
+        ImageInfo info;
+        std::string error;
+        const bool ok = PictureCheck::check(c.name, c.bytes, info, error);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(ok) << c.name << ": " << error;
+            EXPECT_EQ(info.width, c.width) << c.name;
+            EXPECT_EQ(info.height, c.height) << c.name;
+            EXPECT_EQ(info.opaque, c.opaque) << c.name;
+        } else {
+            EXPECT_FALSE(ok) << c.name;
+            EXPECT_EQ(error.rfind(std::string(c.name) + ": ", 0), 0u) << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
     }
 }
 

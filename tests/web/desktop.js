@@ -6,7 +6,7 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 
-// Runs the desktop binary headless on a replay text; resolves to { dump, shots: {frame: rgb} }.
+// Runs the desktop binary headless on a replay text; resolves to { dump, shots: {frame: rgb}, stderr }.
 function runDesktop(binary, dataDir, replayText, frames, shotFrames = [], saveDir = null) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovix-desktop-'));
   const replay = path.join(dir, 'replay.txt');
@@ -21,7 +21,7 @@ function runDesktop(binary, dataDir, replayText, frames, shotFrames = [], saveDi
   for (const f of shotFrames) shots[f] = readRgbPng(path.join(dir, `shot${f}.png`));
   const dump = fs.readFileSync(path.join(dir, 'state.txt'), 'utf8');
   fs.rmSync(dir, { recursive: true, force: true });
-  return { dump, shots };
+  return { dump, shots, stderr: run.stderr };
 }
 
 // Reads an 8-bit RGB PNG (as the desktop's screenshots are) into rows top-down of R, G, B bytes.

@@ -692,6 +692,57 @@ const tests = {
     figure('a save refused by the storage and a save cut off by closing the page both left the old slot whole');
   },
 
+  async 'damaged picture: a PNG with a wrong checksum is refused, the file named, in the words of the desktop'(ctx) {
+    // The splash's logo is the first file of the first package; the checksum of its first IDAT chunk is
+    // spoilt, its pixel data left as it was (decoders that skip checksums would show it).
+    const loader = fs.readFileSync(path.join(staticDir, 'ovix.js'), 'utf8');
+    const entry = /\{"filename":"\/data\/logo\.png","start":(\d+),"end":(\d+)\}/.exec(loader);
+    assert(entry, 'logo.png is not in the first package');
+    const [start, end] = [Number(entry[1]), Number(entry[2])];
+    const packageBytes = Buffer.from(fs.readFileSync(path.join(staticDir, 'ovix.data')));
+    const logo = packageBytes.subarray(start, end);
+    const idat = logo.indexOf('IDAT', 8, 'latin1');
+    assert(idat > 0, 'logo.png has no IDAT chunk');
+    const sumAt = idat + 4 + logo.readUInt32BE(idat - 4);
+    logo[sumAt] ^= 0x01;
+
+    // The desktop, given the same file among its data.
+    const dataDir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-data-'));
+    for (const name of fs.readdirSync(desktopData)) {
+      if (name !== 'logo.png') fs.symlinkSync(path.resolve(desktopData, name), path.join(dataDir, name));
+    }
+    fs.writeFileSync(path.join(dataDir, 'logo.png'), logo);
+    const desktop = runDesktop(desktopBinary, dataDir, replay('title.txt'), 30);
+    fs.rmSync(dataDir, { recursive: true, force: true });
+    const reason = (text) => { const m = /logo\.png: ([^\n]*)/.exec(text); return m ? m[1] : null; };
+    const desktopReason = reason(desktop.stderr);
+    assert(desktopReason && desktopReason.includes('damaged IDAT chunk'), 'the desktop took the damaged logo: ' + desktop.stderr);
+
+    const page = await ctx.browser.newPage();
+    await page.setBypassServiceWorker(true);
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.url().endsWith('/ovix.data')) {
+        request.respond({ status: 200, contentType: 'application/octet-stream', body: packageBytes });
+      } else {
+        request.continue();
+      }
+    });
+    let line;
+    try {
+      await page.goto(ctx.url + '?replay=title.txt&frames=30');
+      const until = Date.now() + 60000;
+      while (!(line = lines.find((l) => l.includes('logo.png: '))) && Date.now() < until) await sleep(50);
+    } finally {
+      await page.close();
+    }
+    assert(line, 'the browser said nothing of the damaged logo:\n' + lines.slice(0, 30).join('\n'));
+    assert(reason(line) === desktopReason, `the browser says "${reason(line)}", the desktop "${desktopReason}"`);
+    figure(`damaged logo.png refused alike: "${line.trim()}"`);
+  },
+
   async 'saves: slot 1 survives a reload, a damaged save is refused, as on the desktop'(ctx) {
     const saveDir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-saves-'));
     runDesktop(desktopBinary, desktopData, replay('save.txt'), 200, [], saveDir);

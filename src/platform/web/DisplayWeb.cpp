@@ -15,9 +15,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Audio.h"
+#include "platform/Backend.h"
+#include "platform/FontData.h"
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteDecoder.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -26,15 +30,9 @@ constexpr const char* canvasSelector = "#canvas";
 
 struct DisplayState {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-    std::unique_ptr<Renderer> renderer;
-    bool created = false;
-    long frame = 0;
-    bool restful = false;
-    int shownPointerX = -1;
-    int shownPointerY = -1;
     // The canvas's size on the page (CSS pixels) and in drawing-buffer pixels.
-    double cssWidth = Renderer::logicalWidth;
-    double cssHeight = Renderer::logicalHeight;
+    double cssWidth = logicalWidth;
+    double cssHeight = logicalHeight;
     // Zero until first set.
     int width = 0;
     int height = 0;
@@ -193,13 +191,11 @@ bool createContext()
     }
     emscripten_webgl_make_context_current(display.context);
     followCanvasSize();
-    auto renderer = std::make_unique<Renderer>();
     std::string error;
-    if (!renderer->init(error)) {
+    if (!Renderer::open(error)) {
         std::fprintf(stderr, "OVIX: cannot open the display: %s\n", error.c_str());
         return false;
     }
-    display.renderer = std::move(renderer);
     return true;
 }
 
@@ -215,30 +211,13 @@ void showLoadingPicture(const std::string& /*text*/, int /*x*/, int /*y*/, int /
     // The page shows its own loading bar until the first frame.
 }
 
-DisplayHandle openDisplay(int /*width*/, int /*height*/, int /*depth*/, int /*hertz*/)
+bool openBackendDisplay(bool /*fullscreen*/, bool firstOpen)
 {
     // Full screen is the page's business (its button); the canvas is letterboxed either way.
-    const bool firstOpen = !display.created;
-    if (firstOpen && !platformOptions().nullVideo && !createContext()) {
-        return 0;
-    }
-    display.created = true;
-    Renderer::setDrawing(true);
-    redrawNextFrame();
-    if (firstOpen) {
-        clearFrame();
-        pumpEvents(0);
-    }
-    return 1;
+    return !firstOpen || createContext();
 }
 
-void closeDisplay(DisplayHandle /*handle*/)
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->flush();
-    }
-    Renderer::setDrawing(false);
-}
+void backendDisplayClosed() {}
 
 void setWindowTitle(const std::string& title)
 {
@@ -250,45 +229,35 @@ void setWindowIcon()
     // The page carries its own icon.
 }
 
-void clearFrame()
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->clear();
-    }
-}
+namespace {
 
-void setRestfulShowing(bool restful)
-{
-    display.restful = restful;
-}
-
-void presentFrame()
+// A headless run is shown at the page's own pace from the frame the page asks for on.
+bool pacedFrame()
 {
     const int pacedFrom = pacedFromFrame();
-    const bool paced = !platformOptions().headless || (pacedFrom > 0 && display.frame >= pacedFrom);
+    return !platformOptions().headless || (pacedFrom > 0 && frameNumber() >= pacedFrom);
+}
+
+}  // namespace
+
+void backendDrawableSize(int& width, int& height)
+{
+    followCanvasSize();
+    width = display.width;
+    height = display.height;
+}
+
+bool backendFrameSeen()
+{
     // Of several frames that fall due at one animation frame, only the last is shown.
-    const bool lastBeforeShowing = !paced || pacing.framesLeft <= 1;
-    bool shown = false;
-    Renderer* renderer = Renderer::drawing();
-    if (renderer != nullptr) {
-        for (const Screenshot& shot : platformOptions().screenshots) {
-            if (shot.frame == display.frame && !saveScreenshot(shot.path)) {
-                std::fprintf(stderr, "OVIX: cannot keep the screenshot of frame %ld\n", display.frame);
-            }
-        }
-        followCanvasSize();
-        const bool resting = !lastBeforeShowing
-                             || (display.restful && display.frame % 4 != 0 && pointerX() == display.shownPointerX
-                                 && pointerY() == display.shownPointerY);
-        const FramePlan plan = renderer->present(display.width, display.height, resting);
-        if (plan != FramePlan::Skip && plan != FramePlan::Rest) {
-            display.shownPointerX = pointerX();
-            display.shownPointerY = pointerY();
-            shown = true;
-        }
-    }
-    announceFrame(static_cast<int>(display.frame), shown ? 1 : 0);
-    if (!paced) {
+    return !pacedFrame() || pacing.framesLeft <= 1;
+}
+
+void backendShowFrame(bool /*drawn*/, bool swap)
+{
+    // The canvas shows what was drawn once control is back with the browser.
+    announceFrame(static_cast<int>(frameNumber()), swap ? 1 : 0);
+    if (!pacedFrame()) {
         yieldToBrowser();
     } else if (pacing.framesLeft > 1) {
         // The next frame is due already: built at once.
@@ -296,7 +265,6 @@ void presentFrame()
     } else {
         pacing.framesLeft = waitForDueFrames();
     }
-    betweenFrames(display.frame);
 }
 
 void hidePointer()
@@ -314,47 +282,22 @@ void setDisplayLostHandler(void (*/*handler*/)())
     // A page's canvas cannot be taken away from under the game.
 }
 
-long frameNumber()
-{
-    return display.frame;
-}
-
-void finishDrawing()
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->finish();
-    }
-}
-
-bool saveScreenshot(const std::string& /*path*/)
+bool keepBackendScreenshot(const std::string& /*path*/, long frame, const std::vector<uint8_t>& rgb)
 {
     // The page has no files to write a picture to: the picture is kept for it by frame number.
-    Renderer* renderer = Renderer::live();
-    if (renderer == nullptr) {
-        return false;
-    }
-    std::vector<uint8_t> rgb;
-    renderer->readPixels(rgb);
-    const std::size_t whole = static_cast<std::size_t>(Renderer::logicalWidth) * Renderer::logicalHeight * 3;
-    return rgb.size() == whole &&
-           keepScreenshot(static_cast<int>(display.frame), rgb.data(), static_cast<int>(rgb.size())) == 1;
+    const std::size_t whole = static_cast<std::size_t>(logicalWidth) * logicalHeight * 3;
+    return rgb.size() == whole
+           && keepScreenshot(static_cast<int>(frame), rgb.data(), static_cast<int>(rgb.size())) == 1;
 }
 
-std::string frameTimeReport()
+std::string backendPacingReport()
 {
-    return std::to_string(frameCounts().skipped) + " of " + std::to_string(display.frame)
-           + " frames equalled the one on the screen and were not drawn\n";
+    return "";
 }
 
-void redrawNextFrame()
-{
-    if (Renderer* renderer = Renderer::live()) {
-        renderer->forceDraw();
-    }
-}
-
-void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
+void backendPointerSpace(double& width, double& height)
 {
     // Event positions are in the canvas's CSS pixels.
-    letterboxToLogical(display.cssWidth, display.cssHeight, windowX, windowY, logicalX, logicalY);
+    width = display.cssWidth;
+    height = display.cssHeight;
 }

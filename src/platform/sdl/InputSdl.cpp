@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
+#include "platform/sdl/SdlEvents.h"
 
 namespace {
 

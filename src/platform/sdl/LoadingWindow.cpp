@@ -1,19 +1,17 @@
-#include "platform/LoadingWindow.h"
+#include "platform/sdl/LoadingWindow.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/DisplayLoss.h"
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
-#include "platform/Renderer.h"
+#include "platform/LogicalSize.h"
 #include "platform/SpriteData.h"
 
 namespace {
 
-constexpr int logicalWidth = Renderer::logicalWidth;
-constexpr int logicalHeight = Renderer::logicalHeight;
 
 int dropEventsOfWindow(void* windowId, SDL_Event* event)
 {

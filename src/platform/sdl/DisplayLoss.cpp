@@ -1,4 +1,4 @@
-#include "platform/DisplayLoss.h"
+#include "platform/sdl/DisplayLoss.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

@@ -1,7 +1,7 @@
 // The desktop's GL context, as the renderer asks after it.
 #include <SDL.h>
 
-#include "platform/PlatformInternal.h"
+#include "platform/Backend.h"
 
 bool glContextCurrent()
 {

@@ -3,19 +3,24 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "platform/DisplayLoss.h"
+#include "platform/Audio.h"
+#include "platform/Backend.h"
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
-#include "platform/FramePacer.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/ImageLoader.h"
 #include "platform/Input.h"
-#include "platform/LoadingWindow.h"
+#include "platform/sdl/LoadingWindow.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteDecoder.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -25,18 +30,10 @@ namespace {
 struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<Renderer> renderer;
     // Shows the loading picture until the first frame of the window above it is on the screen.
     std::unique_ptr<LoadingWindow> loading;
-    // Opened once: with a window, or with none at all in a run without video.
-    bool created = false;
     std::string title = "OVIX";
-    long frame = 0;
     FramePacer pacer;
-    // One frame in four is shown (see setRestfulShowing), and where the pointer was when the last one was.
-    bool restful = false;
-    int shownPointerX = -1;
-    int shownPointerY = -1;
 };
 
 DisplayState display;
@@ -51,7 +48,7 @@ void applyFullscreen(bool fullscreen)
     redrawNextFrame();
     SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) {
-        SDL_SetWindowSize(display.window, Renderer::logicalWidth, Renderer::logicalHeight);
+        SDL_SetWindowSize(display.window, logicalWidth, logicalHeight);
     }
 }
 
@@ -75,7 +72,7 @@ bool createWindow(bool fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      Renderer::logicalWidth, Renderer::logicalHeight, flags);
+                                      logicalWidth, logicalHeight, flags);
     if (display.window == nullptr) {
         reportFailure(std::string("no window (") + SDL_GetError() + ")");
         display.loading.reset();
@@ -100,9 +97,8 @@ bool createWindow(bool fullscreen)
         SDL_GL_SetSwapInterval(0);
     }
     display.pacer.useVsync(vsync);
-    auto renderer = std::make_unique<Renderer>();
     std::string error;
-    if (!renderer->init(error)) {
+    if (!Renderer::open(error)) {
         reportFailure(error);
         display.loading.reset();
         SDL_GL_DeleteContext(display.context);
@@ -111,9 +107,8 @@ bool createWindow(bool fullscreen)
         display.window = nullptr;
         return false;
     }
-    display.renderer = std::move(renderer);
     watchDisplayConnection(display.window);
-    SDL_SetWindowMinimumSize(display.window, Renderer::logicalWidth / 4, Renderer::logicalHeight / 4);
+    SDL_SetWindowMinimumSize(display.window, logicalWidth / 4, logicalHeight / 4);
     return true;
 }
 
@@ -122,43 +117,28 @@ bool createWindow(bool fullscreen)
 void showLoadingPicture(const std::string& text, int x, int y, int depth)
 {
     const Font font = currentFont();
-    if (display.created || platformOptions().headless || !font) {
+    if (display.window != nullptr || platformOptions().headless || !font) {
         return;
     }
     display.loading = LoadingWindow::open(LoadingWindow::picture(*font, text, x, y), depth == 32);
 }
 
-DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*/)
+bool openBackendDisplay(bool fullscreen, bool firstOpen)
 {
-    const bool fullscreen = depth == 32;
-    const bool firstOpen = !display.created;
-    const bool nullVideo = platformOptions().nullVideo;
-    if (nullVideo) {
-        // No window and no renderer: every drawing call finds no active renderer and does nothing.
-    } else if (firstOpen) {
+    if (firstOpen) {
         if (!createWindow(fullscreen)) {
-            return 0;
+            return false;
         }
     } else {
         applyFullscreen(fullscreen);
     }
-    display.created = true;
-    Renderer::setDrawing(true);
     display.pacer.restart();
-    if (firstOpen) {
-        clearFrame();
-        pumpEvents(0);
-    }
-    return 1;
+    return true;
 }
 
-void closeDisplay(DisplayHandle /*handle*/)
+void backendDisplayClosed()
 {
     display.loading.reset();
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->flush();
-    }
-    Renderer::setDrawing(false);
 }
 
 void setWindowTitle(const std::string& title)
@@ -209,62 +189,40 @@ void setWindowIcon()
     SDL_FreeSurface(icon);
 }
 
-void clearFrame()
+void backendDrawableSize(int& width, int& height)
 {
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->clear();
-    }
+    SDL_GL_GetDrawableSize(display.window, &width, &height);
 }
 
-void setRestfulShowing(bool restful)
+bool backendFrameSeen()
 {
-    display.restful = restful;
+    return true;
 }
 
-void presentFrame()
+void backendShowFrame(bool drawn, bool swap)
 {
-    Renderer* renderer = Renderer::drawing();
-    if (renderer != nullptr) {
-        // Nothing is sent to GL here: a screenshot draws what it needs, and an unchanged frame is not drawn.
-        for (const Screenshot& shot : platformOptions().screenshots) {
-            if (shot.frame == display.frame && !saveScreenshot(shot.path)) {
-                std::fprintf(stderr, "OVIX: cannot write the screenshot %s\n", shot.path.c_str());
-            }
-        }
-        const bool paced = !platformOptions().headless;
-        const bool vsync = paced && display.pacer.vsync();
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(display.window, &width, &height);
-        // A restful frame between the shown ones may be left unshown, if nothing of it has reached GL yet.
-        const bool resting = display.restful && display.frame % 4 != 0 && pointerX() == display.shownPointerX
-                             && pointerY() == display.shownPointerY;
-        // A frame equal to the one on the screen is not shown again: the window keeps its picture.
-        const FramePlan plan = renderer->present(width, height, resting);
-        if (plan != FramePlan::Skip && plan != FramePlan::Rest) {
-            display.shownPointerX = pointerX();
-            display.shownPointerY = pointerY();
-            if (paced && !vsync) {
-                // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
-                // intervals however long each took to draw.
-                renderer->finish();
-                display.pacer.sleepUntilDue();
-            }
-            SDL_GL_SwapWindow(display.window);
-            // The window's first picture is up (the swap went out on the same connection, ahead of this).
-            display.loading.reset();
-            if (vsync && !display.pacer.swapped()) {
-                // The swap did not wait for the retrace after all: the pacer sleeps from now on.
-                SDL_GL_SetSwapInterval(0);
-            }
-        } else if (paced) {
+    const bool paced = drawn && !platformOptions().headless;
+    const bool vsync = paced && display.pacer.vsync();
+    if (swap) {
+        if (paced && !vsync) {
+            // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
+            // intervals however long each took to draw.
+            finishDrawing();
             display.pacer.sleepUntilDue();
         }
-        if (paced) {
-            display.pacer.countFrame();
+        SDL_GL_SwapWindow(display.window);
+        // The window's first picture is up (the swap went out on the same connection, ahead of this).
+        display.loading.reset();
+        if (vsync && !display.pacer.swapped()) {
+            // The swap did not wait for the retrace after all: the pacer sleeps from now on.
+            SDL_GL_SetSwapInterval(0);
         }
+    } else if (paced) {
+        display.pacer.sleepUntilDue();
     }
-    betweenFrames(display.frame);
+    if (paced) {
+        display.pacer.countFrame();
+    }
 }
 
 void hidePointer()
@@ -281,58 +239,30 @@ void showPointer()
     }
 }
 
-long frameNumber()
+bool keepBackendScreenshot(const std::string& path, long /*frame*/, const std::vector<uint8_t>& rgb)
 {
-    return display.frame;
-}
-
-void finishDrawing()
-{
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->finish();
-    }
-}
-
-bool saveScreenshot(const std::string& path)
-{
-    Renderer* renderer = Renderer::live();
-    if (renderer == nullptr) {
-        std::fprintf(stderr, "OVIX: no screenshot without video (%s)\n", path.c_str());
-        return false;
-    }
-    std::vector<uint8_t> rgb;
-    renderer->readPixels(rgb);
     // Written beside the target and renamed, so a reader never sees half a picture.
     const std::string temporary = path + ".part";
     std::string error;
-    if (!ImageLoader::writeRgbPng(temporary, Renderer::logicalWidth, Renderer::logicalHeight, rgb, error)) {
+    if (!ImageLoader::writeRgbPng(temporary, logicalWidth, logicalHeight, rgb, error)) {
         std::remove(temporary.c_str());
         return false;
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-std::string frameTimeReport()
+std::string backendPacingReport()
 {
-    const FrameCounts counts = frameCounts();
-    return display.pacer.report() + std::to_string(counts.skipped) + " of " + std::to_string(display.frame)
-           + " frames equalled the one on the screen and were not drawn, " + std::to_string(counts.partlyDrawn)
-           + " were drawn only where they changed\n";
+    return display.pacer.report();
 }
 
-void redrawNextFrame()
+void backendPointerSpace(double& width, double& height)
 {
-    if (Renderer* renderer = Renderer::live()) {
-        renderer->forceDraw();
-    }
-}
-
-void windowToLogical(int windowX, int windowY, int& logicalX, int& logicalY)
-{
-    int width = Renderer::logicalWidth;
-    int height = Renderer::logicalHeight;
     if (display.window != nullptr) {
-        SDL_GetWindowSize(display.window, &width, &height);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(display.window, &w, &h);
+        width = w;
+        height = h;
     }
-    letterboxToLogical(width, height, windowX, windowY, logicalX, logicalY);
 }

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/PadAxes.h"
 #include "platform/PlatformInternal.h"
+#include "platform/sdl/SdlEvents.h"
 
 namespace {
 

@@ -1,0 +1,474 @@
+#include "platform/GlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "platform/GlApi.h"
+#include "platform/SpriteData.h"
+
+namespace {
+
+// The largest side of a magnified copy, and the largest and smallest factor used.
+constexpr int largestMagnifiedSide = 1024;
+constexpr int mostMagnification = 8;
+constexpr int leastMagnification = 4;
+
+// Blows an RGBA image up by a whole factor, each new texel read from the original as a filtered drawing
+// reads it at that texel's centre: bilinear, clamped to the edge, each channel on its own.
+std::vector<uint8_t> magnify(const std::vector<uint8_t>& texels, int width, int height, int factor)
+{
+    const int bigWidth = width * factor;
+    const int bigHeight = height * factor;
+    std::vector<uint8_t> big(static_cast<size_t>(bigWidth) * bigHeight * 4);
+    const auto at = [&](int x, int y, int channel) {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        return static_cast<float>(texels[(static_cast<size_t>(y) * width + x) * 4 + channel]);
+    };
+    for (int by = 0; by < bigHeight; ++by) {
+        const float v = (static_cast<float>(by) + 0.5f) / static_cast<float>(factor) - 0.5f;
+        const int y0 = static_cast<int>(std::floor(v));
+        const float fy = v - static_cast<float>(y0);
+        for (int bx = 0; bx < bigWidth; ++bx) {
+            const float u = (static_cast<float>(bx) + 0.5f) / static_cast<float>(factor) - 0.5f;
+            const int x0 = static_cast<int>(std::floor(u));
+            const float fx = u - static_cast<float>(x0);
+            uint8_t* out = &big[(static_cast<size_t>(by) * bigWidth + bx) * 4];
+            for (int channel = 0; channel < 4; ++channel) {
+                const float top = at(x0, y0, channel) * (1.0f - fx) + at(x0 + 1, y0, channel) * fx;
+                const float bottom = at(x0, y0 + 1, channel) * (1.0f - fx) + at(x0 + 1, y0 + 1, channel) * fx;
+                out[channel] = static_cast<uint8_t>(std::lround(top * (1.0f - fy) + bottom * fy));
+            }
+        }
+    }
+    return big;
+}
+
+const char* const vertexSource = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 colour;
+// 1 into the picture, whose first row is the logical top; -1 straight into the window, whose first row is
+// its bottom.
+uniform float rowDirection;
+// Half the logical picture's size.
+uniform vec2 halfSize;
+out vec2 fragTexCoord;
+out vec4 fragColour;
+void main()
+{
+    fragTexCoord = texCoord;
+    fragColour = colour;
+    // Logical row 0 goes to the framebuffer's first row, so a readback comes out top-down.
+    gl_Position = vec4(position / halfSize - 1.0, 0.0, 1.0) * vec4(1.0, rowDirection, 1.0, 1.0);
+}
+)";
+
+// The lines that make each ShaderVariant of the fragment shader.
+const char* const fragmentVariants[shaderVariantCount] = {"", "#define MASK\n", "#define PREMULTIPLY\n"};
+const char* const fragmentSource = R"(
+uniform sampler2D picture;
+in vec2 fragTexCoord;
+in vec4 fragColour;
+out vec4 outColour;
+void main()
+{
+    vec4 c = texture(picture, fragTexCoord) * fragColour;
+#if defined(MASK)
+    if (c.a < 0.5) {
+        discard;
+    }
+    outColour = vec4(c.rgb, 1.0);
+#elif defined(PREMULTIPLY)
+    outColour = vec4(c.rgb * c.a, c.a);
+#else
+    outColour = c;
+#endif
+}
+)";
+
+bool compileShader(GLuint shader, const std::vector<const char*>& sources, std::string& error)
+{
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GlDevice::init(std::string& error)
+{
+    if (!glVersionSupported()) {
+        error = "OpenGL 3.3 is not available";
+        return false;
+    }
+    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    if (!compileShader(vertexShader, {glslVertexHeader, vertexSource}, error)) {
+        return false;
+    }
+    for (int variant = 0; variant < shaderVariantCount; ++variant) {
+        const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+        if (!compileShader(fragmentShader, {glslFragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
+            return false;
+        }
+        const GLuint program = glCreateProgram();
+        glAttachShader(program, vertexShader);
+        glAttachShader(program, fragmentShader);
+        glLinkProgram(program);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        glDeleteShader(fragmentShader);
+        if (linked == 0) {
+            error = "shader program does not link";
+            return false;
+        }
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "picture"), 0);
+        glUniform2f(glGetUniformLocation(program, "halfSize"), logicalWidth / 2.0f, logicalHeight / 2.0f);
+        rowDirections_[variant] = glGetUniformLocation(program, "rowDirection");
+        glUniform1f(rowDirections_[variant], 1.0f);
+        programs_[variant] = program;
+    }
+    glDeleteShader(vertexShader);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, colour)));
+
+    glGenTextures(1, &picture_);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, logicalWidth, logicalHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the " + std::to_string(logicalWidth) + " x " + std::to_string(logicalHeight)
+                + " framebuffer cannot be created";
+        return false;
+    }
+
+    const uint32_t whitePixel = 0xFFFFFFFFu;
+    white_ = makeTexture(1, 1, reinterpret_cast<const uint8_t*>(&whitePixel), GL_NEAREST);
+    glGenSamplers(1, &linearSampler_);
+    glGenSamplers(1, &nearestSampler_);
+    for (const GLuint sampler : {linearSampler_, nearestSampler_}) {
+        const GLint filter = sampler == nearestSampler_ ? GL_NEAREST : GL_LINEAR;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    boundNearest_ = -1;
+
+    glViewport(0, 0, logicalWidth, logicalHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    return true;
+}
+
+unsigned int GlDevice::makeTexture(int width, int height, const uint8_t* rgba, int filter)
+{
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texturesChanged_ = true;
+    return name;
+}
+
+unsigned int GlDevice::spriteTexture(SpriteData& sprite)
+{
+    if (sprite.texture_ != 0) {
+        const SpriteData::Dirty& dirty = sprite.dirty_;
+        if (dirty.x0 < dirty.x1
+            && std::find(changedSprites_.begin(), changedSprites_.end(), &sprite) == changedSprites_.end()) {
+            changedSprites_.push_back(&sprite);
+        }
+        return sprite.texture_;
+    }
+    sprite.texture_ = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
+    textureNames_[sprite.texture_] = sprite.source().empty() ? "(made in play)" : sprite.source();
+    sprite.uploaded();
+    sprite.dirty_ = SpriteData::Dirty{};
+    return sprite.texture_;
+}
+
+unsigned int GlDevice::magnifiedTexture(SpriteData& sprite)
+{
+    if (sprite.magnifiedTexture_ != 0) {
+        return sprite.magnifiedTexture_;
+    }
+    const int width = sprite.imageWidth();
+    const int height = sprite.imageHeight();
+    const int factor = std::min(mostMagnification, largestMagnifiedSide / std::max({width, height, 1}));
+    if (factor < leastMagnification) {
+        return 0;
+    }
+    // The texels as the texture holds them (the sprite itself may keep only their alpha by now).
+    std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
+    readTextureTexels(spriteTexture(sprite), width, height, texels.data());
+    const std::vector<uint8_t> big = magnify(texels, width, height, factor);
+    sprite.magnifiedTexture_ = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
+    textureNames_[sprite.magnifiedTexture_] = sprite.source() + " (magnified)";
+    return sprite.magnifiedTexture_;
+}
+
+void GlDevice::releaseTextures(SpriteData& sprite)
+{
+    changedSprites_.erase(std::remove(changedSprites_.begin(), changedSprites_.end(), &sprite), changedSprites_.end());
+    for (unsigned int* texture : {&sprite.texture_, &sprite.magnifiedTexture_}) {
+        if (*texture != 0) {
+            // Quads of this frame may still use it: it goes once the frame is over, and until then no
+            // other texture can take its name.
+            releasedTextures_.push_back(*texture);
+            *texture = 0;
+        }
+    }
+}
+
+bool GlDevice::prepareTextures()
+{
+    for (SpriteData* sprite : changedSprites_) {
+        SpriteData::Dirty& dirty = sprite->dirty_;
+        if (sprite->texture_ == 0 || dirty.x0 >= dirty.x1) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, sprite->texture_);
+        boundTexture_ = sprite->texture_;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite->imageWidth());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0, GL_RGBA,
+                        GL_UNSIGNED_BYTE, sprite->pixelAt(dirty.x0, dirty.y0));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        dirty = SpriteData::Dirty{};
+        texturesChanged_ = true;
+    }
+    changedSprites_.clear();
+    const bool changed = texturesChanged_;
+    texturesChanged_ = false;
+    return changed;
+}
+
+void GlDevice::endFrame()
+{
+    if (releasedTextures_.empty()) {
+        return;
+    }
+    for (const unsigned int texture : releasedTextures_) {
+        textureNames_.erase(texture);
+        if (boundTexture_ == texture) {
+            boundTexture_ = 0;
+        }
+    }
+    glDeleteTextures(static_cast<GLsizei>(releasedTextures_.size()), releasedTextures_.data());
+    releasedTextures_.clear();
+    // A later texture may take a deleted one's name: the next frame is not taken for the one shown.
+    texturesChanged_ = true;
+}
+
+std::string GlDevice::textureName(unsigned int texture) const
+{
+    if (texture == white_) {
+        return "(shapes)";
+    }
+    const auto name = textureNames_.find(texture);
+    return name != textureNames_.end() ? name->second : "?";
+}
+
+void GlDevice::limitTo(const FrameArea& area)
+{
+    if (area == appliedLimit_) {
+        return;
+    }
+    if (area == FrameRecord::wholePicture) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        const int bottomRow = target_ == DrawTarget::Window ? logicalHeight - area.bottom : area.top;
+        glScissor(area.left, bottomRow, std::max(area.right - area.left, 0), std::max(area.bottom - area.top, 0));
+    }
+    appliedLimit_ = area;
+}
+
+void GlDevice::drawInto(DrawTarget target)
+{
+    if (target == target_) {
+        return;
+    }
+    target_ = target;
+    const bool window = target == DrawTarget::Window;
+    glBindFramebuffer(GL_FRAMEBUFFER, window ? 0 : framebuffer_);
+    for (int variant = 0; variant < shaderVariantCount; ++variant) {
+        glUseProgram(programs_[variant]);
+        // The window's first row is its bottom: the rows run the other way.
+        glUniform1f(rowDirections_[variant], window ? -1.0f : 1.0f);
+    }
+    // The program and the limit are set again for the next batch.
+    appliedBlend_ = -1;
+    appliedLimit_ = FrameArea{-1, -1, -1, -1};
+}
+
+void GlDevice::applyBlend(Blend blend)
+{
+    if (static_cast<int>(blend) == appliedBlend_) {
+        return;
+    }
+    appliedBlend_ = static_cast<int>(blend);
+    ShaderVariant variant = ShaderVariant::Plain;
+    switch (blend) {
+    case Blend::Mask:
+        glDisable(GL_BLEND);
+        variant = ShaderVariant::Mask;
+        break;
+    case Blend::Solid:
+        glDisable(GL_BLEND);
+        break;
+    case Blend::Light:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case Blend::Shade:
+        // The shader premultiplies: result = source * destination + destination * (1 - alpha).
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        variant = ShaderVariant::Premultiplied;
+        break;
+    case Blend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+    glUseProgram(programs_[static_cast<int>(variant)]);
+}
+
+void GlDevice::clear(DrawTarget target, const FrameArea& area)
+{
+    drawInto(target);
+    limitTo(area);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again)
+{
+    drawInto(target);
+    const std::vector<FrameRecord::Batch>& batches = record.batches();
+    if (batches.empty()) {
+        limitTo(FrameRecord::wholePicture);
+        return;
+    }
+    if (!again) {
+        // The frame's vertices go in one upload; a fresh store each time lets the driver keep drawing from
+        // the previous one.
+        const std::vector<Vertex>& vertices = record.vertices();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+    }
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const FrameRecord::Batch& batch = batches[i];
+        // What opaque bands drawn later hide at the top and the bottom of the picture is left out.
+        const FrameArea limit = record.visiblePart(i, area);
+        if (limit.top >= limit.bottom) {
+            continue;
+        }
+        applyBlend(batch.blend);
+        limitTo(limit);
+        if (boundTexture_ != batch.texture) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            boundTexture_ = batch.texture;
+        }
+        if (boundNearest_ != static_cast<int>(batch.nearest)) {
+            glBindSampler(0, batch.nearest ? nearestSampler_ : linearSampler_);
+            boundNearest_ = static_cast<int>(batch.nearest);
+        }
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    limitTo(FrameRecord::wholePicture);
+    drawInto(DrawTarget::Picture);
+}
+
+void GlDevice::showPicture(int windowWidth, int windowHeight)
+{
+    // Largest picture of the right shape that fits; the rest stays black.
+    const PicturePlace place = placePicture(windowWidth, windowHeight);
+    const int width = place.width;
+    const int height = place.height;
+    const int left = place.left;
+    const int bottom = windowHeight - place.top - height;
+    limitTo(FrameRecord::wholePicture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    if (width != windowWidth || height != windowHeight) {
+        // Black bars beside or above and below the picture.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    // The picture's first row is the top of the screen: flip it on the way out.
+    glBlitFramebuffer(0, 0, logicalWidth, logicalHeight, left, bottom + height, left + width, bottom,
+                      GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, logicalWidth, logicalHeight);
+    target_ = DrawTarget::Picture;
+}
+
+void GlDevice::sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight)
+{
+    if (record.batches().empty() || windowWidth <= 0 || windowHeight <= 0) {
+        return;
+    }
+    glViewport(0, 0, windowWidth, windowHeight);
+    send(record, DrawTarget::Window, FrameRecord::wholePicture, false);
+    glViewport(0, 0, logicalWidth, logicalHeight);
+}
+
+void GlDevice::readBack(DrawTarget target, std::vector<uint8_t>& rgb)
+{
+    // Read as RGBA, which every GL can, then packed; the window's rows come bottom-up.
+    const bool window = target == DrawTarget::Window;
+    const size_t pixels = static_cast<size_t>(logicalWidth) * logicalHeight;
+    std::vector<uint8_t> rgba(pixels * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window ? 0 : framebuffer_);
+    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    rgb.resize(pixels * 3);
+    for (int y = 0; y < logicalHeight; ++y) {
+        const uint8_t* from = &rgba[static_cast<size_t>(window ? logicalHeight - 1 - y : y) * logicalWidth * 4];
+        uint8_t* to = &rgb[static_cast<size_t>(y) * logicalWidth * 3];
+        for (int x = 0; x < logicalWidth; ++x) {
+            std::memcpy(to + x * 3, from + x * 4, 3);
+        }
+    }
+}
+
+void GlDevice::finish()
+{
+    glFinish();
+}

@@ -1,0 +1,87 @@
+// The display's GL device: the shaders, the vertex buffer, the logical picture and the sprites' textures
+// of the one GL context. It sends records, clears, copies the picture into the window and reads back, as
+// the presenter asks; it decides nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/FrameDevice.h"
+
+class SpriteData;
+
+// The fragment shader's variants, chosen by blend, so the per-pixel work has no branches.
+enum class ShaderVariant {
+    // The texel times the vertex colour.
+    Plain,
+    // Texels at least half opaque drawn opaque, the rest not at all.
+    Mask,
+    // Colour premultiplied by alpha (for the multiplying blend).
+    Premultiplied,
+};
+inline constexpr int shaderVariantCount = 3;
+
+class GlDevice final : public FrameDevice {
+public:
+    GlDevice() = default;
+    ~GlDevice() override = default;
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+    // Builds the shaders, buffers and the picture in the current GL context.
+    bool init(std::string& error);
+
+    bool prepareTextures() override;
+    void clear(DrawTarget target, const FrameArea& area) override;
+    void send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again) override;
+    void showPicture(int windowWidth, int windowHeight) override;
+    void sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight) override;
+    void readBack(DrawTarget target, std::vector<uint8_t>& rgb) override;
+    void finish() override;
+    void endFrame() override;
+
+    // The sprite's texture, made when it has none. Pixels changed since are sent with the next frame.
+    unsigned int spriteTexture(SpriteData& sprite);
+    // A copy of the sprite's texture blown up by a whole factor with the same filtering a drawing applies
+    // (see Renderer::magnifiedTexture). Zero when the sprite is too large for a copy.
+    unsigned int magnifiedTexture(SpriteData& sprite);
+    unsigned int whiteTexture() const { return white_; }
+    // Lets go of the sprite's textures: they are deleted once the frame is over.
+    void releaseTextures(SpriteData& sprite);
+    // The picture a texture was made from (the file's name), for counts of where the pixels go.
+    std::string textureName(unsigned int texture) const;
+
+private:
+    // A texture of RGBA pixels, read clamped to its edges with that filter; left bound.
+    unsigned int makeTexture(int width, int height, const uint8_t* rgba, int filter);
+    void applyBlend(Blend blend);
+    // Limits drawing to the area (the whole picture: no limit).
+    void limitTo(const FrameArea& area);
+    void drawInto(DrawTarget target);
+
+    unsigned int programs_[shaderVariantCount] = {0, 0, 0};
+    int rowDirections_[shaderVariantCount] = {-1, -1, -1};
+    unsigned int vertexArray_ = 0;
+    unsigned int vertexBuffer_ = 0;
+    unsigned int framebuffer_ = 0;
+    unsigned int picture_ = 0;
+    unsigned int white_ = 0;
+    // Samplers that read textures filtered and unfiltered.
+    unsigned int linearSampler_ = 0;
+    unsigned int nearestSampler_ = 0;
+
+    // What GL is set to, so unchanged settings are not sent again.
+    int boundNearest_ = -1;
+    int appliedBlend_ = -1;
+    unsigned int boundTexture_ = 0;
+    FrameArea appliedLimit_ = FrameRecord::wholePicture;
+    DrawTarget target_ = DrawTarget::Picture;
+
+    // Sprites whose changed pixels wait for the next frame's sending; textures let go during this frame.
+    std::vector<SpriteData*> changedSprites_;
+    std::vector<unsigned int> releasedTextures_;
+    // A texture was made, changed or let go since prepareTextures last said so.
+    bool texturesChanged_ = true;
+    std::unordered_map<unsigned int, std::string> textureNames_;
+};
