@@ -26,7 +26,7 @@ FramePlan FramePlanner::plan(const FrameFacts& facts) const
 
 bool FramePlanner::wantsChangedAreas(const FrameFacts& facts) const
 {
-    return !facts.forced && !facts.sizeChanged && !facts.texturesChanged && facts.nothingSent && facts.sameBatches
+    return !facts.forced && !facts.sizeChanged && !facts.texturesChanged && facts.nothingSent
            && picture_ == PictureHolds::ShownFrame;
 }
 

@@ -49,8 +49,6 @@ FrameFacts FramePresenter::facts(const FrameMoment& moment, std::vector<FrameAre
     facts.sameBatches = frame_.sameBatchesAs(shown_);
     facts.sameAsShown = facts.sameBatches && frame_.sameAs(shown_);
     if (!facts.sameAsShown && planner_.wantsChangedAreas(facts)) {
-        // Areas are worked out between records of the same batches only.
-        assert(facts.sameBatches);
         frame_.changedAreas(shown_, areas);
         for (const FrameArea& area : areas) {
             facts.changedPixels += area.pixels();
@@ -109,7 +107,7 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
     case FramePlan::DrawAreas:
         // The same drawing with a few triangles changed (an animation frame, a needle, a twinkling star):
         // only the areas they cover, before and after, are cleared and drawn again over the picture.
-        assert(!presented.areas.empty() && frame_.sameBatchesAs(shown_));
+        assert(!presented.areas.empty());
         for (std::size_t i = 0; i < presented.areas.size(); ++i) {
             device_.clear(DrawTarget::Picture, presented.areas[i]);
             device_.send(frame_, DrawTarget::Picture, presented.areas[i], i > 0);

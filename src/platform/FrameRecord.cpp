@@ -69,9 +69,6 @@ bool FrameRecord::sameAs(const FrameRecord& other) const
 void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>& areas) const
 {
     areas.clear();
-    if (batches_ != shown.batches_) {
-        return;
-    }
     // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
     constexpr int joinWithin = 24;
     constexpr std::size_t mostAreas = 8;
@@ -79,31 +76,28 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
         return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
                && b.top <= a.bottom + joinWithin;
     };
-    const std::vector<Vertex>& before = shown.vertices_;
-    for (std::size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
-        if (std::memcmp(&vertices_[i], &before[i], 3 * sizeof(Vertex)) == 0) {
-            continue;
-        }
+    // Adds the area the triangle at `first` covers, and the one at `other` (when there is one); false when a
+    // vertex is not a number or endless: nothing can be said about where it lands.
+    const auto cover = [&](const Vertex* first, const Vertex* other) {
         float minX = static_cast<float>(logicalWidth);
         float minY = static_cast<float>(logicalHeight);
         float maxX = 0.0f;
         float maxY = 0.0f;
-        for (std::size_t k = i; k < i + 3; ++k) {
-            for (const Vertex* v : {&vertices_[k], &before[k]}) {
-                if (!std::isfinite(v->x) || !std::isfinite(v->y)) {
-                    // Not a number, or endless: nothing can be said about where it lands.
-                    areas.clear();
-                    return;
+        for (const Vertex* triangle : {first, other}) {
+            for (int k = 0; triangle != nullptr && k < 3; ++k) {
+                const Vertex& v = triangle[k];
+                if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+                    return false;
                 }
-                minX = std::min(minX, v->x);
-                minY = std::min(minY, v->y);
-                maxX = std::max(maxX, v->x);
-                maxY = std::max(maxY, v->y);
+                minX = std::min(minX, v.x);
+                minY = std::min(minY, v.y);
+                maxX = std::max(maxX, v.x);
+                maxY = std::max(maxY, v.y);
             }
         }
         if (maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(logicalWidth) || minY > static_cast<float>(logicalHeight)) {
             // Off the picture before and after (a star of the sky's second copy).
-            continue;
+            return true;
         }
         // Every pixel a triangle touches lies in its bounding box; one more pixel around it for safety.
         FrameArea area{std::clamp(static_cast<int>(std::floor(minX)) - 1, 0, logicalWidth),
@@ -111,7 +105,7 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
                        std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, logicalWidth),
                        std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, logicalHeight)};
         if (area.pixels() == 0) {
-            continue;
+            return true;
         }
         // Joined with every area it comes near, until it comes near none.
         for (bool joined = true; joined;) {
@@ -127,6 +121,52 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
             }
         }
         areas.push_back(area);
+        return true;
+    };
+    // Triangles at the same places of two runs of the same batches: those that differ changed.
+    const std::vector<Vertex>& before = shown.vertices_;
+    const auto compare = [&](std::size_t from, std::size_t to, std::size_t shownFrom) {
+        for (std::size_t i = from; i + 3 <= to; i += 3) {
+            const std::size_t j = shownFrom + (i - from);
+            if (std::memcmp(&vertices_[i], &before[j], 3 * sizeof(Vertex)) != 0 && !cover(&vertices_[i], &before[j])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // The batches both frames begin with, and those both end with (alike but for where their vertices start);
+    // what lies between differs whole (a thing that appeared or went, another texture or blend), and every
+    // triangle of it, in either frame, changed.
+    const std::size_t most = std::min(batches_.size(), shown.batches_.size());
+    std::size_t prefix = 0;
+    while (prefix < most && batches_[prefix] == shown.batches_[prefix]) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    const auto alike = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.blend == b.blend && a.nearest == b.nearest && a.count == b.count;
+    };
+    while (prefix + suffix < most
+           && alike(batches_[batches_.size() - 1 - suffix], shown.batches_[shown.batches_.size() - 1 - suffix])) {
+        ++suffix;
+    }
+    const auto start = [](const std::vector<Batch>& batches, std::size_t index, std::size_t vertexCount) {
+        return index < batches.size() ? static_cast<std::size_t>(batches[index].first) : vertexCount;
+    };
+    const std::size_t middle = start(batches_, prefix, vertices_.size());
+    const std::size_t shownMiddle = start(shown.batches_, prefix, before.size());
+    const std::size_t tail = start(batches_, batches_.size() - suffix, vertices_.size());
+    const std::size_t shownTail = start(shown.batches_, shown.batches_.size() - suffix, before.size());
+    bool known = compare(0, middle, 0) && compare(tail, vertices_.size(), shownTail);
+    for (std::size_t i = middle; known && i + 3 <= tail; i += 3) {
+        known = cover(&vertices_[i], nullptr);
+    }
+    for (std::size_t j = shownMiddle; known && j + 3 <= shownTail; j += 3) {
+        known = cover(&before[j], nullptr);
+    }
+    if (!known) {
+        areas.clear();
+        return;
     }
     if (areas.size() > mostAreas) {
         FrameArea all = areas.front();

@@ -65,9 +65,10 @@ public:
     // The same batches and the same vertices, byte for byte.
     bool sameAs(const FrameRecord& other) const;
     bool sameBatchesAs(const FrameRecord& other) const { return batches_ == other.batches_; }
-    // With the same batches as `shown`, the areas the differing triangles cover in either frame, near ones
-    // joined (at most a few; many become their bounding box). Empty when the batches differ, nothing
-    // visible changed, or a changed vertex is not a number.
+    // The areas the differing triangles cover in either frame, near ones joined (at most a few; many become
+    // their bounding box). Batches both frames begin or end with are compared triangle by triangle; every
+    // triangle of the batches between them changed. Empty when nothing visible changed, or a changed vertex
+    // is not a number.
     void changedAreas(const FrameRecord& shown, std::vector<FrameArea>& areas) const;
     // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
     // its top and bottom are left out (empty when they hide all of it).

@@ -77,6 +77,8 @@ TEST(FramePlanner, EachCombinationOfFactsGetsItsPlan)
         {"new batches in a scaled window", shown,
          with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; f.windowAtPictureSize = false; }),
          FramePlan::IntoPicture},
+        {"new batches, a small change", shown, with([](FrameFacts& f) { f.sameBatches = false; }),
+         FramePlan::DrawAreas},
         {"same batches, nothing visible changed", shown, with([](FrameFacts& f) { f.changedPixels = 0; }),
          FramePlan::IntoWindow},
     };
@@ -150,13 +152,31 @@ TEST(FrameRecord, ChangedAreasCoverOldAndNewPlacesAndNothingElse)
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0], (FrameArea{9, 9, 36, 31}));
 
-    // Another blend makes other batches: nothing can be drawn in part.
+    // Another blend makes other batches, with none alike at either end: every triangle of both changed.
     FrameRecord reblended;
     quad(reblended, 10, 10, 20, 20, Blend::Light);
     quad(reblended, 500, 400, 10, 10);
     EXPECT_FALSE(reblended.sameBatchesAs(shown));
     reblended.changedAreas(shown, areas);
-    EXPECT_TRUE(areas.empty());
+    EXPECT_EQ(areas, (std::vector<FrameArea>{{9, 9, 31, 31}, {499, 399, 511, 411}}));
+
+    // A thing that appears between batches both frames have (a blinking light): only where it is, though
+    // the batches after it start further on.
+    FrameRecord lit;
+    quad(lit, 10, 10, 20, 20);
+    quad(lit, 200, 200, 4, 4, Blend::Light);
+    quad(lit, 500, 400, 10, 10, Blend::Shade);
+    FrameRecord dark;
+    quad(dark, 10, 10, 20, 20);
+    quad(dark, 500, 400, 10, 10, Blend::Shade);
+    lit.changedAreas(dark, areas);
+    EXPECT_EQ(areas, (std::vector<FrameArea>{{199, 199, 205, 205}}));
+    // And where it went, when it goes; a batch after it that moved is found as well.
+    FrameRecord darkMoved;
+    quad(darkMoved, 10, 10, 20, 20);
+    quad(darkMoved, 600, 400, 10, 10, Blend::Shade);
+    darkMoved.changedAreas(lit, areas);
+    EXPECT_EQ(areas, (std::vector<FrameArea>{{499, 399, 611, 411}, {199, 199, 205, 205}}));
 
     // A vertex that is not a number says nothing of where it lands: no areas, even beside a valid change.
     FrameRecord broken;
