@@ -351,6 +351,20 @@ void setWindowView(int left, int top, int right, int bottom, long frame)
     apply(event, frame);
 }
 
+void setWindowViewOfSize(double width, double height, long frame)
+{
+    if (width < 1.0 || height < 1.0) {
+        return;
+    }
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    letterboxToLogical(width, height, 0, 0, left, top);
+    letterboxToLogical(width, height, static_cast<int>(width), static_cast<int>(height), right, bottom);
+    setWindowView(left, top, right, bottom, frame);
+}
+
 void padTransition(int button, bool down, long frame)
 {
     InputEvent event;

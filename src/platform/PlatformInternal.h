@@ -42,6 +42,8 @@ bool inputReplaying();
 void applyTouch(InputEvent::Kind kind, long long finger, int x, int y, long frame);
 // Input.cpp, for the back ends: the window's extent in the logical picture, applied when it changed.
 void setWindowView(int left, int top, int right, int bottom, long frame);
+// The same for a window (or canvas) of that size, the picture letterboxed in it; nothing for an empty one.
+void setWindowViewOfSize(double width, double height, long frame);
 void setWindowFocus(bool focused, long frame);
 void setWindowMinimised(bool minimised, long frame);
 // Input.cpp: window state as last pumped (always active in a headless run).

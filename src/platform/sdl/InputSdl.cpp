@@ -97,18 +97,25 @@ void applyPointer(int windowX, int windowY, long frame)
 }
 
 // A finger on a touch screen: SDL gives its place as a fraction of the window's size.
-void applyFinger(const SDL_TouchFingerEvent& finger, long frame)
+// The size of the window, or of the game's own when none is named; false when there is none.
+bool windowSize(SDL_Window* window, int& width, int& height)
 {
-    SDL_Window* window = SDL_GetWindowFromID(finger.windowID);
     if (window == nullptr) {
         window = SDL_GL_GetCurrentWindow();
     }
-    int width = 0;
-    int height = 0;
+    width = 0;
+    height = 0;
     if (window != nullptr) {
         SDL_GetWindowSize(window, &width, &height);
     }
-    if (width <= 0 || height <= 0) {
+    return width > 0 && height > 0;
+}
+
+void applyFinger(const SDL_TouchFingerEvent& finger, long frame)
+{
+    int width = 0;
+    int height = 0;
+    if (!windowSize(SDL_GetWindowFromID(finger.windowID), width, height)) {
         return;
     }
     const InputEvent::Kind kind = finger.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
@@ -123,22 +130,11 @@ void applyFinger(const SDL_TouchFingerEvent& finger, long frame)
 // The window's extent in the logical picture, as the game lays out what it draws beside the picture.
 void applyView(long frame)
 {
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
     int width = 0;
     int height = 0;
-    if (window != nullptr) {
-        SDL_GetWindowSize(window, &width, &height);
+    if (windowSize(nullptr, width, height)) {
+        setWindowViewOfSize(width, height, frame);
     }
-    if (width <= 0 || height <= 0) {
-        return;
-    }
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    letterboxToLogical(width, height, 0, 0, left, top);
-    letterboxToLogical(width, height, width, height, right, bottom);
-    setWindowView(left, top, right, bottom, frame);
 }
 
 void applyWindowEvent(const SDL_WindowEvent& window, long frame)

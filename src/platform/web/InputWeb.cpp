@@ -278,17 +278,9 @@ void applyView(long frame)
 {
     double width = 0.0;
     double height = 0.0;
-    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS || width < 1.0
-        || height < 1.0) {
-        return;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS) {
+        setWindowViewOfSize(width, height, frame);
     }
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    letterboxToLogical(width, height, 0, 0, left, top);
-    letterboxToLogical(width, height, static_cast<int>(width), static_cast<int>(height), right, bottom);
-    setWindowView(left, top, right, bottom, frame);
 }
 
 }  // namespace
