@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
@@ -29,7 +30,7 @@ bool bootBenchGame()
     static const bool booted = [] {
         char pattern[] = "/tmp/ovix-bench-XXXXXX";
         savePath = std::string(mkdtemp(pattern)) + "/";
-        dataPath = OVIX_DATA_DIR;
+        dataPath = buildPaths::dataDir;
         // Game objects go before the statics they live in, as they do when the game exits.
         std::atexit([] {
             releaseGame();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "platform/ImageLoader.h"
 
 namespace {
@@ -12,7 +13,7 @@ const char* const pictureFiles[] = {"explosion.png", "space2.jpg", "cutscene1.pn
 
 void BM_CheckPicture(benchmark::State& state)
 {
-    const std::string path = std::string(OVIX_DATA_DIR) + pictureFiles[state.range(0)];
+    const std::string path = std::string(buildPaths::dataDir) + pictureFiles[state.range(0)];
     for (auto _ : state) {
         ImageInfo info;
         std::string error;
@@ -28,7 +29,7 @@ BENCHMARK(BM_CheckPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_DecodePicture(benchmark::State& state)
 {
-    const std::string path = std::string(OVIX_DATA_DIR) + pictureFiles[state.range(0)];
+    const std::string path = std::string(buildPaths::dataDir) + pictureFiles[state.range(0)];
     for (auto _ : state) {
         DecodedImage image;
         std::string error;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Platform.h"
@@ -89,7 +90,7 @@ struct Scene {
         explosionB = makeDisc(200, 200, 255, 120, 20);
         station = makeStation();
         pod = makeDisc(100, 73, 200, 200, 210);
-        const std::string fonts[] = {std::string(OVIX_DATA_DIR) + "fonts/GenBasB.ttf",
+        const std::string fonts[] = {std::string(buildPaths::dataDir) + "fonts/GenBasB.ttf",
                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
         for (const std::string& path : fonts) {
             if (!font && std::filesystem::exists(path)) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
+
 namespace {
 
 void BM_StartupToFirstFrame(benchmark::State& state)
@@ -19,7 +21,7 @@ void BM_StartupToFirstFrame(benchmark::State& state)
         if (child == 0) {
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
             setenv("ALSOFT_DRIVERS", "null", 0);
-            execl(OVIX_BINARY, OVIX_BINARY, "--headless", "--frames", "1", "--data-dir", OVIX_DATA_DIR,
+            execl(buildPaths::game, buildPaths::game, "--headless", "--frames", "1", "--data-dir", buildPaths::dataDir,
                   "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "BuildPaths.h"
+
 // Only the platform layer may talk to SDL, OpenGL, OpenAL and the file-format libraries, so that every
 // rule of the game runs headless; and the game reaches the platform layer only through its game-facing
 // headers.
 TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
 {
-    const std::filesystem::path source = std::filesystem::path(OVIX_SOURCE_DIR) / "src";
+    const std::filesystem::path source = std::filesystem::path(buildPaths::sourceDir) / "src";
     const std::array<std::string_view, 11> platformHeaders = {"SDL", "GL/", "epoxy/", "AL/", "png.h", "jpeglib.h",
                                                               "ft2build.h", "freetype/", "vorbis/", "ogg/", "X11/"};
     // The platform layer's headers that game code may include; the rest (the renderer, the frame record and

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "ReplayScript.h"
 #include "RunGame.h"
 #include "PictureCompare.h"
@@ -39,7 +40,7 @@ Sprite screenshot(const GameRun& run, const std::string& name)
 // Share of the pod's opaque pixels that the screenshot shows exactly, with the pod's top-left at (x, y).
 double podMatch(const Sprite& shot, int x, int y)
 {
-    static const Sprite pod = loadSprite(std::string(OVIX_DATA_DIR) + "pod.png");
+    static const Sprite pod = loadSprite(std::string(buildPaths::dataDir) + "pod.png");
     int opaque = 0;
     int same = 0;
     for (int j = 0; j < spriteHeight(pod); ++j) {
@@ -77,7 +78,7 @@ bool sameArea(const Sprite& a, const Sprite& b, int x0, int y0, int x1, int y1)
 // Keeps a copy of the screenshots beside the test binary for people to look at.
 void keep(const GameRun& run, const std::string& name, const std::string& as)
 {
-    const std::filesystem::path dir = std::filesystem::path(OVIX_BINARY).parent_path() / "flight-e2e";
+    const std::filesystem::path dir = std::filesystem::path(buildPaths::game).parent_path() / "flight-e2e";
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
     std::filesystem::copy_file(run.directory + name, dir / as, std::filesystem::copy_options::overwrite_existing,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RunGame.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -17,8 +18,8 @@ fs::path linkedDataDirectory(const RunGame& game, const fs::path& leftOut)
 {
     const fs::path data = fs::path(game.directory()) / "data";
     fs::create_directories(data);
-    for (const auto& entry : fs::recursive_directory_iterator(OVIX_DATA_DIR)) {
-        const fs::path relative = fs::relative(entry.path(), OVIX_DATA_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(buildPaths::dataDir)) {
+        const fs::path relative = fs::relative(entry.path(), buildPaths::dataDir);
         if (entry.is_directory()) {
             fs::create_directories(data / relative);
         } else if (relative != leftOut) {
@@ -81,7 +82,7 @@ TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
 TEST(Foundation, BrokenAssetIsNamedAndStopsStartUp)
 {
     // Pictures are checked at start-up, not decoded: a picture cut short must still be found there.
-    std::ifstream in(fs::path(OVIX_DATA_DIR) / "explosion.png", std::ios::binary);
+    std::ifstream in(fs::path(buildPaths::dataDir) / "explosion.png", std::ios::binary);
     const std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     struct Case {
         std::string file;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "RunGame.h"
+#include "BuildPaths.h"
 #include "core/CommandLine.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +22,7 @@ constexpr const char* appId = "org.ovixgame.Ovix";
 std::string install(const RunGame& game)
 {
     const std::string prefix = game.directory() + "prefix/";
-    const GameRun run = game.runProgram({OVIX_CMAKE, "--install", OVIX_BUILD_DIR, "--prefix", prefix});
+    const GameRun run = game.runProgram({buildPaths::cmake, "--install", buildPaths::buildDir, "--prefix", prefix});
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     return prefix;
 }
@@ -59,7 +60,7 @@ std::string onPath(const std::string& name)
 // The first match of PATTERN's group in FILE of the source tree; empty when there is none.
 std::string firstMatch(const std::string& file, const std::string& pattern)
 {
-    std::ifstream in(fs::path(OVIX_SOURCE_DIR) / file);
+    std::ifstream in(fs::path(buildPaths::sourceDir) / file);
     std::stringstream text;
     text << in.rdbuf();
     const std::string content = text.str();
@@ -151,7 +152,7 @@ TEST(Install, VersionIsTheSameInTheGameItsPackageMetainfoAndManualPage)
 TEST(Install, ManualPageHasEveryOptionAndMetainfoShowsPicturesThatExist)
 {
     const auto read = [](const std::string& name) {
-        std::ifstream in(std::string(OVIX_SOURCE_DIR) + "/" + name, std::ios::binary);
+        std::ifstream in(std::string(buildPaths::sourceDir) + "/" + name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -176,7 +177,7 @@ TEST(Install, ManualPageHasEveryOptionAndMetainfoShowsPicturesThatExist)
     int images = 0;
     for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image); it != std::sregex_iterator(); ++it) {
         ++images;
-        EXPECT_TRUE(fs::exists(std::string(OVIX_SOURCE_DIR) + "/docs/screenshots/" + (*it)[1].str()))
+        EXPECT_TRUE(fs::exists(std::string(buildPaths::sourceDir) + "/docs/screenshots/" + (*it)[1].str()))
             << (*it)[1].str() << " is not one of docs/screenshots/";
     }
     EXPECT_GE(images, 3);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "TestGame.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
@@ -42,14 +43,14 @@
 
 inline Sprite dataSprite(const std::string& name)
 {
-    Sprite sprite = loadSprite(std::string(OVIX_DATA_DIR) + name);
+    Sprite sprite = loadSprite(std::string(buildPaths::dataDir) + name);
     EXPECT_TRUE(sprite) << name << ": " << lastLoadError();
     return sprite;
 }
 
 inline Sprite dataStrip(const std::string& name, int w, int h, int frames)
 {
-    Sprite sprite = loadFrameStrip(std::string(OVIX_DATA_DIR) + name, w, h, 0, frames);
+    Sprite sprite = loadFrameStrip(std::string(buildPaths::dataDir) + name, w, h, 0, frames);
     EXPECT_TRUE(sprite) << name << ": " << lastLoadError();
     return sprite;
 }

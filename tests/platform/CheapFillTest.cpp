@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "DrawTestSupport.h"
 #include "PictureCompare.h"
 
@@ -104,7 +105,7 @@ TEST_F(CheapFill, SpritesWithSeeThroughMarginsLookTheSameAsTheirWholeRectangle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " mode " + std::to_string(c.mode));
-        const Sprite loaded = loadSprite(std::string(OVIX_DATA_DIR) + c.file);
+        const Sprite loaded = loadSprite(std::string(buildPaths::dataDir) + c.file);
         ASSERT_TRUE(loaded) << lastLoadError();
         const Sprite copy = writtenCopy(loaded);
         // Turned and scaled about their middles, each stays in its half of the screen.
@@ -118,7 +119,7 @@ TEST_F(CheapFill, ASpriteBlownUpSeveralTimesLooksTheSameReadFromItsMagnifiedCopy
 {
     // The storm's dust at its smallest and largest, turned, at the opacities it is drawn with, beside the
     // same cloud read filtered from its own texels (a sprite written to never gets a magnified copy).
-    const Sprite loaded = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
+    const Sprite loaded = loadSprite(std::string(buildPaths::dataDir) + "dust.png");
     ASSERT_TRUE(loaded) << lastLoadError();
     const Sprite copy = writtenCopy(loaded);
     centreHandle(loaded);
@@ -138,7 +139,7 @@ TEST_F(CheapFill, ASpriteBlownUpSeveralTimesLooksTheSameReadFromItsMagnifiedCopy
 
 TEST_F(CheapFill, WhatAnOpaqueBandAcrossTheScreenHidesIsNotDrawnAndNothingElseChanges)
 {
-    const Sprite dust = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
+    const Sprite dust = loadSprite(std::string(buildPaths::dataDir) + "dust.png");
     ASSERT_TRUE(dust) << lastLoadError();
     // A panel across the bottom and one across the top, the top one off the grid by half a pixel.
     const Sprite panel = solidSprite(800, 40, 0xFF304050u);
@@ -177,11 +178,11 @@ TEST_F(CheapFill, WhatAnOpaqueBandAcrossTheScreenHidesIsNotDrawnAndNothingElseCh
 TEST_F(CheapFill, OpaqueRowsOfABlendedSpriteAreDrawnUnblendedWithTheSameResult)
 {
     // The top panel (opaque above, see-through below) and the ground (see-through above, opaque below).
-    const Sprite top = loadSprite(std::string(OVIX_DATA_DIR) + "UI_top.png");
-    const Sprite ground = loadSprite(std::string(OVIX_DATA_DIR) + "surface.png");
+    const Sprite top = loadSprite(std::string(buildPaths::dataDir) + "UI_top.png");
+    const Sprite ground = loadSprite(std::string(buildPaths::dataDir) + "surface.png");
     ASSERT_TRUE(top) << lastLoadError();
     ASSERT_TRUE(ground) << lastLoadError();
-    const Sprite dust = loadSprite(std::string(OVIX_DATA_DIR) + "dust.png");
+    const Sprite dust = loadSprite(std::string(buildPaths::dataDir) + "dust.png");
     ASSERT_TRUE(dust) << lastLoadError();
     // At 0.999 the colour is the same (its alpha byte is 255) but the drawing counts as translucent, so
     // it is blended whole: the reference.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/FontData.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct Rasterised {
 void rasterise(Rasterised& out, const std::string& file, int size)
 {
     std::string error;
-    ASSERT_TRUE(FontData::rasterise(std::string(OVIX_DATA_DIR) + file, size, out.font, out.coverage, error)) << error;
+    ASSERT_TRUE(FontData::rasterise(std::string(buildPaths::dataDir) + file, size, out.font, out.coverage, error)) << error;
 }
 
 }  // namespace

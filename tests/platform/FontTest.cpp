@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "DrawTestSupport.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // The game's own font when the data directory is built, else a font every Debian system has.
 std::string anyFont()
 {
-    const std::string candidates[] = {std::string(OVIX_DATA_DIR) + "fonts/GenBasB.ttf",
+    const std::string candidates[] = {std::string(buildPaths::dataDir) + "fonts/GenBasB.ttf",
                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     for (const std::string& path : candidates) {
         if (std::filesystem::exists(path)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "DrawTestSupport.h"
 #include "PictureCompare.h"
 #include "platform/Input.h"
@@ -83,7 +84,7 @@ TEST_F(FrameSkip, AnUnchangedFrameStillReadsBackWhole)
 TEST_F(FrameSkip, ADrawnSpriteStillAnswersForItsPixels)
 {
     // A sprite from a file may let go of its colours once its texture has them.
-    const Sprite pod = loadSprite(std::string(OVIX_DATA_DIR) + "pod.png");
+    const Sprite pod = loadSprite(std::string(buildPaths::dataDir) + "pod.png");
     ASSERT_TRUE(pod) << lastLoadError();
     const Sprite dot = solidSprite(1, 1, 0xFFFFFFFFu);
     const int w = spriteWidth(pod);
@@ -119,9 +120,9 @@ TEST_F(FrameSkip, ADrawnSpriteStillAnswersForItsPixels)
 
 TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
 {
-    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    const Sprite strip = loadFrameStrip(std::string(buildPaths::dataDir) + "radar.png", 55, 62, 0, 30);
     ASSERT_TRUE(strip) << lastLoadError();
-    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
     ASSERT_TRUE(sky) << lastLoadError();
     // A still picture with an animation over part of it, a translucent glow across the animation, and a
     // second animation far from the first.
@@ -171,9 +172,9 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
 
 TEST_F(FrameSkip, AFrameDrawnStraightIntoTheWindowReadsBackAndIsFollowedAsIfDrawnIntoThePicture)
 {
-    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    const Sprite strip = loadFrameStrip(std::string(buildPaths::dataDir) + "radar.png", 55, 62, 0, 30);
     ASSERT_TRUE(strip) << lastLoadError();
-    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
     ASSERT_TRUE(sky) << lastLoadError();
     // The picture kept for drawing in part holds something else entirely: a red screen, read back (and so
     // drawn into the picture) before it is shown.
@@ -233,9 +234,9 @@ TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
 {
     Renderer* renderer = Renderer::live();
     ASSERT_NE(renderer, nullptr);
-    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    const Sprite strip = loadFrameStrip(std::string(buildPaths::dataDir) + "radar.png", 55, 62, 0, 30);
     ASSERT_TRUE(strip) << lastLoadError();
-    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
     ASSERT_TRUE(sky) << lastLoadError();
     const Sprite dot = solidSprite(6, 6, 0xFFFFFF00u);
     Sprite red;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "DrawTestSupport.h"
 #include "platform/FontData.h"
 #include "platform/sdl/LoadingWindow.h"
@@ -34,7 +35,7 @@ TEST_F(LoadingPicture, EqualsTheDisplaysDrawingOfTheSameText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Font font = loadFont(std::string(OVIX_DATA_DIR) + c.font, c.size);
+        const Font font = loadFont(std::string(buildPaths::dataDir) + c.font, c.size);
         ASSERT_TRUE(font) << lastLoadError();
         // Before the display has ever used the font (as at start-up), and after its texture took the pixels.
         const std::vector<uint8_t> before = LoadingWindow::picture(*font, c.text, c.x, c.y);

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/MoCatalog.h"
 #include "platform/Translate.h"
 
 namespace {
 
-const std::string locale = std::string(OVIX_DATA_DIR) + "locale/";
+const std::string locale = std::string(buildPaths::dataDir) + "locale/";
 
 // The number of texts in po/ovix.pot (its header left out).
 std::size_t potMessages()
 {
-    std::ifstream in(std::string(OVIX_SOURCE_DIR) + "/po/ovix.pot");
+    std::ifstream in(std::string(buildPaths::sourceDir) + "/po/ovix.pot");
     std::string line;
     std::size_t count = 0;
     while (std::getline(in, line)) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "BuildPaths.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/ImageLoader.h"
@@ -20,7 +21,7 @@ std::vector<uint32_t> drawnText(const std::string& fontFile, int pixelSize, cons
         options.headless = true;
         open = initPlatform(options) && openDisplay(800, 600, 0, 60) != 0;
     }
-    const Font font = loadFont(std::string(OVIX_DATA_DIR) + fontFile, pixelSize);
+    const Font font = loadFont(std::string(buildPaths::dataDir) + fontFile, pixelSize);
     if (!open || !font) {
         error = open ? lastLoadError() : "no headless display";
         return {};

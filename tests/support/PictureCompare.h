@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/Sprite.h"
 
 namespace picture {
@@ -68,7 +69,7 @@ inline double distance(const Sprite& shot, const std::vector<Layer>& layers, con
 {
     std::vector<Sprite> pictures;
     for (const Layer& layer : layers) {
-        pictures.push_back(loadSprite(std::string(OVIX_DATA_DIR) + layer.file));
+        pictures.push_back(loadSprite(std::string(buildPaths::dataDir) + layer.file));
         if (!pictures.back()) {
             ADD_FAILURE() << "cannot load " << layer.file;
             return 255.0;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
+
 std::string GameRun::file(const std::string& name) const
 {
     std::ifstream in(directory + name, std::ios::binary);
@@ -49,7 +51,7 @@ void RunGame::setEnv(const std::string& name, const std::string& value)
 
 GameRun RunGame::run(const std::vector<std::string>& arguments, const std::string& replay) const
 {
-    std::vector<std::string> args = {OVIX_BINARY, "--headless", "--data-dir", OVIX_DATA_DIR, "--save-dir", dir};
+    std::vector<std::string> args = {buildPaths::game, "--headless", "--data-dir", buildPaths::dataDir, "--save-dir", dir};
     if (!replay.empty()) {
         writeFile("replay.txt", replay);
         args.push_back("--replay");

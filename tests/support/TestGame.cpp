@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objControls.h"
@@ -16,7 +17,7 @@ TestGame::TestGame()
     std::string pattern = (std::filesystem::temp_directory_path() / "ovix-test-XXXXXX").string();
     directory = std::string(mkdtemp(pattern.data())) + "/";
     savePath = directory;
-    dataPath = OVIX_DATA_DIR;
+    dataPath = buildPaths::dataDir;
     soundMan = objSoundMan::init();
     for (int i = 0; i < 13; ++i) {
         soundMan->newChannel();

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,10 +30,10 @@ TEST(Assetgen, SecondRunWritesIdenticalFiles)
     std::string pattern = (fs::temp_directory_path() / "ovix-assetgen-XXXXXX").string();
     const fs::path out = mkdtemp(pattern.data());
     // The catalogs come from the build (msgfmt), and the generator draws and speaks each language with them.
-    fs::copy(fs::path(OVIX_DATA_DIR) / "locale", out / "locale", fs::copy_options::recursive);
+    fs::copy(fs::path(buildPaths::dataDir) / "locale", out / "locale", fs::copy_options::recursive);
     const pid_t child = fork();
     if (child == 0) {
-        execl(OVIX_ASSETGEN, OVIX_ASSETGEN, out.c_str(), static_cast<char*>(nullptr));
+        execl(buildPaths::assetgen, buildPaths::assetgen, out.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -39,8 +41,8 @@ TEST(Assetgen, SecondRunWritesIdenticalFiles)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     int compared = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(OVIX_DATA_DIR)) {
-        const fs::path relative = fs::relative(entry.path(), OVIX_DATA_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(buildPaths::dataDir)) {
+        const fs::path relative = fs::relative(entry.path(), buildPaths::dataDir);
         if (!entry.is_regular_file() || relative.filename() == ".generated") {
             continue;
         }
@@ -51,7 +53,7 @@ TEST(Assetgen, SecondRunWritesIdenticalFiles)
     // 110 game files, the two font licences and the fallback face; then for each language its catalog, 17
     // pictures with words and 27 radio clips.
     int languages = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(OVIX_DATA_DIR) / "locale")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(buildPaths::dataDir) / "locale")) {
         languages += entry.is_directory() ? 1 : 0;
     }
     EXPECT_EQ(languages, 3);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../ui/UiTestSupport.h"
+#include "BuildPaths.h"
 #include "RunGame.h"
 #include "core/MainLoop.h"
 #include "core/SaveGame.h"
@@ -81,7 +82,7 @@ TEST(SoakPlayer, ScriptsReplayAndNeverPressAQuitButtonOrLeaveAKeyHeld)
     for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const GameRun made = runner.runProgram(
-            {OVIX_SOAKGEN, std::to_string(seed), std::to_string(frames), std::to_string(seed % 10)});
+            {buildPaths::soakgen, std::to_string(seed), std::to_string(frames), std::to_string(seed % 10)});
         ASSERT_EQ(made.exitStatus, 0) << made.output;
         const std::vector<std::string> lines = splitLines(made.output);
         Replay replay;
@@ -143,7 +144,7 @@ TEST(SoakPlayer, LevelSavesAreTheGamesOwnAndThePlayerStartsOnItsHomeLevel)
 
     for (const int slot : {0, 4, 9}) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        const GameRun made = runner.runProgram({OVIX_SOAKGEN, "3", "36000", std::to_string(slot)});
+        const GameRun made = runner.runProgram({buildPaths::soakgen, "3", "36000", std::to_string(slot)});
         ASSERT_EQ(made.exitStatus, 0) << made.output;
         // A minute in: in play on the home level.
         const GameRun played = runner.run({"--video=null", "--frames", "700", "--dump-state", "state.txt"}, made.output);
@@ -186,7 +187,7 @@ TEST(SoakPlayer, TenMinutesMostlyInPlay)
 {
     RunGame runner;
     ASSERT_EQ(runner.run({"--video=null", "--write-level-saves"}).exitStatus, 0);
-    const GameRun made = runner.runProgram({OVIX_SOAKGEN, "5", "36000", "6"});
+    const GameRun made = runner.runProgram({buildPaths::soakgen, "5", "36000", "6"});
     ASSERT_EQ(made.exitStatus, 0) << made.output;
     const GameRun played = runner.run({"--video=null", "--frames", "36000", "--check-invariants"}, made.output);
     ASSERT_EQ(played.exitStatus, 0) << played.output;
@@ -205,7 +206,7 @@ TEST(SoakPlayer, TenMinutesMostlyInPlay)
 TEST(SoakPlayer, StaysWithAGroupPastItsFourthPod)
 {
     RunGame runner;
-    const GameRun made = runner.runProgram({OVIX_SOAKGEN, "1", "216000", "1"});
+    const GameRun made = runner.runProgram({buildPaths::soakgen, "1", "216000", "1"});
     ASSERT_EQ(made.exitStatus, 0) << made.output;
     const std::vector<std::string> lines = splitLines(made.output);
     int groups = 0;

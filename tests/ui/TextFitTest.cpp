@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "platform/FontData.h"
 #include "platform/MoCatalog.h"
 
@@ -164,7 +165,7 @@ protected:
             fonts[i] = std::make_unique<FontData>();
             std::vector<uint8_t> coverage;
             std::string error;
-            ASSERT_TRUE(FontData::rasterise(std::string(OVIX_DATA_DIR) + faces[i].file, faces[i].size, *fonts[i],
+            ASSERT_TRUE(FontData::rasterise(std::string(buildPaths::dataDir) + faces[i].file, faces[i].size, *fonts[i],
                                             coverage, error))
                 << error;
         }
@@ -207,7 +208,7 @@ struct PotEntry {
 // The entries of po/ovix.pot with the files they come from.
 std::vector<PotEntry> potEntries()
 {
-    std::ifstream in(std::string(OVIX_SOURCE_DIR) + "/po/ovix.pot");
+    std::ifstream in(std::string(buildPaths::sourceDir) + "/po/ovix.pot");
     std::vector<PotEntry> entries;
     PotEntry entry;
     std::string line;
@@ -281,7 +282,7 @@ TEST_F(TextFit, EveryTextOfTheScreensHasAPlaceToFit)
 TEST_F(TextFit, EveryLanguageFitsAndHasItsGlyphs)
 {
     checkEvery("en", [](const Box& box) { return std::string(box.english); });
-    const std::string locale = std::string(OVIX_DATA_DIR) + "locale/";
+    const std::string locale = std::string(buildPaths::dataDir) + "locale/";
     int languages = 0;
     for (const char* language : {"de", "fr", "es"}) {
         MoCatalog catalog;
