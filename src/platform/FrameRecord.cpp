@@ -197,6 +197,36 @@ FrameArea FrameRecord::visiblePart(std::size_t batch, FrameArea area) const
     return area;
 }
 
+FrameRecord::Span FrameRecord::partWithin(std::size_t batch, const FrameArea& area) const
+{
+    const Batch& b = batches_[batch];
+    // A pixel of margin all round for the rasteriser's snapping of corners to its grid.
+    const float left = static_cast<float>(area.left - 1);
+    const float top = static_cast<float>(area.top - 1);
+    const float right = static_cast<float>(area.right + 1);
+    const float bottom = static_cast<float>(area.bottom + 1);
+    const auto touches = [&](const Vertex* t) {
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(t[k].x) || !std::isfinite(t[k].y)) {
+                return true;
+            }
+        }
+        return std::max({t[0].x, t[1].x, t[2].x}) >= left && std::min({t[0].x, t[1].x, t[2].x}) <= right
+               && std::max({t[0].y, t[1].y, t[2].y}) >= top && std::min({t[0].y, t[1].y, t[2].y}) <= bottom;
+    };
+    int first = -1;
+    int last = -1;
+    for (int i = b.first; i + 3 <= b.first + b.count; i += 3) {
+        if (touches(&vertices_[static_cast<std::size_t>(i)])) {
+            if (first < 0) {
+                first = i;
+            }
+            last = i;
+        }
+    }
+    return first < 0 ? Span{b.first, 0} : Span{first, last + 3 - first};
+}
+
 double FrameRecord::coveredPixels(std::size_t batch, const FrameArea& area) const
 {
     if (batch >= batches_.size() || area.pixels() == 0) {

@@ -50,6 +50,13 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    // A run of a batch's vertices.
+    struct Span {
+        int first = 0;
+        int count = 0;
+        bool operator==(const Span&) const = default;
+    };
+
     // Forgets everything recorded.
     void clear();
     // The texture, blend and filter of the quads that follow.
@@ -73,6 +80,10 @@ public:
     // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
     // its top and bottom are left out (empty when they hide all of it).
     FrameArea visiblePart(std::size_t batch, FrameArea area) const;
+    // The vertices of batch `batch` worth sending to draw within `area`: from its first triangle that may
+    // touch the area to its last (count 0 when none does). A triangle lights only pixels whose centres it
+    // covers, all inside its bounding box; a triangle with a vertex that is not a number is kept.
+    Span partWithin(std::size_t batch, const FrameArea& area) const;
     // The pixels the triangles of batch `batch` cover within `area`, each triangle cut to it: about what
     // the rasteriser shades for them (a debugging count of where the drawing's work goes).
     double coveredPixels(std::size_t batch, const FrameArea& area) const;

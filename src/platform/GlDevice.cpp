@@ -398,6 +398,15 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
         if (limit.top >= limit.bottom) {
             continue;
         }
+        // Drawing a part, only the triangles that may reach into it are sent: the software renderer sets up
+        // every triangle it is given, however little of it the limit lets through.
+        FrameRecord::Span span{batch.first, batch.count};
+        if (area != FrameRecord::wholePicture) {
+            span = record.partWithin(i, limit);
+            if (span.count == 0) {
+                continue;
+            }
+        }
         applyBlend(batch.blend);
         limitTo(limit);
         if (boundTexture_ != batch.texture) {
@@ -408,7 +417,7 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
             glBindSampler(0, batch.nearest ? nearestSampler_ : linearSampler_);
             boundNearest_ = static_cast<int>(batch.nearest);
         }
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawArrays(GL_TRIANGLES, span.first, span.count);
     }
     limitTo(FrameRecord::wholePicture);
     drawInto(DrawTarget::Picture);

@@ -202,3 +202,37 @@ TEST(FrameRecord, QuadsOfOneTextureAndBlendShareABatchAndOpaqueBandsHideWhatIsUn
     EXPECT_EQ(record.visiblePart(2, FrameRecord::wholePicture), FrameRecord::wholePicture);
     EXPECT_EQ(record.visiblePart(1, FrameArea{0, 20, 50, 80}).pixels(), 0);
 }
+
+TEST(FrameRecord, DrawingAPartSendsOnlyTheTrianglesThatMayReachIt)
+{
+    FrameRecord record;
+    // A backdrop larger than any part, then one batch of three small quads (vertices 6 to 11, 12 to 17 and
+    // 18 to 23).
+    quad(record, 0, 0, 800, 600, Blend::Solid);
+    quad(record, 10, 10, 20, 20);
+    quad(record, 300, 300, 10, 10);
+    quad(record, 600, 500, 20, 20);
+    ASSERT_EQ(record.batches().size(), 2u);
+    struct Case {
+        const char* name;
+        FrameArea area;
+        FrameRecord::Span backdrop;
+        FrameRecord::Span quads;
+    };
+    const Case cases[] = {
+        {"around the middle quad only", {295, 295, 315, 315}, {0, 6}, {12, 6}},
+        {"over the first and the last: the one between is sent too", {0, 0, 800, 600}, {0, 6}, {6, 18}},
+        {"inside the first quad, no corner of it within", {15, 15, 20, 20}, {0, 6}, {6, 6}},
+        {"over nothing but the backdrop", {100, 400, 120, 420}, {0, 6}, {6, 0}},
+        {"a pixel's gap past the last quad's corner", {621, 521, 640, 540}, {0, 6}, {18, 6}},
+        {"two pixels' gap past it", {622, 522, 640, 540}, {0, 6}, {6, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(record.partWithin(0, c.area), c.backdrop);
+        EXPECT_EQ(record.partWithin(1, c.area), c.quads);
+    }
+    // A corner that is not a number says nothing of where the triangle lands: it is sent wherever the part.
+    const_cast<Vertex&>(record.vertices()[13]).y = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(record.partWithin(1, FrameArea{100, 400, 120, 420}), (FrameRecord::Span{12, 3}));
+}
