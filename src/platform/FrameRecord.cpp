@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 Blend blendFromMode(int mode)
 {
@@ -27,7 +28,7 @@ void FrameRecord::clear()
     occluders_.clear();
 }
 
-void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
+void FrameRecord::use(TextureKey texture, Blend blend, bool nearest)
 {
     texture_ = texture;
     blend_ = blend;
@@ -72,6 +73,8 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
     // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
     constexpr int joinWithin = 24;
     constexpr std::size_t mostAreas = 8;
+    // Beyond this many areas they are not joined pair by pair (the cost grows as the cube of their number).
+    constexpr std::size_t mostJoinedOneByOne = 48;
     const auto near = [](const FrameArea& a, const FrameArea& b) {
         return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
                && b.top <= a.bottom + joinWithin;
@@ -168,13 +171,36 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
         areas.clear();
         return;
     }
-    if (areas.size() > mostAreas) {
+    const auto joined = [](const FrameArea& a, const FrameArea& b) {
+        return FrameArea{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                         std::max(a.bottom, b.bottom)};
+    };
+    if (areas.size() > mostJoinedOneByOne) {
+        // Changes all over (a swarm of sparks): one area around them all.
         FrameArea all = areas.front();
         for (const FrameArea& a : areas) {
-            all = FrameArea{std::min(all.left, a.left), std::min(all.top, a.top), std::max(all.right, a.right),
-                            std::max(all.bottom, a.bottom)};
+            all = joined(all, a);
         }
         areas.assign(1, all);
+    }
+    // Too many areas: the two whose joining adds the fewest pixels are joined, until few enough are left
+    // (a few changes far apart, like twinkling stars, stay a few small areas).
+    while (areas.size() > mostAreas) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long least = std::numeric_limits<long>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t k = i + 1; k < areas.size(); ++k) {
+                const long added = joined(areas[i], areas[k]).pixels() - areas[i].pixels() - areas[k].pixels();
+                if (added < least) {
+                    least = added;
+                    first = i;
+                    second = k;
+                }
+            }
+        }
+        areas[first] = joined(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<long>(second));
     }
 }
 

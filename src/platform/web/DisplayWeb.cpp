@@ -253,7 +253,13 @@ bool backendFrameSeen()
     return !pacedFrame() || pacing.framesLeft <= 1;
 }
 
-void backendShowFrame(bool /*drawn*/, bool swap)
+bool backendKeepsPicture()
+{
+    // The canvas is made to keep its drawing buffer (preserveDrawingBuffer): what was not drawn again stays.
+    return true;
+}
+
+void backendShowFrame(bool /*drawn*/, bool swap, const std::vector<FrameArea>& /*areas*/)
 {
     // The canvas shows what was drawn once control is back with the browser.
     announceFrame(static_cast<int>(frameNumber()), swap ? 1 : 0);
