@@ -255,8 +255,9 @@ bool backendFrameSeen()
 
 bool backendKeepsPicture()
 {
-    // The canvas is made to keep its drawing buffer (preserveDrawingBuffer): what was not drawn again stays.
-    return true;
+    // The canvas keeps its drawing buffer (preserveDrawingBuffer), but the page composites it whole at
+    // every frame shown whatever changed in it: the picture is copied into it whole.
+    return false;
 }
 
 void backendShowFrame(bool /*drawn*/, bool swap, const std::vector<FrameArea>& /*areas*/)
