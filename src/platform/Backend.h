@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameRecord.h"
+
 // The display (shared part: DisplayShared.cpp).
 
 // Opens the window (or takes the page's canvas) with its GL context and makes the renderer the first time,
@@ -19,9 +21,14 @@ void backendDrawableSize(int& width, int& height);
 // Whether this frame can be seen at all (the browser shows only the last of the frames that fall due at
 // one of its animation frames).
 bool backendFrameSeen();
+// Whether the window keeps the picture it shows from frame to frame, and a few areas of a new picture can
+// be shown alone (backendShowFrame's `areas`).
+bool backendKeepsPicture();
 // The frame was presented; `swap`: the window holds a new picture to show. Shows it and waits until the
-// next frame is due (not at all in a headless run).
-void backendShowFrame(bool drawn, bool swap);
+// next frame is due (not at all in a headless run). `areas`, when there are any: the new picture differs
+// from the one shown only there (logical pixels, rows top-down, the window at the picture's size), and only
+// they were copied into the window; showing them alone shows it.
+void backendShowFrame(bool drawn, bool swap, const std::vector<FrameArea>& areas);
 // Keeps the logical picture of frame `frame` (rows top-down of R, G, B) as the screenshot `path`.
 bool keepBackendScreenshot(const std::string& path, long frame, const std::vector<uint8_t>& rgb);
 // The window's size in the units its pointer positions come in.

@@ -68,6 +68,7 @@ void presentFrame()
 {
     Renderer* renderer = Renderer::drawing();
     bool swap = false;
+    std::vector<FrameArea> areas;
     if (renderer != nullptr) {
         // Nothing is sent to GL before this: a screenshot draws what it needs, and an unchanged frame is
         // not drawn at all.
@@ -82,9 +83,14 @@ void presentFrame()
         moment.pointerX = pointerX();
         moment.pointerY = pointerY();
         moment.unseen = !backendFrameSeen();
-        swap = renderer->presenter().present(moment).needsSwap();
+        moment.keepsPicture = backendKeepsPicture();
+        PresentedFrame presented = renderer->presenter().present(moment);
+        swap = presented.needsSwap();
+        if (presented.inPart) {
+            areas.swap(presented.areas);
+        }
     }
-    backendShowFrame(renderer != nullptr, swap);
+    backendShowFrame(renderer != nullptr, swap, areas);
     betweenFrames(display.frame);
 }
 

@@ -20,7 +20,7 @@ Renderer* shapeRenderer()
     if (renderer == nullptr || state.drawsNothing()) {
         return nullptr;
     }
-    renderer->use(renderer->whiteTexture(), state.blend);
+    renderer->useWhite(state.blend);
     return renderer;
 }
 

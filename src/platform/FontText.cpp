@@ -79,7 +79,7 @@ void drawString(const std::string& text, float x, float y)
     const float baseX = x + state.originX;
     const float baseline = y + state.originY + static_cast<float>(current->ascender());
     // Glyphs sit at whole pixels from the pen: text at a whole-pixel place needs no filtering.
-    renderer->use(renderer->spriteTexture(atlas), state.blend,
+    renderer->use(atlas, state.blend,
                   std::floor(baseX) == baseX && std::floor(baseline) == baseline);
     const uint32_t colour = state.vertexColour();
     const float inverseWidth = 1.0f / static_cast<float>(atlas.imageWidth());

@@ -131,7 +131,14 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
         presented.areas.clear();
     }
     planner_.carriedOut(presented.plan);
-    if (presented.plan != FramePlan::IntoWindow && moment.width > 0 && moment.height > 0) {
+    // The window holds the frame shown before, but for the areas: they alone are copied, unless something
+    // is drawn over the window (drawn again over itself, it would build up). A window that shows the
+    // picture scaled is filtered across the areas' edges: copied whole.
+    presented.inPart = presented.plan == FramePlan::DrawAreas && moment.keepsPicture
+                       && moment.width == logicalWidth && moment.height == logicalHeight && over_.batches().empty();
+    if (presented.inPart) {
+        device_.showAreas(presented.areas);
+    } else if (presented.plan != FramePlan::IntoWindow && moment.width > 0 && moment.height > 0) {
         device_.showPicture(moment.width, moment.height);
     }
     sendOverWindow(moment.width, moment.height);

@@ -17,6 +17,8 @@
 struct PresentedFrame {
     FramePlan plan = FramePlan::Skip;
     std::vector<FrameArea> areas;
+    // Only the areas were copied into the window (it keeps its picture): the display shows them alone.
+    bool inPart = false;
     // The window holds a new picture and must be swapped.
     bool needsSwap() const { return plan != FramePlan::Skip && plan != FramePlan::Rest; }
 };
@@ -33,6 +35,9 @@ struct FrameMoment {
     // The display will not show this frame whatever it holds (a browser frame that is not the last of
     // its animation frame): it rests, unless it must be drawn.
     bool unseen = false;
+    // The window keeps the picture it shows from frame to frame, and the display can show a few areas of a
+    // new one alone: a frame drawn only where it changed is then copied into the window only there.
+    bool keepsPicture = false;
 };
 
 class FramePresenter {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 Blend blendFromMode(int mode)
 {
@@ -27,7 +28,7 @@ void FrameRecord::clear()
     occluders_.clear();
 }
 
-void FrameRecord::use(unsigned int texture, Blend blend, bool nearest)
+void FrameRecord::use(TextureKey texture, Blend blend, bool nearest)
 {
     texture_ = texture;
     blend_ = blend;
@@ -72,6 +73,8 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
     // Areas closer than this are drawn as one: each area drawn costs a pass over every triangle.
     constexpr int joinWithin = 24;
     constexpr std::size_t mostAreas = 8;
+    // Beyond this many areas they are not joined pair by pair (the cost grows as the cube of their number).
+    constexpr std::size_t mostJoinedOneByOne = 48;
     const auto near = [](const FrameArea& a, const FrameArea& b) {
         return a.left <= b.right + joinWithin && b.left <= a.right + joinWithin && a.top <= b.bottom + joinWithin
                && b.top <= a.bottom + joinWithin;
@@ -168,13 +171,36 @@ void FrameRecord::changedAreas(const FrameRecord& shown, std::vector<FrameArea>&
         areas.clear();
         return;
     }
-    if (areas.size() > mostAreas) {
+    const auto joined = [](const FrameArea& a, const FrameArea& b) {
+        return FrameArea{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                         std::max(a.bottom, b.bottom)};
+    };
+    if (areas.size() > mostJoinedOneByOne) {
+        // Changes all over (a swarm of sparks): one area around them all.
         FrameArea all = areas.front();
         for (const FrameArea& a : areas) {
-            all = FrameArea{std::min(all.left, a.left), std::min(all.top, a.top), std::max(all.right, a.right),
-                            std::max(all.bottom, a.bottom)};
+            all = joined(all, a);
         }
         areas.assign(1, all);
+    }
+    // Too many areas: the two whose joining adds the fewest pixels are joined, until few enough are left
+    // (a few changes far apart, like twinkling stars, stay a few small areas).
+    while (areas.size() > mostAreas) {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        long least = std::numeric_limits<long>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t k = i + 1; k < areas.size(); ++k) {
+                const long added = joined(areas[i], areas[k]).pixels() - areas[i].pixels() - areas[k].pixels();
+                if (added < least) {
+                    least = added;
+                    first = i;
+                    second = k;
+                }
+            }
+        }
+        areas[first] = joined(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<long>(second));
     }
 }
 
@@ -195,6 +221,36 @@ FrameArea FrameRecord::visiblePart(std::size_t batch, FrameArea area) const
         area.bottom = area.top;
     }
     return area;
+}
+
+FrameRecord::Span FrameRecord::partWithin(std::size_t batch, const FrameArea& area) const
+{
+    const Batch& b = batches_[batch];
+    // A pixel of margin all round for the rasteriser's snapping of corners to its grid.
+    const float left = static_cast<float>(area.left - 1);
+    const float top = static_cast<float>(area.top - 1);
+    const float right = static_cast<float>(area.right + 1);
+    const float bottom = static_cast<float>(area.bottom + 1);
+    const auto touches = [&](const Vertex* t) {
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(t[k].x) || !std::isfinite(t[k].y)) {
+                return true;
+            }
+        }
+        return std::max({t[0].x, t[1].x, t[2].x}) >= left && std::min({t[0].x, t[1].x, t[2].x}) <= right
+               && std::max({t[0].y, t[1].y, t[2].y}) >= top && std::min({t[0].y, t[1].y, t[2].y}) <= bottom;
+    };
+    int first = -1;
+    int last = -1;
+    for (int i = b.first; i + 3 <= b.first + b.count; i += 3) {
+        if (touches(&vertices_[static_cast<std::size_t>(i)])) {
+            if (first < 0) {
+                first = i;
+            }
+            last = i;
+        }
+    }
+    return first < 0 ? Span{b.first, 0} : Span{first, last + 3 - first};
 }
 
 double FrameRecord::coveredPixels(std::size_t batch, const FrameArea& area) const

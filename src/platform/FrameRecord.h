@@ -36,12 +36,31 @@ struct FrameArea {
     }
 };
 
+// What a batch is drawn with, by name: the pixels of a sprite as they were when it was recorded (its texture,
+// or its magnified copy), or the plain white of shapes (sprite 0). The device looks the texture up when the
+// frame is sent; two records with the same keys and vertices draw the same picture.
+struct TextureKey {
+    // The sprite's handle (SpriteData::handle); 0 for the white of shapes.
+    uint32_t sprite = 0;
+    // The version of its pixels (SpriteData::version).
+    uint32_t version = 0;
+    // Its magnified copy, read unfiltered.
+    bool magnified = false;
+
+    TextureKey() = default;
+    TextureKey(uint32_t sprite, uint32_t version = 0, bool magnified = false)
+        : sprite(sprite), version(version), magnified(magnified)
+    {
+    }
+    bool operator==(const TextureKey&) const = default;
+};
+
 class FrameRecord {
 public:
     static constexpr FrameArea wholePicture{0, 0, logicalWidth, logicalHeight};
 
     struct Batch {
-        unsigned int texture = 0;
+        TextureKey texture;
         Blend blend = Blend::Alpha;
         // Read unfiltered.
         bool nearest = false;
@@ -50,10 +69,17 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    // A run of a batch's vertices.
+    struct Span {
+        int first = 0;
+        int count = 0;
+        bool operator==(const Span&) const = default;
+    };
+
     // Forgets everything recorded.
     void clear();
     // The texture, blend and filter of the quads that follow.
-    void use(unsigned int texture, Blend blend, bool nearest);
+    void use(TextureKey texture, Blend blend, bool nearest);
     // Room for count more vertices in the current batch (a new one when the texture, blend or filter
     // changed); the caller fills them all.
     Vertex* reserve(int count);
@@ -65,14 +91,18 @@ public:
     // The same batches and the same vertices, byte for byte.
     bool sameAs(const FrameRecord& other) const;
     bool sameBatchesAs(const FrameRecord& other) const { return batches_ == other.batches_; }
-    // The areas the differing triangles cover in either frame, near ones joined (at most a few; many become
-    // their bounding box). Batches both frames begin or end with are compared triangle by triangle; every
+    // The areas the differing triangles cover in either frame, near ones joined (at most a few: beyond, the
+    // two whose joining adds the fewest pixels are joined, and very many become their bounding box). Batches both frames begin or end with are compared triangle by triangle; every
     // triangle of the batches between them changed. Empty when nothing visible changed, or a changed vertex
     // is not a number.
     void changedAreas(const FrameRecord& shown, std::vector<FrameArea>& areas) const;
     // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
     // its top and bottom are left out (empty when they hide all of it).
     FrameArea visiblePart(std::size_t batch, FrameArea area) const;
+    // The vertices of batch `batch` worth sending to draw within `area`: from its first triangle that may
+    // touch the area to its last (count 0 when none does). A triangle lights only pixels whose centres it
+    // covers, all inside its bounding box; a triangle with a vertex that is not a number is kept.
+    Span partWithin(std::size_t batch, const FrameArea& area) const;
     // The pixels the triangles of batch `batch` cover within `area`, each triangle cut to it: about what
     // the rasteriser shades for them (a debugging count of where the drawing's work goes).
     double coveredPixels(std::size_t batch, const FrameArea& area) const;
@@ -91,7 +121,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Occluder> occluders_;
-    unsigned int texture_ = 0;
+    TextureKey texture_;
     Blend blend_ = Blend::Alpha;
     bool nearest_ = false;
 };

@@ -204,73 +204,121 @@ unsigned int GlDevice::makeTexture(int width, int height, const uint8_t* rgba, i
     return name;
 }
 
-unsigned int GlDevice::spriteTexture(SpriteData& sprite)
+bool GlDevice::magnifies(const SpriteData& sprite)
 {
-    if (sprite.texture_ != 0) {
-        const SpriteData::Dirty& dirty = sprite.dirty_;
-        if (dirty.x0 < dirty.x1
-            && std::find(changedSprites_.begin(), changedSprites_.end(), &sprite) == changedSprites_.end()) {
-            changedSprites_.push_back(&sprite);
-        }
-        return sprite.texture_;
-    }
-    sprite.texture_ = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
-    textureNames_[sprite.texture_] = sprite.source().empty() ? "(made in play)" : sprite.source();
-    sprite.uploaded();
-    sprite.dirty_ = SpriteData::Dirty{};
-    return sprite.texture_;
+    const int side = std::max({sprite.imageWidth(), sprite.imageHeight(), 1});
+    return std::min(mostMagnification, largestMagnifiedSide / side) >= leastMagnification;
 }
 
-unsigned int GlDevice::magnifiedTexture(SpriteData& sprite)
+void GlDevice::willDraw(SpriteData& sprite, bool magnified)
 {
-    if (sprite.magnifiedTexture_ != 0) {
-        return sprite.magnifiedTexture_;
+    const SpriteData::Dirty& dirty = sprite.dirty_;
+    if (sprite.texture_ != 0 && dirty.x0 >= dirty.x1 && (!magnified || sprite.magnifiedTexture_ != 0)) {
+        return;
+    }
+    for (Waiting& w : waiting_) {
+        if (w.sprite == &sprite) {
+            w.magnified = w.magnified || magnified;
+            return;
+        }
+    }
+    waiting_.push_back(Waiting{&sprite, magnified});
+}
+
+void GlDevice::spriteTexture(SpriteData& sprite)
+{
+    if (sprite.texture_ == 0) {
+        updateTexture(sprite);
+    }
+}
+
+bool GlDevice::updateTexture(SpriteData& sprite)
+{
+    if (sprite.texture_ == 0) {
+        sprite.texture_ = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
+        sprites_[sprite.handle()] = &sprite;
+        sprite.uploaded();
+        sprite.dirty_ = SpriteData::Dirty{};
+        return true;
+    }
+    SpriteData::Dirty& dirty = sprite.dirty_;
+    if (dirty.x0 >= dirty.x1) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, sprite.texture_);
+    boundTexture_ = sprite.texture_;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite.imageWidth());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0, GL_RGBA,
+                    GL_UNSIGNED_BYTE, sprite.pixelAt(dirty.x0, dirty.y0));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    dirty = SpriteData::Dirty{};
+    return true;
+}
+
+void GlDevice::makeMagnified(SpriteData& sprite)
+{
+    if (sprite.magnifiedTexture_ != 0 || sprite.texture_ == 0 || !magnifies(sprite)) {
+        return;
     }
     const int width = sprite.imageWidth();
     const int height = sprite.imageHeight();
     const int factor = std::min(mostMagnification, largestMagnifiedSide / std::max({width, height, 1}));
-    if (factor < leastMagnification) {
-        return 0;
-    }
     // The texels as the texture holds them (the sprite itself may keep only their alpha by now).
     std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
-    readTextureTexels(spriteTexture(sprite), width, height, texels.data());
+    readTextureTexels(sprite.texture_, width, height, texels.data());
+    // Reading may have bound the sprite's texture.
+    boundTexture_ = 0;
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
     sprite.magnifiedTexture_ = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
-    textureNames_[sprite.magnifiedTexture_] = sprite.source() + " (magnified)";
-    return sprite.magnifiedTexture_;
 }
 
 void GlDevice::releaseTextures(SpriteData& sprite)
 {
-    changedSprites_.erase(std::remove(changedSprites_.begin(), changedSprites_.end(), &sprite), changedSprites_.end());
+    // Drawn in this frame before it went: its texture is made now, while its pixels are still there.
+    for (auto w = waiting_.begin(); w != waiting_.end(); ++w) {
+        if (w->sprite == &sprite) {
+            updateTexture(sprite);
+            if (w->magnified) {
+                makeMagnified(sprite);
+            }
+            waiting_.erase(w);
+            break;
+        }
+    }
+    if (sprite.texture_ == 0 && sprite.magnifiedTexture_ == 0) {
+        return;
+    }
+    // Quads of this frame may still use them: they go once the frame is over, and until then no other
+    // texture can take their names.
+    released_[sprite.handle()] = Released{sprite.texture_, sprite.magnifiedTexture_};
     for (unsigned int* texture : {&sprite.texture_, &sprite.magnifiedTexture_}) {
         if (*texture != 0) {
-            // Quads of this frame may still use it: it goes once the frame is over, and until then no
-            // other texture can take its name.
             releasedTextures_.push_back(*texture);
             *texture = 0;
         }
     }
+    sprites_.erase(sprite.handle());
+}
+
+void GlDevice::forget(SpriteData& sprite)
+{
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.sprite == &sprite; }),
+                   waiting_.end());
+    sprites_.erase(sprite.handle());
 }
 
 bool GlDevice::prepareTextures()
 {
-    for (SpriteData* sprite : changedSprites_) {
-        SpriteData::Dirty& dirty = sprite->dirty_;
-        if (sprite->texture_ == 0 || dirty.x0 >= dirty.x1) {
-            continue;
+    for (const Waiting& w : waiting_) {
+        if (updateTexture(*w.sprite)) {
+            texturesChanged_ = true;
         }
-        glBindTexture(GL_TEXTURE_2D, sprite->texture_);
-        boundTexture_ = sprite->texture_;
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite->imageWidth());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0, GL_RGBA,
-                        GL_UNSIGNED_BYTE, sprite->pixelAt(dirty.x0, dirty.y0));
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        dirty = SpriteData::Dirty{};
-        texturesChanged_ = true;
+        if (w.magnified && w.sprite->magnifiedTexture_ == 0) {
+            makeMagnified(*w.sprite);
+            texturesChanged_ = true;
+        }
     }
-    changedSprites_.clear();
+    waiting_.clear();
     const bool changed = texturesChanged_;
     texturesChanged_ = false;
     return changed;
@@ -278,28 +326,48 @@ bool GlDevice::prepareTextures()
 
 void GlDevice::endFrame()
 {
+    released_.clear();
     if (releasedTextures_.empty()) {
         return;
     }
     for (const unsigned int texture : releasedTextures_) {
-        textureNames_.erase(texture);
         if (boundTexture_ == texture) {
             boundTexture_ = 0;
         }
     }
     glDeleteTextures(static_cast<GLsizei>(releasedTextures_.size()), releasedTextures_.data());
     releasedTextures_.clear();
-    // A later texture may take a deleted one's name: the next frame is not taken for the one shown.
+    // A drawing may have used a texture that is gone: the next frame is not taken for the one shown.
     texturesChanged_ = true;
 }
 
-std::string GlDevice::textureName(unsigned int texture) const
+unsigned int GlDevice::textureOf(const TextureKey& key) const
 {
-    if (texture == white_) {
+    if (key.sprite == 0) {
+        return white_;
+    }
+    const auto live = sprites_.find(key.sprite);
+    if (live != sprites_.end()) {
+        return key.magnified ? live->second->magnifiedTexture_ : live->second->texture_;
+    }
+    const auto gone = released_.find(key.sprite);
+    if (gone != released_.end()) {
+        return key.magnified ? gone->second.magnified : gone->second.texture;
+    }
+    return 0;
+}
+
+std::string GlDevice::textureName(const TextureKey& key) const
+{
+    if (key.sprite == 0) {
         return "(shapes)";
     }
-    const auto name = textureNames_.find(texture);
-    return name != textureNames_.end() ? name->second : "?";
+    const auto live = sprites_.find(key.sprite);
+    if (live == sprites_.end()) {
+        return "?";
+    }
+    const std::string& source = live->second->source();
+    return (source.empty() ? std::string("(made in play)") : source) + (key.magnified ? " (magnified)" : "");
 }
 
 void GlDevice::limitTo(const FrameArea& area)
@@ -398,17 +466,30 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
         if (limit.top >= limit.bottom) {
             continue;
         }
+        // Drawing a part, only the triangles that may reach into it are sent: the software renderer sets up
+        // every triangle it is given, however little of it the limit lets through.
+        FrameRecord::Span span{batch.first, batch.count};
+        if (area != FrameRecord::wholePicture) {
+            span = record.partWithin(i, limit);
+            if (span.count == 0) {
+                continue;
+            }
+        }
+        const unsigned int texture = textureOf(batch.texture);
+        if (texture == 0) {
+            continue;
+        }
         applyBlend(batch.blend);
         limitTo(limit);
-        if (boundTexture_ != batch.texture) {
-            glBindTexture(GL_TEXTURE_2D, batch.texture);
-            boundTexture_ = batch.texture;
+        if (boundTexture_ != texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture_ = texture;
         }
         if (boundNearest_ != static_cast<int>(batch.nearest)) {
             glBindSampler(0, batch.nearest ? nearestSampler_ : linearSampler_);
             boundNearest_ = static_cast<int>(batch.nearest);
         }
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawArrays(GL_TRIANGLES, span.first, span.count);
     }
     limitTo(FrameRecord::wholePicture);
     drawInto(DrawTarget::Picture);
@@ -436,6 +517,20 @@ void GlDevice::showPicture(int windowWidth, int windowHeight)
                       GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, logicalWidth, logicalHeight);
+    target_ = DrawTarget::Picture;
+}
+
+void GlDevice::showAreas(const std::vector<FrameArea>& areas)
+{
+    limitTo(FrameRecord::wholePicture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    for (const FrameArea& area : areas) {
+        // The picture's rows run top-down, the window's bottom-up.
+        glBlitFramebuffer(area.left, area.top, area.right, area.bottom, area.left, logicalHeight - area.top,
+                          area.right, logicalHeight - area.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     target_ = DrawTarget::Picture;
 }
 

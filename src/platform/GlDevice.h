@@ -36,25 +36,35 @@ public:
     void clear(DrawTarget target, const FrameArea& area) override;
     void send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again) override;
     void showPicture(int windowWidth, int windowHeight) override;
+    void showAreas(const std::vector<FrameArea>& areas) override;
     void sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight) override;
     void readBack(DrawTarget target, std::vector<uint8_t>& rgb) override;
     void finish() override;
     void endFrame() override;
 
-    // The sprite's texture, made when it has none. Pixels changed since are sent with the next frame.
-    unsigned int spriteTexture(SpriteData& sprite);
-    // A copy of the sprite's texture blown up by a whole factor with the same filtering a drawing applies
-    // (see Renderer::magnifiedTexture). Zero when the sprite is too large for a copy.
-    unsigned int magnifiedTexture(SpriteData& sprite);
-    unsigned int whiteTexture() const { return white_; }
+    // The sprite is drawn in the frame being recorded (its magnified copy with `magnified`): its texture is
+    // made, or brought up to date with its pixels, before the frame is sent.
+    void willDraw(SpriteData& sprite, bool magnified);
+    // Makes the sprite's texture now when it has none; pixels changed since are sent with the next frame.
+    void spriteTexture(SpriteData& sprite);
+    // Whether the sprite is small enough for a magnified copy (see Renderer::magnifies).
+    static bool magnifies(const SpriteData& sprite);
     // Lets go of the sprite's textures: they are deleted once the frame is over.
     void releaseTextures(SpriteData& sprite);
-    // The picture a texture was made from (the file's name), for counts of where the pixels go.
-    std::string textureName(unsigned int texture) const;
+    // Forgets the sprite without a word to GL (its context is gone).
+    void forget(SpriteData& sprite);
+    // The picture a batch's texture shows (the file's name), for counts of where the pixels go.
+    std::string textureName(const TextureKey& key) const;
 
 private:
     // A texture of RGBA pixels, read clamped to its edges with that filter; left bound.
     unsigned int makeTexture(int width, int height, const uint8_t* rgba, int filter);
+    // Makes the sprite's texture when it has none, or sends its changed pixels; true when it did either.
+    bool updateTexture(SpriteData& sprite);
+    // The sprite's magnified copy, made from its texture when it has none.
+    void makeMagnified(SpriteData& sprite);
+    // The texture a batch is drawn with; 0 when its sprite is gone (nothing to draw it with).
+    unsigned int textureOf(const TextureKey& key) const;
     void applyBlend(Blend blend);
     // Limits drawing to the area (the whole picture: no limit).
     void limitTo(const FrameArea& area);
@@ -78,10 +88,22 @@ private:
     FrameArea appliedLimit_ = FrameRecord::wholePicture;
     DrawTarget target_ = DrawTarget::Picture;
 
-    // Sprites whose changed pixels wait for the next frame's sending; textures let go during this frame.
-    std::vector<SpriteData*> changedSprites_;
+    // Sprites drawn in the frame being recorded whose texture or magnified copy waits to be made, or whose
+    // changed pixels wait to be sent, when the frame is.
+    struct Waiting {
+        SpriteData* sprite = nullptr;
+        bool magnified = false;
+    };
+    std::vector<Waiting> waiting_;
+    // The sprites that have textures, by handle.
+    std::unordered_map<uint32_t, SpriteData*> sprites_;
+    // The textures of sprites gone during this frame, by handle: the frame may still be drawn with them.
+    struct Released {
+        unsigned int texture = 0;
+        unsigned int magnified = 0;
+    };
+    std::unordered_map<uint32_t, Released> released_;
     std::vector<unsigned int> releasedTextures_;
     // A texture was made, changed or let go since prepareTextures last said so.
     bool texturesChanged_ = true;
-    std::unordered_map<unsigned int, std::string> textureNames_;
 };

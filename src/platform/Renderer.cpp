@@ -22,7 +22,7 @@ bool Renderer::open(std::string& error)
     if (!renderer->device_.init(error)) {
         return false;
     }
-    renderer->use(renderer->whiteTexture(), Blend::Alpha, true);
+    renderer->useWhite(Blend::Alpha);
     liveRenderer = renderer.release();
     return true;
 }
@@ -44,8 +44,12 @@ void Renderer::setDrawing(bool open)
 
 void Renderer::releaseTextures(SpriteData& sprite)
 {
-    // After the video system is shut down there is no context left to ask.
-    if (liveRenderer == nullptr || !glContextCurrent()) {
+    if (liveRenderer == nullptr) {
+        return;
+    }
+    // After the video system is shut down there is no context left to ask: the sprite is only forgotten.
+    if (!glContextCurrent()) {
+        liveRenderer->device_.forget(sprite);
         return;
     }
     liveRenderer->device_.releaseTextures(sprite);
@@ -53,10 +57,16 @@ void Renderer::releaseTextures(SpriteData& sprite)
 
 Renderer::~Renderer() = default;
 
-void Renderer::use(unsigned int texture, Blend blend, bool texelExact)
+void Renderer::use(SpriteData& sprite, Blend blend, bool texelExact, bool magnified)
+{
+    device_.willDraw(sprite, magnified);
+    presenter_.record().use(TextureKey(sprite.handle(), sprite.version(), magnified), blend, texelExact || magnified);
+}
+
+void Renderer::useWhite(Blend blend)
 {
     // The white texture has one texel: every read of it is the same.
-    presenter_.record().use(texture, blend, texelExact || texture == device_.whiteTexture());
+    presenter_.record().use(TextureKey(), blend, true);
 }
 
 std::vector<Renderer::LayerPixels> Renderer::shownLayers() const

@@ -37,21 +37,25 @@ public:
     void drawOverWindow(bool on) { presenter_.drawOverWindow(on); }
     GlDevice& device() { return device_; }
 
-    // Starts or continues a batch for this texture and blend. With texelExact the quads that follow put
-    // each texel on one pixel's centre (unscaled, unrotated, at whole pixels): the texture is then read
-    // without filtering, which gives the same pixels and costs the software renderer a fraction of the
-    // filtered read.
-    void use(unsigned int texture, Blend blend, bool texelExact = false);
-    // The sprite's texture; pixels changed since it was made reach it before the frame is sent.
-    unsigned int spriteTexture(SpriteData& sprite) { return device_.spriteTexture(sprite); }
-    // A copy of the sprite's texture blown up by a whole factor with the same filtering a drawing applies,
-    // for drawings that blow the sprite up several times: read unfiltered, the copy gives the filtered
-    // picture to within a fraction of a level and costs the software renderer far less per pixel. Zero
-    // when the sprite is too large for a copy. Only for sprites whose pixels never change.
-    unsigned int magnifiedTexture(SpriteData& sprite) { return device_.magnifiedTexture(sprite); }
+    // Starts or continues a batch for the sprite's pixels and this blend; its texture is made, or brought up
+    // to date with its pixels, before the frame is sent. With texelExact the quads that follow put each texel
+    // on one pixel's centre (unscaled, unrotated, at whole pixels): the texture is then read without
+    // filtering, which gives the same pixels and costs the software renderer a fraction of the filtered read.
+    // With magnified the quads read the sprite's magnified copy (see magnifies), unfiltered.
+    void use(SpriteData& sprite, Blend blend, bool texelExact = false, bool magnified = false);
+    // Makes the sprite's texture now, outside any frame's drawing (a picture decoded in the background),
+    // so that the sprite can let go of its colours.
+    void makeTexture(SpriteData& sprite) { device_.spriteTexture(sprite); }
+    // Starts or continues a batch of shapes: the plain white texture under the vertices' colours.
+    void useWhite(Blend blend);
+    // Whether the sprite has a magnified copy: a copy of its texture blown up by a whole factor with the
+    // same filtering a drawing applies, for drawings that blow the sprite up several times. Read
+    // unfiltered, the copy gives the filtered picture to within a fraction of a level and costs the software
+    // renderer far less per pixel. Not for sprites too large for a copy, and only for sprites whose pixels
+    // never change.
+    static bool magnifies(const SpriteData& sprite) { return GlDevice::magnifies(sprite); }
     // The smallest scale at which a drawing is better made from the magnified copy.
     static constexpr float magnifyFrom = 4.0f;
-    unsigned int whiteTexture() const { return device_.whiteTexture(); }
     // Room for count more vertices in the current batch; the caller fills them all.
     Vertex* reserve(int count) { return presenter_.record().reserve(count); }
     // The quad just recorded is opaque and covers these logical rows across the whole width: whatever was

@@ -230,12 +230,7 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     // Texture coordinates stay the same: the copy covers the same picture.
     const bool blownUp = outline != nullptr && std::fabs(state.scaleX) >= Renderer::magnifyFrom
                          && std::fabs(state.scaleY) >= Renderer::magnifyFrom;
-    const unsigned int magnified = blownUp ? renderer->magnifiedTexture(sprite) : 0;
-    if (magnified != 0) {
-        renderer->use(magnified, blend, true);
-    } else {
-        renderer->use(renderer->spriteTexture(sprite), blend, texelExact);
-    }
+    renderer->use(sprite, blend, texelExact, blownUp && Renderer::magnifies(sprite));
     // The part's outline in image texels: the whole rectangle, or for a blended drawing only the part of
     // it where the frame is not see-through (the software renderer pays for every pixel a triangle covers).
     TexelPolygon shape;

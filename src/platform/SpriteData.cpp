@@ -1,6 +1,7 @@
 #include "platform/SpriteData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +37,9 @@ SpriteData::SpriteData(int imageWidth, int imageHeight, std::vector<uint8_t> rgb
       frameCount_(std::max(frameCount, 1)),
       columns_(std::max(imageWidth / std::max(cellWidth, 1), 1))
 {
+    // Sprites may be made on any thread; none takes another's name.
+    static std::atomic<uint32_t> nextHandle{1};
+    handle_ = nextHandle.fetch_add(1, std::memory_order_relaxed);
 }
 
 SpriteData::SpriteData(const std::string& source, int imageWidth, int imageHeight, bool opaque, int cellWidth,
@@ -195,7 +199,7 @@ void SpriteData::adopt(bool ok, DecodedImage image, const std::string& error)
     }
     place(ok, image, error);
     if (Renderer* renderer = Renderer::drawing()) {
-        renderer->spriteTexture(*this);
+        renderer->makeTexture(*this);
     } else {
         // Nothing is drawn: keep only what the collision test reads.
         uploaded();
@@ -250,6 +254,7 @@ const uint8_t* SpriteData::pixels()
 void SpriteData::setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
     written_ = true;
+    ++version_;
     uint8_t* p = const_cast<uint8_t*>(pixelAt(imageX, imageY));
     p[0] = r;
     p[1] = g;

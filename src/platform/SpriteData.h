@@ -87,6 +87,10 @@ public:
     void uploaded();
     // The renderer has made a texture of the pixels.
     bool hasTexture() const { return texture_ != 0; }
+    // The sprite's name in recorded drawings: never another sprite's, even after this one is gone.
+    uint32_t handle() const { return handle_; }
+    // Counts the writes to the pixels: a drawing recorded with an older version showed other pixels.
+    uint32_t version() const { return version_; }
     // Bytes of pixel data held in memory.
     size_t heldBytes() const { return rgba_.size() + alpha_.size(); }
 
@@ -151,6 +155,8 @@ private:
     // up several times); 0 until made.
     unsigned int texture_ = 0;
     unsigned int magnifiedTexture_ = 0;
+    uint32_t handle_ = 0;
+    uint32_t version_ = 0;
     // Changed area not yet uploaded: [x0, x1) x [y0, y1); empty when x0 >= x1.
     struct Dirty {
         int x0 = 0;

@@ -2,6 +2,7 @@
 // frame on the screen: plain facts in, a plan out, no GL.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -201,4 +202,75 @@ TEST(FrameRecord, QuadsOfOneTextureAndBlendShareABatchAndOpaqueBandsHideWhatIsUn
     EXPECT_EQ(record.visiblePart(0, FrameRecord::wholePicture), (FrameArea{0, 100, 800, 600}));
     EXPECT_EQ(record.visiblePart(2, FrameRecord::wholePicture), FrameRecord::wholePicture);
     EXPECT_EQ(record.visiblePart(1, FrameArea{0, 20, 50, 80}).pixels(), 0);
+}
+
+TEST(FrameRecord, DrawingAPartSendsOnlyTheTrianglesThatMayReachIt)
+{
+    FrameRecord record;
+    // A backdrop larger than any part, then one batch of three small quads (vertices 6 to 11, 12 to 17 and
+    // 18 to 23).
+    quad(record, 0, 0, 800, 600, Blend::Solid);
+    quad(record, 10, 10, 20, 20);
+    quad(record, 300, 300, 10, 10);
+    quad(record, 600, 500, 20, 20);
+    ASSERT_EQ(record.batches().size(), 2u);
+    struct Case {
+        const char* name;
+        FrameArea area;
+        FrameRecord::Span backdrop;
+        FrameRecord::Span quads;
+    };
+    const Case cases[] = {
+        {"around the middle quad only", {295, 295, 315, 315}, {0, 6}, {12, 6}},
+        {"over the first and the last: the one between is sent too", {0, 0, 800, 600}, {0, 6}, {6, 18}},
+        {"inside the first quad, no corner of it within", {15, 15, 20, 20}, {0, 6}, {6, 6}},
+        {"over nothing but the backdrop", {100, 400, 120, 420}, {0, 6}, {6, 0}},
+        {"a pixel's gap past the last quad's corner", {621, 521, 640, 540}, {0, 6}, {18, 6}},
+        {"two pixels' gap past it", {622, 522, 640, 540}, {0, 6}, {6, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(record.partWithin(0, c.area), c.backdrop);
+        EXPECT_EQ(record.partWithin(1, c.area), c.quads);
+    }
+    // A corner that is not a number says nothing of where the triangle lands: it is sent wherever the part.
+    const_cast<Vertex&>(record.vertices()[13]).y = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(record.partWithin(1, FrameArea{100, 400, 120, 420}), (FrameRecord::Span{12, 3}));
+}
+
+TEST(FrameRecord, ManyChangesFarApartStayAFewSmallAreas)
+{
+    // Ten small things far apart (twinkling stars), each a pixel brighter than in the frame shown.
+    FrameRecord shown;
+    FrameRecord now;
+    std::vector<FrameArea> places;
+    for (int i = 0; i < 10; ++i) {
+        const float x = 20.0f + 75.0f * static_cast<float>(i);
+        const float y = i % 2 == 0 ? 40.0f : 500.0f;
+        quad(shown, x, y, 6, 6);
+        quad(now, x, y, 6, 6);
+        Vertex* v = const_cast<Vertex*>(now.vertices().data()) + 6 * i;
+        for (int k = 0; k < 6; ++k) {
+            v[k].colour = 0xFFFEFEFEu;
+        }
+        places.push_back(FrameArea{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 6,
+                                   static_cast<int>(y) + 6});
+    }
+    std::vector<FrameArea> areas;
+    now.changedAreas(shown, areas);
+    ASSERT_FALSE(areas.empty());
+    EXPECT_LE(areas.size(), 8u);
+    long pixels = 0;
+    for (const FrameArea& a : areas) {
+        pixels += a.pixels();
+    }
+    // Ten areas of 8 x 8 with the pixel around each; the two pairs joined add a little. Their bounding box
+    // would be most of the picture.
+    EXPECT_LT(pixels, 4000);
+    for (const FrameArea& place : places) {
+        SCOPED_TRACE(place.left);
+        EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const FrameArea& a) {
+            return a.left <= place.left && a.top <= place.top && a.right >= place.right && a.bottom >= place.bottom;
+        }));
+    }
 }

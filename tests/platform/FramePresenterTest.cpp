@@ -43,6 +43,14 @@ public:
     {
         calls.push_back("show " + std::to_string(width) + "x" + std::to_string(height));
     }
+    void showAreas(const std::vector<FrameArea>& areas) override
+    {
+        std::string text = "show";
+        for (const FrameArea& area : areas) {
+            text += " " + areaText(area);
+        }
+        calls.push_back(text);
+    }
     void sendOverWindow(const FrameRecord& record, int width, int height) override
     {
         calls.push_back("over " + std::to_string(width) + "x" + std::to_string(height));
@@ -217,4 +225,51 @@ TEST(FramePresenter, WhatGoesOverTheWindowIsDrawnAfterThePictureAndLeftOutOfScre
                                                          "read picture"}));
     p = f.presenter.present(FrameMoment{1000, 600, ++f.frame, 0, 0});
     EXPECT_EQ(f.device.overVertices.size(), 6u);
+}
+
+TEST(FramePresenter, AWindowThatKeepsItsPictureIsGivenOnlyTheAreasThatChanged)
+{
+    Fixture f;
+    const auto show = [&f](float x, int width, bool keeps, bool over) {
+        f.device.calls.clear();
+        f.presenter.clear();
+        quad(f.presenter.record(), 0, 0, 800, 600);
+        quad(f.presenter.record(), x, 300, 10, 10);
+        if (over) {
+            f.presenter.drawOverWindow(true);
+            quad(f.presenter.record(), 700, 500, 50, 50);
+        }
+        FrameMoment moment{width, 600, ++f.frame, 0, 0};
+        moment.keepsPicture = keeps;
+        return f.presenter.present(moment);
+    };
+    struct Case {
+        const char* name;
+        int width;
+        bool keeps;
+        bool over;
+        bool inPart;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"a window that keeps its picture: only the area", 800, true, false, true, {"show 109,299,131,311"}},
+        {"a window that does not", 800, false, false, false, {"show 800x600"}},
+        {"a wider window (the picture scaled, filtered across the areas' edges)", 1000, true, false, false,
+         {"show 1000x600"}},
+        {"something drawn over the window (drawn again over itself, it would build up)", 800, true, true, false,
+         {"show 800x600", "over 800x600"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two frames whole first (the first may go straight into the window), so that the picture holds
+        // the frame on the screen.
+        show(100, c.width, c.keeps, c.over);
+        show(110, c.width, c.keeps, c.over);
+        const PresentedFrame p = show(120, c.width, c.keeps, c.over);
+        ASSERT_EQ(p.plan, FramePlan::DrawAreas);
+        EXPECT_EQ(p.inPart, c.inPart);
+        EXPECT_TRUE(p.needsSwap());
+        const std::vector<std::string> last(f.device.calls.end() - static_cast<long>(c.shown.size()), f.device.calls.end());
+        EXPECT_EQ(last, c.shown);
+    }
 }

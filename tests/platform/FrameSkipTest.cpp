@@ -319,3 +319,44 @@ TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
     setRestfulShowing(false);
     EXPECT_EQ(frames(5, false), 5);
 }
+
+TEST_F(FrameSkip, ASpriteLetGoOfInTheFrameThatDrawsItIsStillDrawnInIt)
+{
+    const std::string dust = std::string(OVIX_DATA_DIR) + "dust.png";
+    struct Case {
+        const char* name;
+        bool drawnBefore;
+        float scale;
+    };
+    const Case cases[] = {{"never drawn before", false, 1.0f},
+                          {"drawn in the frame before", true, 1.0f},
+                          {"blown up, from its magnified copy", false, 5.0f}};
+    clearFrame();
+    const Sprite black = capture();
+    presentFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scene = [&](const Sprite& sprite) {
+            clearFrame();
+            setDrawScale(c.scale, c.scale);
+            drawSprite(sprite, 300, 200, 0);
+            setDrawScale(1.0f, 1.0f);
+        };
+        const Sprite kept = loadSprite(dust);
+        ASSERT_TRUE(kept) << lastLoadError();
+        scene(kept);
+        const Sprite expected = capture();
+        presentFrame();
+        EXPECT_GT(picture::differingPixels(expected, black), 20);
+        Sprite gone = loadSprite(dust);
+        if (c.drawnBefore) {
+            scene(gone);
+            presentFrame();
+        }
+        scene(gone);
+        gone.reset();
+        const Sprite drawn = capture();
+        presentFrame();
+        EXPECT_EQ(picture::differingPixels(drawn, expected), 0);
+    }
+}

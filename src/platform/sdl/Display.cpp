@@ -12,6 +12,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Backend.h"
+#include "platform/sdl/AreaCopy.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/sdl/FramePacer.h"
@@ -34,6 +35,8 @@ struct DisplayState {
     std::unique_ptr<LoadingWindow> loading;
     std::string title = "OVIX";
     FramePacer pacer;
+    // Shows a frame that changed in a few areas by copying them alone, where the window system can.
+    AreaCopy areaCopy;
 };
 
 DisplayState display;
@@ -107,6 +110,7 @@ bool createWindow(bool fullscreen)
         display.window = nullptr;
         return false;
     }
+    display.areaCopy.open(display.window);
     watchDisplayConnection(display.window);
     SDL_SetWindowMinimumSize(display.window, logicalWidth / 4, logicalHeight / 4);
     return true;
@@ -199,11 +203,24 @@ bool backendFrameSeen()
     return true;
 }
 
-void backendShowFrame(bool drawn, bool swap)
+bool backendKeepsPicture()
+{
+    return display.areaCopy.available();
+}
+
+void backendShowFrame(bool drawn, bool swap, const std::vector<FrameArea>& areas)
 {
     const bool paced = drawn && !platformOptions().headless;
     const bool vsync = paced && display.pacer.vsync();
-    if (swap) {
+    if (swap && !areas.empty()) {
+        // Only these areas changed, and only they were copied into the back buffer: they alone go to the
+        // window once the frame is due. There is no swap to wait for the retrace.
+        if (paced) {
+            finishDrawing();
+            display.pacer.sleepUntilDue();
+        }
+        display.areaCopy.show(areas);
+    } else if (swap) {
         if (paced && !vsync) {
             // Drawn to the end first, then the wait, then the swap: frames reach the screen at even
             // intervals however long each took to draw.

@@ -253,7 +253,14 @@ bool backendFrameSeen()
     return !pacedFrame() || pacing.framesLeft <= 1;
 }
 
-void backendShowFrame(bool /*drawn*/, bool swap)
+bool backendKeepsPicture()
+{
+    // The canvas keeps its drawing buffer (preserveDrawingBuffer), but the page composites it whole at
+    // every frame shown whatever changed in it: the picture is copied into it whole.
+    return false;
+}
+
+void backendShowFrame(bool /*drawn*/, bool swap, const std::vector<FrameArea>& /*areas*/)
 {
     // The canvas shows what was drawn once control is back with the browser.
     announceFrame(static_cast<int>(frameNumber()), swap ? 1 : 0);
