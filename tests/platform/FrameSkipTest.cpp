@@ -322,7 +322,7 @@ TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)
 
 TEST_F(FrameSkip, ASpriteLetGoOfInTheFrameThatDrawsItIsStillDrawnInIt)
 {
-    const std::string dust = std::string(OVIX_DATA_DIR) + "dust.png";
+    const std::string dust = std::string(buildPaths::dataDir) + "dust.png";
     struct Case {
         const char* name;
         bool drawnBefore;
