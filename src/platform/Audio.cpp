@@ -21,6 +21,7 @@
 #include "platform/AudioStream.h"
 #include "platform/Files.h"
 #include "platform/PlatformInternal.h"
+#include "platform/SoundDecoding.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ constexpr double streamBufferSeconds = 0.25;
 constexpr double framesPerSecond = 60.0;
 // Sums of 1/60 s steps miss the exact length by a rounding error; the sound still ends on its frame.
 constexpr double lengthTolerance = 1e-9;
+// Sounds that arrive after start-up (the browser's data behind the title) are decoded ahead of their first
+// use at most this many sample frames a frame, all of them together, so that none holds a frame up: a
+// second of sound at the effects' rate. Opening a file counts as this many more.
+constexpr long arrivedFramesPerFrame = 44100;
+constexpr long openingCost = 4096;
 // The game uses no effect slots; each of OpenAL's voices keeps send state for every slot it may feed, about
 // 0.8 MB over all of them, so the context is made with none.
 [[maybe_unused]] constexpr ALCint effectSends = 0;
@@ -73,6 +79,8 @@ public:
     // The file is still on its way (the browser fetches part of the data behind the title): the sound
     // plays silence, in the model exactly as it will when it is here, until it arrives.
     bool awaited = false;
+    // The file has arrived and is being decoded a piece a frame (see settleSome); null before and after.
+    std::unique_ptr<SoundDecoding> decoding;
     ALuint buffer = 0;
 };
 
@@ -225,7 +233,58 @@ void silenceSource(ChannelData& channel)
     channel.stream.reset();
 }
 
-// Decodes a sound whose file has arrived since it was loaded; false while it is still on its way.
+// Asks settleSome for the whole of what is left.
+constexpr long wholeSound = -1;
+
+// Decodes up to `frames` more of a sound whose file has arrived since it was loaded (opening it first);
+// once the whole sound is decoded its buffer is made and it is awaited no more. Returns the work done, in
+// sample frames, opening included.
+long settleSome(SoundData& sound, long frames)
+{
+    if (!deviceOpen() || sound.streamed) {
+        // Only the length counts, known from the start; a stream opens its file when it plays.
+        sound.decoding.reset();
+        sound.awaited = false;
+        return 0;
+    }
+    long work = 0;
+    if (!sound.decoding) {
+        sound.decoding = std::make_unique<SoundDecoding>();
+        std::string why;
+        if (!sound.decoding->open(sound.path, why)) {
+            std::fprintf(stderr, "OVIX: %s: %s; it plays silence\n", sound.path.c_str(), why.c_str());
+            sound.decoding.reset();
+            sound.awaited = false;
+            return openingCost;
+        }
+        work = openingCost;
+    }
+    SoundDecoding& decoding = *sound.decoding;
+    const long before = decoding.decodedFrames();
+    if (frames == wholeSound) {
+        decoding.finish();
+    } else {
+        decoding.step(frames);
+    }
+    work += decoding.decodedFrames() - before;
+    if (!decoding.done()) {
+        return work;
+    }
+    const std::vector<char>& samples = decoding.samples();
+    alGetError();
+    alGenBuffers(1, &sound.buffer);
+    alBufferData(sound.buffer, sound.format(), samples.data(), static_cast<ALsizei>(samples.size()),
+                 static_cast<ALsizei>(sound.rate));
+    if (samples.empty() || alGetError() != AL_NO_ERROR) {
+        sound.releaseBuffer();
+    }
+    sound.decoding.reset();
+    sound.awaited = false;
+    return work;
+}
+
+// Makes a sound whose file has arrived since it was loaded ready to play now, decoding what is left of it;
+// false while its file is still on its way.
 bool settle(SoundData& sound)
 {
     if (!sound.awaited) {
@@ -234,24 +293,7 @@ bool settle(SoundData& sound)
     if (!allDataArrived()) {
         return false;
     }
-    sound.awaited = false;
-    if (!deviceOpen() || sound.streamed) {
-        return true;
-    }
-    AudioStream decoder;
-    std::string why;
-    if (!decoder.open(sound.path, why)) {
-        std::fprintf(stderr, "OVIX: %s: %s; it plays silence\n", sound.path.c_str(), why.c_str());
-        return true;
-    }
-    const std::vector<char> samples = decoder.readAll();
-    alGetError();
-    alGenBuffers(1, &sound.buffer);
-    alBufferData(sound.buffer, sound.format(), samples.data(), static_cast<ALsizei>(samples.size()),
-                 static_cast<ALsizei>(sound.rate));
-    if (samples.empty() || alGetError() != AL_NO_ERROR) {
-        sound.releaseBuffer();
-    }
+    settleSome(sound, wholeSound);
     return true;
 }
 
@@ -498,13 +540,12 @@ bool channelPaused(const Channel& channel)
 
 void updateAudio()
 {
-    // Sounds that arrived are decoded one a frame, ahead of their first use.
+    // Sounds that arrived are decoded ahead of their first use, a piece a frame.
     if (allDataArrived()) {
-        bool settled = false;
-        forEachLive(sounds, [&settled](SoundData& sound) {
-            if (!settled && sound.awaited) {
-                settle(sound);
-                settled = true;
+        long budget = arrivedFramesPerFrame;
+        forEachLive(sounds, [&budget](SoundData& sound) {
+            if (budget > 0 && sound.awaited) {
+                budget -= settleSome(sound, budget);
             }
         });
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/GlApi.h"
@@ -187,6 +188,46 @@ bool GlDevice::init(std::string& error)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     return true;
+}
+
+void GlDevice::warmUp()
+{
+    // The logical picture's bottom-left pixel: in the window it is the first pixel of the first row,
+    // inside the window whatever the window's size.
+    const FrameArea corner{0, logicalHeight - 1, 1, logicalHeight};
+    FrameRecord record;
+    for (const Blend blend : {Blend::Mask, Blend::Solid, Blend::Alpha, Blend::Light, Blend::Shade}) {
+        for (const bool nearest : {false, true}) {
+            record.use(white_, blend, nearest);
+            Vertex* v = record.reserve(6);
+            const float left = static_cast<float>(corner.left);
+            const float top = static_cast<float>(corner.top);
+            const float right = static_cast<float>(corner.right);
+            const float bottom = static_cast<float>(corner.bottom);
+            const Vertex quad[6] = {{left, top, 0.0f, 0.0f},     {right, top, 1.0f, 0.0f},
+                                    {right, bottom, 1.0f, 1.0f}, {left, top, 0.0f, 0.0f},
+                                    {right, bottom, 1.0f, 1.0f}, {left, bottom, 0.0f, 1.0f}};
+            std::copy(std::begin(quad), std::end(quad), v);
+        }
+    }
+    for (const DrawTarget target : {DrawTarget::Picture, DrawTarget::Window}) {
+        send(record, target, corner, false);
+        clear(target, corner);
+    }
+    // The picture's copy into the window, flipped as showPicture flips it: at its own size unfiltered, and
+    // scaled and filtered.
+    drawInto(DrawTarget::Picture);
+    limitTo(FrameRecord::wholePicture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, 2, 2, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    clear(DrawTarget::Window, corner);
+    drawInto(DrawTarget::Picture);
+    limitTo(FrameRecord::wholePicture);
+    // Sent on its way now, the compiling goes on beside whatever the game does next.
+    glFlush();
 }
 
 unsigned int GlDevice::makeTexture(int width, int height, const uint8_t* rgba, int filter)

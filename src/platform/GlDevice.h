@@ -31,6 +31,13 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     // Builds the shaders, buffers and the picture in the current GL context.
     bool init(std::string& error);
+    // Draws once with every program, blend and filter the game draws with, into the picture and into the
+    // window, and copies the picture into the window filtered and unfiltered, all over one corner pixel that
+    // is cleared again; then flushes. A software GL (the browser's SwiftShader) compiles each such
+    // combination the first time it is drawn with, which holds up the frame that meets it: warmed behind
+    // the loading picture, the splash and the title meet none. The next frame must be drawn whole (see
+    // FramePresenter::forceDraw): the window's corner pixel is black until then.
+    void warmUp();
 
     bool prepareTextures() override;
     void clear(DrawTarget target, const FrameArea& area) override;

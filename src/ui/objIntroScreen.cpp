@@ -16,6 +16,8 @@ Sprite creditsImage;
 namespace {
 
 constexpr float creditFadeStep = 0.01f;
+// introImage and creditsImage were loaded ahead of the title, which has not come yet.
+bool picturesPrepared = false;
 
 }  // namespace
 
@@ -129,8 +131,29 @@ void objIntroScreen::hideCredits()
 void objIntroScreen::switchIn()
 {
     soundMan->playAudio(0, sndMenuMusic);
+    if (!picturesPrepared || !introImage || !creditsImage) {
+        introImage = loadLaterSprite("splash.png");
+        creditsImage = loadLaterSprite("credits.png");
+    }
+    picturesPrepared = false;
+}
+
+void objIntroScreen::preparePictures()
+{
     introImage = loadLaterSprite("splash.png");
     creditsImage = loadLaterSprite("credits.png");
+    // The buttons' picture too: the title is the first screen that shows it.
+    prepareSprites({introImage, creditsImage, imgButton});
+    picturesPrepared = true;
+}
+
+void objIntroScreen::dropPreparedPictures()
+{
+    if (picturesPrepared) {
+        introImage.reset();
+        creditsImage.reset();
+        picturesPrepared = false;
+    }
 }
 
 void objIntroScreen::switchOut()

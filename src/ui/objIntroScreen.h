@@ -42,4 +42,10 @@ public:
 
     void showCredits();
     void hideCredits();
+
+    // Loads the title's pictures ahead of the title and has them decoded in the frames before it (behind
+    // the splash), so that the title's first frame draws them at once; the title takes them when it comes.
+    static void preparePictures();
+    // Lets go of pictures prepared for a title that did not come.
+    static void dropPreparedPictures();
 };

@@ -102,6 +102,13 @@ void objUI::switchScreen(int n)
         entering->isActive = 1;
     }
     currentScreen = n;
+    // The title follows the splash: its pictures are decoded while the splash shows, so that the title's
+    // first frame has them; a switch anywhere else lets them go unused.
+    if (n == ScreenId::Splash) {
+        objIntroScreen::preparePictures();
+    } else if (n != ScreenId::Title) {
+        objIntroScreen::dropPreparedPictures();
+    }
 }
 
 void objUI::update()

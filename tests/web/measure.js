@@ -92,6 +92,27 @@ function percentile(values, p) {
   const shown1 = await page.evaluate(() => Module.shownFrames);
   console.log(`title menu idle: ${f1 - f0} frames in 5 s, ${shown1 - shown0} of them drawn and shown, page main`
     + ` thread busy ${((cpu1 - cpu0) / 5 * 100).toFixed(1)}% (${((cpu1 - cpu0) * 1000 / Math.max(1, f1 - f0)).toFixed(2)} ms a frame)`);
+  // Every frame from the splash's first to the end of the idle title: the rest of the data arrives and is
+  // decoded meanwhile. Frames over 50 ms are a hitch a player sees.
+  const title = await page.evaluate(() => ({ times: Module.frameTimes.slice(), restAt: Module.restArrivedAt || 0 }));
+  const long = [];
+  let longestTitle = 0;
+  for (let i = 2; i < title.times.length; i++) {
+    const interval = title.times[i] - title.times[i - 1];
+    longestTitle = Math.max(longestTitle, interval);
+    if (interval > 50) long.push(`${i - 1}-${i}: ${interval.toFixed(0)} ms`);
+  }
+  const restFrame = title.times.findIndex((t) => t >= title.restAt);
+  console.log(`splash and title, frames 1-${title.times.length - 1}: longest frame ${longestTitle.toFixed(1)} ms,`
+    + ` ${long.length} over 50 ms${long.length ? ' (' + long.join(', ') + ')' : ''};`
+    + ` the rest of the data written by frame ${restFrame}`);
+  // A second visit: the service worker serves the files it keeps.
+  await page.waitForFunction(() => Module.offlineReady, { polling: 100, timeout: 60000 }).catch(() => {});
+  await page.goto(url);
+  await page.waitForFrame(1, 60000);
+  const again = await page.evaluate(() => [Module.readyAt, Module.firstFrameAt]);
+  console.log(`second visit: data and WebAssembly ready at ${again[0].toFixed(0)} ms, the first frame of the game`
+    + ` at ${again[1].toFixed(0)} ms`);
 
   if (process.env.OVIX_MEASURE_START_ONLY) {
     await browser.close().catch(() => {});

@@ -2,8 +2,8 @@
 // memory.
 #include "platform/AudioStream.h"
 
+#include <cstddef>
 #include <fstream>
-#include <iterator>
 
 #include <stb_vorbis.h>
 
@@ -37,13 +37,21 @@ bool AudioStream::open(const std::string& path, std::string& why)
         awaiting = true;
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         why = "file not found";
         return false;
     }
+    // One read of the whole file: a stream iterator, a byte at a time, takes milliseconds for a tune.
     auto fresh = std::make_unique<Decoder>();
-    fresh->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fresh->bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(fresh->bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::streamoff>(in.gcount()) != size) {
+        why = "cannot be read";
+        return false;
+    }
     int error = 0;
     fresh->vorbis = stb_vorbis_open_memory(fresh->bytes.data(), static_cast<int>(fresh->bytes.size()), &error,
                                            nullptr);

@@ -231,6 +231,18 @@ void setWindowIcon()
 
 namespace {
 
+// Once the loading picture is on the page: SwiftShader compiles what the game draws with while the game
+// loads, not in the splash's and the title's first frames.
+void warmDrawing()
+{
+    Renderer* renderer = Renderer::drawing();
+    if (renderer == nullptr) {
+        return;
+    }
+    renderer->device().warmUp();
+    redrawNextFrame();
+}
+
 // A headless run is shown at the page's own pace from the frame the page asks for on.
 bool pacedFrame()
 {
@@ -271,6 +283,9 @@ void backendShowFrame(bool /*drawn*/, bool swap, const std::vector<FrameArea>& /
         --pacing.framesLeft;
     } else {
         pacing.framesLeft = waitForDueFrames();
+    }
+    if (frameNumber() == 0) {
+        warmDrawing();
     }
 }
 

@@ -1,10 +1,13 @@
 // The browser's build has no worker threads: the pictures asked for ahead of their use are decoded one a
-// frame between frames, once their files are here; one needed sooner is decoded when it is first needed.
+// frame between frames, in the order they were asked for, each once its file is here (one of the rest of
+// the data waits for it, the others go on); one needed sooner is decoded when it is first needed.
 #include "platform/SpriteDecoder.h"
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
+#include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/SpriteData.h"
 
@@ -35,23 +38,23 @@ SpriteDecoder::Taken SpriteDecoder::take(const SpriteData* sprite, DecodedImage&
 
 void SpriteDecoder::deliverFinished()
 {
-    while (!queue.empty()) {
-        const std::shared_ptr<SpriteData> sprite = queue.front().first.lock();
-        if (!sprite || !sprite->awaitingPixels()) {
-            queue.pop_front();
-            continue;
-        }
-        if (!allDataArrived()) {
-            return;
-        }
-        const std::string path = queue.front().second;
-        queue.pop_front();
-        DecodedImage image;
-        std::string error;
-        const bool ok = ImageLoader::load(path, image, error);
-        sprite->adopt(ok, std::move(image), error);
+    std::erase_if(queue, [](const auto& entry) {
+        const auto sprite = entry.first.lock();
+        return !sprite || !sprite->awaitingPixels();
+    });
+    // The first picture whose file is here; those still on their way wait for the rest of the data.
+    const auto next = std::find_if(queue.begin(), queue.end(),
+                                   [](const auto& entry) { return !dataFileComing(entry.second); });
+    if (next == queue.end()) {
         return;
     }
+    const std::shared_ptr<SpriteData> sprite = next->first.lock();
+    const std::string path = next->second;
+    queue.erase(next);
+    DecodedImage image;
+    std::string error;
+    const bool ok = ImageLoader::load(path, image, error);
+    sprite->adopt(ok, std::move(image), error);
 }
 
 int SpriteDecoder::pending()
