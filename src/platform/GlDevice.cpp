@@ -198,7 +198,7 @@ void GlDevice::warmUp()
     FrameRecord record;
     for (const Blend blend : {Blend::Mask, Blend::Solid, Blend::Alpha, Blend::Light, Blend::Shade}) {
         for (const bool nearest : {false, true}) {
-            record.use(white_, blend, nearest);
+            record.use(TextureKey{}, blend, nearest);
             Vertex* v = record.reserve(6);
             const float left = static_cast<float>(corner.left);
             const float top = static_cast<float>(corner.top);

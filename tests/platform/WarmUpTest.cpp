@@ -15,9 +15,9 @@ TEST_F(WarmUp, TheFramesAfterItAreTheFramesTheyWouldHaveBeen)
 {
     Renderer* renderer = Renderer::live();
     ASSERT_NE(renderer, nullptr);
-    const Sprite strip = loadFrameStrip(std::string(OVIX_DATA_DIR) + "radar.png", 55, 62, 0, 30);
+    const Sprite strip = loadFrameStrip(std::string(buildPaths::dataDir) + "radar.png", 55, 62, 0, 30);
     ASSERT_TRUE(strip) << lastLoadError();
-    const Sprite sky = loadSprite(std::string(OVIX_DATA_DIR) + "space2.jpg");
+    const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
     ASSERT_TRUE(sky) << lastLoadError();
     // The sky covers the corner the warming draws over, an animation sits by it, and a glow and a shadow
     // use the other blends: a pixel left black, a blend or a program left set, or rows turned the other
