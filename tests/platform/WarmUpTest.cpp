@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "DrawTestSupport.h"
 #include "platform/Renderer.h"
 
