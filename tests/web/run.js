@@ -743,6 +743,37 @@ const tests = {
     figure(`damaged logo.png refused alike: "${line.trim()}"`);
   },
 
+  async 'screenshots: a picture the page cannot keep is said, never taken for kept'(ctx) {
+    const page = await openPage(ctx.browser);
+    await page.setBypassServiceWorker(true);
+    // The page's store of pictures takes nothing in, as a page out of memory would.
+    await page.evaluateOnNewDocument(() => {
+      let module;
+      const keepsNothing = new Proxy({}, { set: () => true });
+      Object.defineProperty(window, 'Module', {
+        configurable: true,
+        get: () => module,
+        set: (value) => {
+          module = value;
+          // The runtime assigns the page's Module again when it starts: the store is put in once.
+          if (value && !Object.getOwnPropertyDescriptor(value, 'screenshots')) {
+            Object.defineProperty(value, 'screenshots', { configurable: true, get: () => keepsNothing, set: () => {} });
+          }
+        },
+      });
+    });
+    try {
+      await page.goto(ctx.url + '?replay=title.txt&frames=30&screenshot=20');
+      const dump = await stateDump(page);
+      assert(/^screen /m.test(dump), 'the run did not end with its state');
+      const line = page.lines.find((l) => l.includes('cannot write the screenshot')) || '';
+      assert(line, 'the game took the lost picture for kept:\n' + page.lines.slice(-10).join('\n'));
+      figure(`a screenshot the page could not keep: "${line.trim()}"`);
+    } finally {
+      await page.close();
+    }
+  },
+
   async 'saves: slot 1 survives a reload, a damaged save is refused, as on the desktop'(ctx) {
     const saveDir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-saves-'));
     runDesktop(desktopBinary, desktopData, replay('save.txt'), 200, [], saveDir);
