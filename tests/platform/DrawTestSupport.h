@@ -56,6 +56,10 @@ protected:
 
     void TearDown() override
     {
+        // The test's sprites are let go of by now: one more frame deletes their textures, so the next test
+        // does not start with a frame that must be drawn whole because of them.
+        clearFrame();
+        presentFrame();
         std::error_code ignored;
         if (!scratch.empty()) {
             std::filesystem::remove_all(scratch, ignored);
