@@ -26,6 +26,7 @@ void FrameRecord::clear()
     vertices_.clear();
     batches_.clear();
     occluders_.clear();
+    covers_.clear();
 }
 
 void FrameRecord::use(TextureKey texture, Blend blend, bool nearest)
@@ -57,6 +58,24 @@ void FrameRecord::noteOpaqueRows(float top, float bottom)
     const int last = std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight);
     if (first < last) {
         occluders_.push_back(Occluder{batches_.size() - 1, first, last});
+    }
+}
+
+void FrameRecord::noteOpaqueArea(float left, float top, float right, float bottom)
+{
+    if (batches_.empty() || !(left < right) || !(top < bottom)) {
+        return;
+    }
+    // Columns and rows whose pixel centres the rectangle covers.
+    const auto column = [](float x) { return std::clamp(static_cast<int>(std::ceil(x - 0.5f)), 0, logicalWidth); };
+    const FrameArea area{column(left), std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, logicalHeight),
+                         column(right), std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight)};
+    if (area.left == 0 && area.right == logicalWidth) {
+        if (area.top < area.bottom) {
+            occluders_.push_back(Occluder{batches_.size() - 1, area.top, area.bottom});
+        }
+    } else if (area.pixels() >= fewestCoverPixels) {
+        covers_.push_back(Cover{batches_.size() - 1, area});
     }
 }
 
@@ -223,6 +242,52 @@ FrameArea FrameRecord::visiblePart(std::size_t batch, FrameArea area) const
     return area;
 }
 
+void FrameRecord::visibleParts(std::size_t batch, const FrameArea& area, std::vector<FrameArea>& parts) const
+{
+    parts.clear();
+    const FrameArea part = visiblePart(batch, area);
+    if (part.pixels() == 0) {
+        return;
+    }
+    parts.push_back(part);
+    if (batch >= batches_.size() || batches_[batch].count > mostBackdropVertices) {
+        return;
+    }
+    std::vector<FrameArea> cut;
+    for (const Cover& c : covers_) {
+        if (c.batch <= batch) {
+            continue;
+        }
+        cut.clear();
+        for (const FrameArea& p : parts) {
+            const FrameArea overlap{std::max(p.left, c.area.left), std::max(p.top, c.area.top),
+                                    std::min(p.right, c.area.right), std::min(p.bottom, c.area.bottom)};
+            if (overlap.pixels() == 0) {
+                cut.push_back(p);
+                continue;
+            }
+            // What is left of p around the overlap: above it, below it, then beside it.
+            const FrameArea around[4] = {{p.left, p.top, p.right, overlap.top},
+                                         {p.left, overlap.bottom, p.right, p.bottom},
+                                         {p.left, overlap.top, overlap.left, overlap.bottom},
+                                         {overlap.right, overlap.top, p.right, overlap.bottom}};
+            for (const FrameArea& a : around) {
+                if (a.pixels() > 0) {
+                    cut.push_back(a);
+                }
+            }
+        }
+        // Too many pieces cost more draws than the pixels they save: the rest is drawn.
+        if (cut.size() > mostBackdropPieces) {
+            break;
+        }
+        parts.swap(cut);
+        if (parts.empty()) {
+            return;
+        }
+    }
+}
+
 FrameRecord::Span FrameRecord::partWithin(std::size_t batch, const FrameArea& area) const
 {
     const Batch& b = batches_[batch];
@@ -310,4 +375,5 @@ void FrameRecord::swap(FrameRecord& other) noexcept
     vertices_.swap(other.vertices_);
     batches_.swap(other.batches_);
     occluders_.swap(other.occluders_);
+    covers_.swap(other.covers_);
 }

@@ -85,6 +85,10 @@ public:
     Vertex* reserve(int count);
     // The quad just recorded is opaque and covers these logical rows across the whole width.
     void noteOpaqueRows(float top, float bottom);
+    // The quad just recorded is opaque and covers this logical rectangle: across the whole width it hides
+    // those rows from every batch before it (as noteOpaqueRows); a large enough part of the width hides its
+    // pixels from the backdrops before it (batches of a few large quads, see visibleParts).
+    void noteOpaqueArea(float left, float top, float right, float bottom);
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
@@ -99,6 +103,15 @@ public:
     // The part of `area` batch `batch` can still show: the rows that opaque bands of later batches hide at
     // its top and bottom are left out (empty when they hide all of it).
     FrameArea visiblePart(std::size_t batch, FrameArea area) const;
+    // The rectangles of `area` batch `batch` can still show, none overlapping: its visiblePart, less the
+    // opaque rectangles later batches cover when the batch is a backdrop (a few quads, whose pixels are
+    // worth leaving out piece by piece). Empty when nothing of it shows.
+    void visibleParts(std::size_t batch, const FrameArea& area, std::vector<FrameArea>& parts) const;
+    // The fewest pixels an opaque rectangle must cover to be left out of the backdrops under it.
+    static constexpr long fewestCoverPixels = 4096;
+    // The most vertices of a batch that opaque rectangles are cut out of, and the most pieces it is cut in.
+    static constexpr int mostBackdropVertices = 24;
+    static constexpr std::size_t mostBackdropPieces = 16;
     // The vertices of batch `batch` worth sending to draw within `area`: from its first triangle that may
     // touch the area to its last (count 0 when none does). A triangle lights only pixels whose centres it
     // covers, all inside its bounding box; a triangle with a vertex that is not a number is kept.
@@ -121,6 +134,12 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Occluder> occluders_;
+    // Opaque rectangles narrower than the picture, drawn by batch `batch`.
+    struct Cover {
+        std::size_t batch = 0;
+        FrameArea area;
+    };
+    std::vector<Cover> covers_;
     TextureKey texture_;
     Blend blend_ = Blend::Alpha;
     bool nearest_ = false;

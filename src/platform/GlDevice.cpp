@@ -500,37 +500,41 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
     }
+    std::vector<FrameArea>& parts = parts_;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const FrameRecord::Batch& batch = batches[i];
-        // What opaque bands drawn later hide at the top and the bottom of the picture is left out.
-        const FrameArea limit = record.visiblePart(i, area);
-        if (limit.top >= limit.bottom) {
+        // What opaque drawings made later hide is left out: rows across the picture at its top and bottom,
+        // and under a backdrop the opaque rectangles drawn over it, each remaining piece drawn on its own.
+        record.visibleParts(i, area, parts);
+        if (parts.empty()) {
             continue;
-        }
-        // Drawing a part, only the triangles that may reach into it are sent: the software renderer sets up
-        // every triangle it is given, however little of it the limit lets through.
-        FrameRecord::Span span{batch.first, batch.count};
-        if (area != FrameRecord::wholePicture) {
-            span = record.partWithin(i, limit);
-            if (span.count == 0) {
-                continue;
-            }
         }
         const unsigned int texture = textureOf(batch.texture);
         if (texture == 0) {
             continue;
         }
-        applyBlend(batch.blend);
-        limitTo(limit);
-        if (boundTexture_ != texture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture_ = texture;
+        for (const FrameArea& limit : parts) {
+            // Drawing a part, only the triangles that may reach into it are sent: the software renderer sets
+            // up every triangle it is given, however little of it the limit lets through.
+            FrameRecord::Span span{batch.first, batch.count};
+            if (area != FrameRecord::wholePicture || parts.size() > 1) {
+                span = record.partWithin(i, limit);
+                if (span.count == 0) {
+                    continue;
+                }
+            }
+            applyBlend(batch.blend);
+            limitTo(limit);
+            if (boundTexture_ != texture) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                boundTexture_ = texture;
+            }
+            if (boundNearest_ != static_cast<int>(batch.nearest)) {
+                glBindSampler(0, batch.nearest ? nearestSampler_ : linearSampler_);
+                boundNearest_ = static_cast<int>(batch.nearest);
+            }
+            glDrawArrays(GL_TRIANGLES, span.first, span.count);
         }
-        if (boundNearest_ != static_cast<int>(batch.nearest)) {
-            glBindSampler(0, batch.nearest ? nearestSampler_ : linearSampler_);
-            boundNearest_ = static_cast<int>(batch.nearest);
-        }
-        glDrawArrays(GL_TRIANGLES, span.first, span.count);
     }
     limitTo(FrameRecord::wholePicture);
     drawInto(DrawTarget::Picture);

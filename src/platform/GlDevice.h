@@ -111,6 +111,8 @@ private:
     };
     std::unordered_map<uint32_t, Released> released_;
     std::vector<unsigned int> releasedTextures_;
+    // The pieces of a batch being sent (kept to spare an allocation each batch).
+    std::vector<FrameArea> parts_;
     // A texture was made, changed or let go since prepareTextures last said so.
     bool texturesChanged_ = true;
 };

@@ -74,6 +74,7 @@ std::vector<Renderer::LayerPixels> Renderer::shownLayers() const
     std::vector<LayerPixels> layers;
     const FrameRecord& shown = presenter_.shown();
     const std::vector<FrameRecord::Batch>& batches = shown.batches();
+    std::vector<FrameArea> parts;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         LayerPixels layer;
         layer.name = device_.textureName(batches[i].texture);
@@ -82,7 +83,10 @@ std::vector<Renderer::LayerPixels> Renderer::shownLayers() const
             layer.name.erase(0, slash + 1);
         }
         layer.blend = batches[i].blend;
-        layer.pixels = shown.coveredPixels(i, shown.visiblePart(i, FrameRecord::wholePicture));
+        shown.visibleParts(i, FrameRecord::wholePicture, parts);
+        for (const FrameArea& part : parts) {
+            layer.pixels += shown.coveredPixels(i, part);
+        }
         layers.push_back(layer);
     }
     return layers;

@@ -61,6 +61,11 @@ public:
     // The quad just recorded is opaque and covers these logical rows across the whole width: whatever was
     // drawn before it is not drawn there (the software renderer pays for every pixel it fills).
     void noteOpaqueRows(float top, float bottom) { presenter_.record().noteOpaqueRows(top, bottom); }
+    // The quad just recorded is opaque and covers this logical rectangle (see FrameRecord::noteOpaqueArea).
+    void noteOpaqueArea(float left, float top, float right, float bottom)
+    {
+        presenter_.record().noteOpaqueArea(left, top, right, bottom);
+    }
 
     // Where the pixels of the frame on the screen go, batch by batch in drawing order: the texture's
     // picture, the blend, and the pixels its triangles cover where no later opaque band hides them.

@@ -290,11 +290,12 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
         *v++ = corners[i];
         *v++ = corners[i + 1];
     }
-    // A solid band across the whole picture (the panels at the top and the bottom of the game screen)
-    // hides what was drawn under it.
-    if (blend == Blend::Solid && plain && corners[0].x <= 0.5f
-        && corners[1].x >= static_cast<float>(logicalWidth) - 0.5f) {
-        renderer->noteOpaqueRows(corners[0].y, corners[2].y);
+    // A solid rectangle hides what was drawn under it: a band across the whole picture (the panels at the
+    // top and the bottom of the game screen) everything, a smaller one the backdrop (the sky under the
+    // station's walls).
+    if (blend == Blend::Solid && plain && shape.count == 4) {
+        renderer->noteOpaqueArea(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                                 std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
     }
 }
 
@@ -320,22 +321,49 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
             outline = sprite.outline(cellX, cellY);
         }
     }
-    // So does a wide band of fully opaque rows (a panel, the ground): drawn unblended between its blended
-    // edges. A row next to a see-through one is read filtered from both unless the rows land on whole pixels.
+    // So does a large block of fully opaque texels (a panel, the ground, a wall, a planet): drawn unblended
+    // in the middle of its blended surroundings, it also hides the backdrop under it. A texel next to a
+    // see-through one is read filtered from both unless the drawing lands on whole pixels.
     if (blend == Blend::Alpha && outline != nullptr && state.alpha >= 1.0f && state.isPlain()) {
         const float left = x + state.originX + localX;
         const float top = y + state.originY + localY;
         const int margin = std::floor(left) == left && std::floor(top) == top ? 0 : 1;
+        constexpr int fewestRows = 16;
+        constexpr long fewestPixels = 8192;
+        // The widest run of opaque rows across the whole part, and the largest opaque rectangle.
         const int bandTop = std::max(outline->opaqueTop + margin, srcY);
         const int bandBottom = std::min(outline->opaqueBottom - margin, srcY + srcH);
-        constexpr int fewestRows = 16;
-        constexpr int fewestPixels = 8192;
-        if (bandBottom - bandTop >= fewestRows && (bandBottom - bandTop) * srcW >= fewestPixels) {
+        const long bandPixels = bandBottom > bandTop ? static_cast<long>(bandBottom - bandTop) * srcW : 0;
+        const FrameArea solid{std::max(outline->solidLeft + margin, srcX), std::max(outline->solidTop + margin, srcY),
+                              std::min(outline->solidRight - margin, srcX + srcW),
+                              std::min(outline->solidBottom - margin, srcY + srcH)};
+        // A band across the whole width is kept unless the rectangle is much larger (a band across the
+        // screen hides everything under it, a rectangle only the backdrop).
+        if (bandBottom - bandTop >= fewestRows && bandPixels >= fewestPixels && bandPixels * 4 >= solid.pixels() * 3) {
             drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, bandTop - srcY, localX, localY, Blend::Alpha);
             drawPiece(renderer, sprite, nullptr, x, y, srcX, bandTop, srcW, bandBottom - bandTop, localX,
                       localY + static_cast<float>(bandTop - srcY), Blend::Solid);
             drawPiece(renderer, sprite, outline, x, y, srcX, bandBottom, srcW, srcY + srcH - bandBottom, localX,
                       localY + static_cast<float>(bandBottom - srcY), Blend::Alpha);
+            return;
+        }
+        if (solid.right - solid.left >= fewestRows && solid.bottom - solid.top >= fewestRows
+            && solid.pixels() >= fewestPixels) {
+            // The pieces do not overlap, so their order does not matter: the blended ones first, in one batch.
+            const float offsetX = static_cast<float>(solid.left - srcX);
+            const float offsetY = static_cast<float>(solid.top - srcY);
+            const float rightX = static_cast<float>(solid.right - srcX);
+            const float bottomY = static_cast<float>(solid.bottom - srcY);
+            const int rows = solid.bottom - solid.top;
+            drawPiece(renderer, sprite, outline, x, y, srcX, srcY, srcW, solid.top - srcY, localX, localY, Blend::Alpha);
+            drawPiece(renderer, sprite, outline, x, y, srcX, solid.top, solid.left - srcX, rows, localX,
+                      localY + offsetY, Blend::Alpha);
+            drawPiece(renderer, sprite, outline, x, y, solid.right, solid.top, srcX + srcW - solid.right, rows,
+                      localX + rightX, localY + offsetY, Blend::Alpha);
+            drawPiece(renderer, sprite, outline, x, y, srcX, solid.bottom, srcW, srcY + srcH - solid.bottom, localX,
+                      localY + bottomY, Blend::Alpha);
+            drawPiece(renderer, sprite, nullptr, x, y, solid.left, solid.top, solid.right - solid.left, rows,
+                      localX + offsetX, localY + offsetY, Blend::Solid);
             return;
         }
     }

@@ -120,12 +120,19 @@ const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
     int minDiff = 0;
     int maxDiff = 0;
     int runTop = cellY;
+    // For each column, how many fully opaque texels end at the row being read: the largest opaque
+    // rectangle ending at each row is then the largest rectangle under these heights.
+    std::vector<int> heights(static_cast<size_t>(cellWidth_), 0);
+    std::vector<int> rising;
+    long largest = 0;
     for (int y = cellY; y < cellY + cellHeight_; ++y) {
         int step = 1;
         const uint8_t* alpha = alphaAt(cellX, y, step);
         bool rowOpaque = true;
         for (int x = cellX; x < cellX + cellWidth_; ++x, alpha += step) {
             rowOpaque = rowOpaque && *alpha == 255;
+            int& height = heights[static_cast<size_t>(x - cellX)];
+            height = *alpha == 255 ? height + 1 : 0;
             if (*alpha == 0) {
                 continue;
             }
@@ -145,6 +152,25 @@ const SpriteData::Outline* SpriteData::outline(int cellX, int cellY)
             maxSum = std::max(maxSum, x + y);
             minDiff = std::min(minDiff, x - y);
             maxDiff = std::max(maxDiff, x - y);
+        }
+        // Columns whose heights still rise, left to right; a lower column closes the taller ones before it.
+        rising.clear();
+        for (int x = 0; x <= cellWidth_; ++x) {
+            const int height = x < cellWidth_ ? heights[static_cast<size_t>(x)] : 0;
+            while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const long area = static_cast<long>(top) * (x - left);
+                if (area > largest) {
+                    largest = area;
+                    o.solidLeft = cellX + left;
+                    o.solidRight = cellX + x;
+                    o.solidTop = y + 1 - top;
+                    o.solidBottom = y + 1;
+                }
+            }
+            rising.push_back(x);
         }
         if (!rowOpaque) {
             runTop = y + 1;

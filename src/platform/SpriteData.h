@@ -113,6 +113,11 @@ public:
         // The longest run of rows that are fully opaque across the whole cell, in image rows [top, bottom).
         int opaqueTop = 0;
         int opaqueBottom = 0;
+        // The largest rectangle of fully opaque texels, in image texels [left, right) x [top, bottom).
+        int solidLeft = 0;
+        int solidTop = 0;
+        int solidRight = 0;
+        int solidBottom = 0;
     };
     // The outline of the cell whose top-left corner is at (cellX, cellY); null for a sprite that is
     // written to (its pixels change).

@@ -206,3 +206,38 @@ TEST_F(CheapFill, OpaqueRowsOfABlendedSpriteAreDrawnUnblendedWithTheSameResult)
         EXPECT_LE(picture::largestDifference(split, whole), 1);
     }
 }
+
+TEST_F(CheapFill, TheOpaqueMiddleOfASpriteIsDrawnUnblendedOverALeftOutBackdropWithTheSameResult)
+{
+    // The game's backdrop: the sky, stars added over it, then a planet and a wall of the station, whose
+    // opaque middles hide the sky and the stars under them.
+    const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
+    const Sprite star = loadSprite(std::string(buildPaths::dataDir) + "brightstar.png");
+    const Sprite planet = loadSprite(std::string(buildPaths::dataDir) + "planet_4.png");
+    const Sprite wall = loadSprite(std::string(buildPaths::dataDir) + "station_03.png");
+    for (const Sprite& s : {sky, star, planet, wall}) {
+        ASSERT_TRUE(s) << lastLoadError();
+    }
+    // At 0.999 the colour is the same (its alpha byte is 255) but the drawing counts as translucent, so
+    // it is blended whole over everything: the reference.
+    const auto scene = [&](float alpha, float offset) {
+        clearFrame();
+        drawSprite(sky, 0.0f, 0.0f, 0);
+        setBlendMode(4);
+        for (int i = 0; i < 12; ++i) {
+            drawSprite(star, 30.0f + 61.0f * static_cast<float>(i), 40.0f + 37.0f * static_cast<float>(i % 7), 0);
+        }
+        resetState();
+        setDrawAlpha(alpha);
+        drawSprite(planet, 20.0f + offset, 60.0f + offset, 0);
+        drawSprite(wall, 380.0f - offset, 250.0f + offset, 0);
+        resetState();
+        return capture();
+    };
+    for (const float offset : {0.0f, 0.4f}) {
+        SCOPED_TRACE(offset);
+        const Sprite split = scene(1.0f, offset);
+        const Sprite whole = scene(0.999f, offset);
+        EXPECT_LE(picture::largestDifference(split, whole), offset == 0.0f ? 0 : 1);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "platform/FramePlanner.h"
@@ -202,6 +203,88 @@ TEST(FrameRecord, QuadsOfOneTextureAndBlendShareABatchAndOpaqueBandsHideWhatIsUn
     EXPECT_EQ(record.visiblePart(0, FrameRecord::wholePicture), (FrameArea{0, 100, 800, 600}));
     EXPECT_EQ(record.visiblePart(2, FrameRecord::wholePicture), FrameRecord::wholePicture);
     EXPECT_EQ(record.visiblePart(1, FrameArea{0, 20, 50, 80}).pixels(), 0);
+}
+
+TEST(FrameRecord, OpaqueRectanglesAreCutOutOfTheBackdropsUnderThemOnly)
+{
+    FrameRecord record;
+    // The sky, a busy batch of many small quads, then an opaque wall and a small opaque window.
+    quad(record, 0, 0, 800, 600, Blend::Solid);
+    for (int i = 0; i < 5; ++i) {
+        quad(record, 100.0f + 50.0f * static_cast<float>(i), 100, 40, 40, Blend::Light);
+    }
+    quad(record, 200, 300, 100, 100, Blend::Solid);
+    record.noteOpaqueArea(200, 300, 300, 400);
+    quad(record, 600, 20, 10, 10, Blend::Mask);
+    record.noteOpaqueArea(600, 20, 610, 30);
+    // Half a pixel off the grid the wall covers the pixel centres from 201 to 299 across.
+    quad(record, 400.5f, 300.5f, 100, 100, Blend::Alpha);
+    record.noteOpaqueArea(400.5f, 300.5f, 500.5f, 400.5f);
+    ASSERT_EQ(record.batches().size(), 5u);
+    std::vector<FrameArea> parts;
+    const auto pixels = [&] {
+        long total = 0;
+        for (const FrameArea& p : parts) {
+            total += p.pixels();
+        }
+        return total;
+    };
+    struct Case {
+        const char* name;
+        std::size_t batch;
+        FrameArea area;
+        long pixels;
+    };
+    const Case cases[] = {
+        // The backdrop loses both walls (the window is too small to count).
+        {"sky, whole picture", 0, FrameRecord::wholePicture, 800L * 600 - 2 * 100 * 100},
+        {"sky, an area across the first wall's edge", 0, {150, 350, 250, 450}, 100L * 100 - 50 * 50},
+        {"sky, an area inside the first wall", 0, {210, 310, 290, 390}, 0},
+        // Too many quads to be worth cutting: drawn whole.
+        {"the busy batch", 1, FrameRecord::wholePicture, 800L * 600},
+        // A wall hides only what is before it: the second wall still shows over the first's place.
+        {"the first wall", 2, FrameRecord::wholePicture, 800L * 600 - 100 * 100},
+        {"the last wall", 4, FrameRecord::wholePicture, 800L * 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.visibleParts(c.batch, c.area, parts);
+        EXPECT_EQ(pixels(), c.pixels);
+        // The parts do not overlap and stay in the area.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_GE(parts[i].left, c.area.left);
+            EXPECT_GE(parts[i].top, c.area.top);
+            EXPECT_LE(parts[i].right, c.area.right);
+            EXPECT_LE(parts[i].bottom, c.area.bottom);
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const FrameArea overlap{std::max(parts[i].left, parts[j].left), std::max(parts[i].top, parts[j].top),
+                                        std::min(parts[i].right, parts[j].right),
+                                        std::min(parts[i].bottom, parts[j].bottom)};
+                EXPECT_EQ(overlap.pixels(), 0);
+            }
+        }
+    }
+    // Half a pixel off the grid, the second wall covers the pixel centres of columns 400 to 499, rows 300
+    // to 399: the sky is left out there and nowhere beside.
+    record.visibleParts(0, FrameRecord::wholePicture, parts);
+    const auto shows = [&](int x, int y) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const FrameArea& p) { return x >= p.left && x < p.right && y >= p.top && y < p.bottom; });
+    };
+    for (const auto& [x, y, shown] : {std::tuple{400, 300, false}, std::tuple{499, 399, false}, std::tuple{399, 350, true},
+                                      std::tuple{500, 350, true}, std::tuple{450, 299, true}, std::tuple{450, 400, true}}) {
+        EXPECT_EQ(shows(x, y), shown) << x << ", " << y;
+    }
+    // A full-width opaque rectangle is a band: it hides its rows from every batch before it.
+    FrameRecord banded;
+    quad(banded, 0, 0, 10, 10, Blend::Light);
+    for (int i = 0; i < 5; ++i) {
+        quad(banded, 0, 0, 10, 10, Blend::Light);
+    }
+    quad(banded, 0, 500, 800, 100, Blend::Solid);
+    banded.noteOpaqueArea(0, 500, 800, 600);
+    banded.visibleParts(0, FrameRecord::wholePicture, parts);
+    EXPECT_EQ(parts, (std::vector<FrameArea>{{0, 0, 800, 500}}));
 }
 
 TEST(FrameRecord, DrawingAPartSendsOnlyTheTrianglesThatMayReachIt)
