@@ -184,6 +184,9 @@ bool createContext()
     attributes.antialias = EM_FALSE;
     // A frame equal to the one shown is not drawn again: the canvas must keep its picture.
     attributes.preserveDrawingBuffer = EM_TRUE;
+    // WebGL 2 itself has all the game draws with. Turning on every extension the browser offers, as the
+    // runtime does unless told not to, costs a few hundred milliseconds at the start in software WebGL.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     display.context = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (display.context <= 0) {
         std::fprintf(stderr, "OVIX: cannot open the display: this browser offers no WebGL 2\n");
