@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/AudioStream.h"
+#include "platform/Backend.h"
 #include "platform/Files.h"
 #include "platform/PlatformInternal.h"
 #include "platform/SoundDecoding.h"
@@ -33,8 +34,8 @@ constexpr double streamBufferSeconds = 0.25;
 constexpr double framesPerSecond = 60.0;
 // Sums of 1/60 s steps miss the exact length by a rounding error; the sound still ends on its frame.
 constexpr double lengthTolerance = 1e-9;
-// Sounds that arrive after start-up (the browser's data behind the title) are decoded ahead of their first
-// use at most this many sample frames a frame, all of them together, so that none holds a frame up: a
+// Sounds that arrive after start-up (the browser's data behind the title), or were loaded before the device
+// opened, are decoded ahead of their first use at most this many sample frames a frame, all of them together, so that none holds a frame up: a
 // second of sound at the effects' rate. Opening a file counts as this many more.
 constexpr long arrivedFramesPerFrame = 44100;
 constexpr long openingCost = 4096;
@@ -44,6 +45,8 @@ constexpr long openingCost = 4096;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
+// The device is to be opened at the next updateAudio (openAudioSoon).
+bool deviceAsked = false;
 
 bool deviceOpen()
 {
@@ -79,6 +82,9 @@ public:
     // The file is still on its way (the browser fetches part of the data behind the title): the sound
     // plays silence, in the model exactly as it will when it is here, until it arrives.
     bool awaited = false;
+    // The file is here, but it was loaded before the device opened: it is decoded a piece a frame, or whole
+    // when it is played first.
+    bool undecoded = false;
     // The file has arrived and is being decoded a piece a frame (see settleSome); null before and after.
     std::unique_ptr<SoundDecoding> decoding;
     ALuint buffer = 0;
@@ -236,7 +242,8 @@ void silenceSource(ChannelData& channel)
 // Asks settleSome for the whole of what is left.
 constexpr long wholeSound = -1;
 
-// Decodes up to `frames` more of a sound whose file has arrived since it was loaded (opening it first);
+// Decodes up to `frames` more of a sound whose file has arrived since it was loaded, or that was loaded before
+// the device opened (opening it first);
 // once the whole sound is decoded its buffer is made and it is awaited no more. Returns the work done, in
 // sample frames, opening included.
 long settleSome(SoundData& sound, long frames)
@@ -245,6 +252,7 @@ long settleSome(SoundData& sound, long frames)
         // Only the length counts, known from the start; a stream opens its file when it plays.
         sound.decoding.reset();
         sound.awaited = false;
+        sound.undecoded = false;
         return 0;
     }
     long work = 0;
@@ -255,6 +263,7 @@ long settleSome(SoundData& sound, long frames)
             std::fprintf(stderr, "OVIX: %s: %s; it plays silence\n", sound.path.c_str(), why.c_str());
             sound.decoding.reset();
             sound.awaited = false;
+            sound.undecoded = false;
             return openingCost;
         }
         work = openingCost;
@@ -280,21 +289,35 @@ long settleSome(SoundData& sound, long frames)
     }
     sound.decoding.reset();
     sound.awaited = false;
+    sound.undecoded = false;
     return work;
 }
 
-// Makes a sound whose file has arrived since it was loaded ready to play now, decoding what is left of it;
-// false while its file is still on its way.
+// Makes a sound whose file has arrived since it was loaded, or that was loaded before the device opened,
+// ready to play now, decoding what is left of it; false while its file is still on its way.
 bool settle(SoundData& sound)
 {
-    if (!sound.awaited) {
-        return true;
-    }
-    if (!allDataArrived()) {
+    if (sound.awaited && !allDataArrived()) {
         return false;
     }
-    settleSome(sound, wholeSound);
+    if (sound.awaited || sound.undecoded) {
+        settleSome(sound, wholeSound);
+    }
     return true;
+}
+
+// Gives a channel its source, set as the model says.
+void makeSource(ChannelData& channel)
+{
+    alGetError();
+    alGenSources(1, &channel.source);
+    if (alGetError() != AL_NO_ERROR) {
+        channel.source = 0;
+        return;
+    }
+    alSourcef(channel.source, AL_GAIN, channel.volume);
+    alSourcef(channel.source, AL_PITCH, channel.rate);
+    applyPan(channel);
 }
 
 // Starts the source of a channel on its sound (the model has started it already).
@@ -325,11 +348,10 @@ void stopModel(ChannelData& channel)
 
 }  // namespace
 
-bool openAudio()
+namespace {
+
+bool openDevice()
 {
-    if (deviceOpen()) {
-        return true;
-    }
     device = alcOpenDevice(nullptr);
     if (device == nullptr) {
         std::fprintf(stderr, "OVIX: no audio device could be opened; the game runs without sound\n");
@@ -355,8 +377,52 @@ bool openAudio()
     return true;
 }
 
+// The device asked for by openAudioSoon: what was loaded and played meanwhile is given its buffers and
+// sources, and what plays now is heard.
+void openAsked()
+{
+    deviceAsked = false;
+    if (!openDevice()) {
+        return;
+    }
+    forEachLive(sounds, [](SoundData& sound) {
+        sound.undecoded = !sound.path.empty() && !sound.streamed && !sound.awaited && sound.buffer == 0;
+    });
+    forEachLive(channels, [](ChannelData& channel) {
+        makeSource(channel);
+        if (channel.source == 0 || !channel.active || !channel.sound) {
+            return;
+        }
+        if (settle(*channel.sound)) {
+            startSource(channel);
+        } else {
+            channel.startWhenArrived = channel.sound->loop;
+        }
+    });
+}
+
+}  // namespace
+
+bool openAudio()
+{
+    if (deviceOpen()) {
+        return true;
+    }
+    if (backendOpensAudioSoon()) {
+        openAudioSoon();
+        return true;
+    }
+    return openDevice();
+}
+
+void openAudioSoon()
+{
+    deviceAsked = !deviceOpen();
+}
+
 void closeAudio()
 {
+    deviceAsked = false;
     if (!deviceOpen()) {
         return;
     }
@@ -430,13 +496,7 @@ Channel reserveChannel()
 {
     auto channel = std::make_shared<ChannelData>();
     if (deviceOpen()) {
-        alGetError();
-        alGenSources(1, &channel->source);
-        if (alGetError() != AL_NO_ERROR) {
-            channel->source = 0;
-        } else {
-            applyPan(*channel);
-        }
+        makeSource(*channel);
     }
     channels.push_back(channel);
     return channel;
@@ -540,15 +600,18 @@ bool channelPaused(const Channel& channel)
 
 void updateAudio()
 {
-    // Sounds that arrived are decoded ahead of their first use, a piece a frame.
-    if (allDataArrived()) {
-        long budget = arrivedFramesPerFrame;
-        forEachLive(sounds, [&budget](SoundData& sound) {
-            if (budget > 0 && sound.awaited) {
-                budget -= settleSome(sound, budget);
-            }
-        });
+    if (deviceAsked) {
+        openAsked();
     }
+    // Sounds that arrived, or were loaded before the device opened, are decoded ahead of their first use, a
+    // piece a frame.
+    const bool arrived = allDataArrived();
+    long budget = arrivedFramesPerFrame;
+    forEachLive(sounds, [&budget, arrived](SoundData& sound) {
+        if (budget > 0 && (sound.undecoded || (sound.awaited && arrived))) {
+            budget -= settleSome(sound, budget);
+        }
+    });
     forEachLive(channels, [](ChannelData& channel) {
         if (channel.startWhenArrived && channel.active && channel.sound && settle(*channel.sound)) {
             channel.startWhenArrived = false;

@@ -35,6 +35,8 @@ bool keepBackendScreenshot(const std::string& path, long frame, const std::vecto
 void backendPointerSpace(double& width, double& height);
 // The back end's own lines for frameTimeReport (the pacing's), or nothing.
 std::string backendPacingReport();
+// Sound: whether openAudio opens the device soon (openAudioSoon) rather than at once.
+bool backendOpensAudioSoon();
 // A GL context is current, so textures can be deleted.
 bool glContextCurrent();
 

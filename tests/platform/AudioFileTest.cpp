@@ -1,3 +1,4 @@
+#include <AL/al.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +43,22 @@ protected:
 
     std::string dir;
 };
+
+// The sources OpenAL is playing now, and the gain of the last of them (OpenAL Soft numbers its sources from 1).
+int playingSources(float* gain = nullptr)
+{
+    int playing = 0;
+    for (ALuint id = 1; id < 256; ++id) {
+        ALint state = AL_STOPPED;
+        if (alIsSource(id) == AL_TRUE && (alGetSourcei(id, AL_SOURCE_STATE, &state), state == AL_PLAYING)) {
+            ++playing;
+            if (gain != nullptr) {
+                alGetSourcef(id, AL_GAIN, gain);
+            }
+        }
+    }
+    return playing;
+}
 
 std::string deviceName(const ::testing::TestParamInfo<bool>& info)
 {
@@ -131,4 +148,48 @@ TEST_P(AudioFileTest, LongMusicWithoutLoopEnds)
     EXPECT_TRUE(channelPlaying(channel));
     updateAudio();
     EXPECT_FALSE(channelPlaying(channel));
+}
+
+// The browser asks for its device once the first frame is shown: what the game loaded and played before
+// then is heard from then on, and the model never notices. The test opens its own device.
+using LateDevice = AudioFileTest;
+INSTANTIATE_TEST_SUITE_P(Audio, LateDevice, ::testing::Values(false), deviceName);
+
+TEST_P(LateDevice, SoundsFromBeforeTheDeviceOpenedAreHeardOnceItOpens)
+{
+    const std::string jinglePath = makeTone("jingle.ogg", 0.5, 1);
+    const std::string clickPath = makeTone("click.ogg", 0.25, 2);
+    if (jinglePath.empty() || clickPath.empty()) {
+        GTEST_SKIP() << "sox could not make a test sound";
+    }
+    closeAudio();
+    openAudioSoon();
+    EXPECT_TRUE(audioIsSilent());
+    const Sound jingle = loadSoundFile(jinglePath, false);
+    const Sound click = loadSoundFile(clickPath, false);
+    ASSERT_NE(jingle, nullptr) << lastLoadError();
+    ASSERT_NE(click, nullptr) << lastLoadError();
+    const Channel voice = reserveChannel();
+    const Channel effects = reserveChannel();
+    setChannelVolume(voice, 0.25f);
+    playOnChannel(jingle, voice);
+    EXPECT_TRUE(audioIsSilent()) << "the device opened before the frame was shown";
+
+    updateAudio();
+    if (audioIsSilent()) {
+        GTEST_SKIP() << "no audio device here (run with ALSOFT_DRIVERS=null)";
+    }
+    float gain = 0.0f;
+    EXPECT_EQ(playingSources(&gain), 1) << "the jingle is not heard";
+    EXPECT_FLOAT_EQ(gain, 0.25f);
+    playOnChannel(click, effects);
+    EXPECT_EQ(playingSources(), 2) << "a sound loaded before the device opened is not heard";
+
+    // The model counts from when the jingle was played, whenever it was first heard.
+    for (int frame = 2; frame < 30; ++frame) {
+        updateAudio();
+    }
+    EXPECT_TRUE(channelPlaying(voice));
+    updateAudio();
+    EXPECT_FALSE(channelPlaying(voice));
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Backend.h"
+
 struct AudioStream::Decoder {
     OggVorbis_File file{};
 };
@@ -136,4 +138,9 @@ void AudioStream::rewind()
     if (opened) {
         ov_pcm_seek(&decoder->file, 0);
     }
+}
+
+bool backendOpensAudioSoon()
+{
+    return false;
 }

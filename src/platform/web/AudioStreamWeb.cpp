@@ -7,6 +7,7 @@
 
 #include <stb_vorbis.h>
 
+#include "platform/Backend.h"
 #include "platform/web/WebInternal.h"
 
 struct AudioStream::Decoder {
@@ -117,4 +118,11 @@ void AudioStream::rewind()
     if (opened) {
         stb_vorbis_seek_start(decoder->vorbis);
     }
+}
+
+bool backendOpensAudioSoon()
+{
+    // Making the page's audio context takes a tenth of a second or more, and it stays silent until the
+    // player's first key or click: the first frame comes first.
+    return true;
 }
