@@ -223,11 +223,29 @@ const tests = {
     figure(`an English player downloads ${(all / 1e6).toFixed(2)} MB gzipped in all`);
     assert(all <= 6e6, `an English player downloads ${(all / 1e6).toFixed(2)} MB gzipped, more than 6 MB`);
     const page = await pageHoldingRest(ctx.browser);
-    let arrived, line;
+    // What the page's first frame waits for: no WebGL extension is turned on (each costs a round trip to
+    // the GPU process, hundreds of milliseconds in all in software WebGL), and the audio context is made
+    // only once the first frame is shown.
+    await page.evaluateOnNewDocument(() => {
+      window.startWork = { extensions: 0, audioAt: null };
+      const getExtension = WebGL2RenderingContext.prototype.getExtension;
+      WebGL2RenderingContext.prototype.getExtension = function (...args) {
+        window.startWork.extensions++;
+        return getExtension.apply(this, args);
+      };
+      const NativeAudioContext = window.AudioContext;
+      window.AudioContext = function (...args) {
+        if (window.startWork.audioAt === null) window.startWork.audioAt = performance.now();
+        return new NativeAudioContext(...args);
+      };
+      window.AudioContext.prototype = NativeAudioContext.prototype;
+    });
+    let arrived, line, work;
     try {
       await page.goto(ctx.url + '?replay=title.txt&frames=30');
       await page.waitForFunction(() => window.Module && Module.exitCode === 0, { polling: 50, timeout: 120000 });
       arrived = await page.evaluate(() => Module.restArrived);
+      work = await page.evaluate(() => Object.assign({ firstFrameAt: Module.firstFrameAt }, window.startWork));
       line = page.lines.find((l) => l.includes('OVIX state dump begin')) || '';
     } finally {
       page.release();
@@ -236,6 +254,12 @@ const tests = {
     assert(!arrived, 'the rest of the data had arrived');
     assert(/^screen 0 /m.test(line), 'the title menu was not shown: ' + /^screen .*$/m.exec(line));
     figure('the title menu ran its 30 frames with the rest of the data held back');
+    assert(work.extensions === 0, `${work.extensions} WebGL extensions were turned on`);
+    assert(work.audioAt !== null, 'no audio context was made');
+    assert(work.audioAt > work.firstFrameAt, `the audio context was made at ${work.audioAt.toFixed(0)} ms, before`
+      + ` the first frame at ${work.firstFrameAt.toFixed(0)} ms`);
+    figure(`first frame at ${work.firstFrameAt.toFixed(0)} ms, the audio context made at ${work.audioAt.toFixed(0)} ms,`
+      + ' no WebGL extension turned on');
   },
 
   async 'landing: a new game, a pod launched and landed, as on the desktop, the rest of the data held back until the level starts'(ctx) {
