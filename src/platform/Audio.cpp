@@ -35,8 +35,8 @@ constexpr double framesPerSecond = 60.0;
 // Sums of 1/60 s steps miss the exact length by a rounding error; the sound still ends on its frame.
 constexpr double lengthTolerance = 1e-9;
 // Sounds that arrive after start-up (the browser's data behind the title), or were loaded before the device
-// opened, are decoded ahead of their first use at most this many sample frames a frame, all of them together, so that none holds a frame up: a
-// second of sound at the effects' rate. Opening a file counts as this many more.
+// opened, are decoded ahead of their first use at most this many sample frames a frame, all of them together,
+// so that none holds a frame up: a second of sound at the effects' rate. Opening a file counts as this many more.
 constexpr long arrivedFramesPerFrame = 44100;
 constexpr long openingCost = 4096;
 // The game uses no effect slots; each of OpenAL's voices keeps send state for every slot it may feed, about
@@ -243,9 +243,8 @@ void silenceSource(ChannelData& channel)
 constexpr long wholeSound = -1;
 
 // Decodes up to `frames` more of a sound whose file has arrived since it was loaded, or that was loaded before
-// the device opened (opening it first);
-// once the whole sound is decoded its buffer is made and it is awaited no more. Returns the work done, in
-// sample frames, opening included.
+// the device opened (opening it first); once the whole sound is decoded its buffer is made and it is awaited
+// no more. Returns the work done, in sample frames, opening included.
 long settleSome(SoundData& sound, long frames)
 {
     if (!deviceOpen() || sound.streamed) {
