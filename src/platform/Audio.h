@@ -11,8 +11,8 @@ using Sound = std::shared_ptr<SoundData>;
 using Channel = std::shared_ptr<ChannelData>;
 
 // Opens the audio device; false (and a silent game) when none is available. The browser opens it soon
-// instead (openAudioSoon): the page's first frame is not held up by making its audio context, and the
-// browser keeps sound off until the player's first key or click anyway.
+// instead (openAudioSoon) and answers true: the page's first frame is not held up by making its audio
+// context, and the browser keeps sound off until the player's first key or click anyway.
 bool openAudio();
 // Asks for the audio device at the next updateAudio, once the frame being made has been shown. Until then the
 // game is silent: sounds loaded and channels played meanwhile run in the model, and are heard from then on

@@ -67,9 +67,9 @@ void FrameRecord::noteOpaqueArea(float left, float top, float right, float botto
         return;
     }
     // Columns and rows whose pixel centres the rectangle covers.
-    const auto column = [](float x) { return std::clamp(static_cast<int>(std::ceil(x - 0.5f)), 0, logicalWidth); };
-    const FrameArea area{column(left), std::clamp(static_cast<int>(std::ceil(top - 0.5f)), 0, logicalHeight),
-                         column(right), std::clamp(static_cast<int>(std::ceil(bottom - 0.5f)), 0, logicalHeight)};
+    const auto edge = [](float at, int size) { return std::clamp(static_cast<int>(std::ceil(at - 0.5f)), 0, size); };
+    const FrameArea area{edge(left, logicalWidth), edge(top, logicalHeight), edge(right, logicalWidth),
+                         edge(bottom, logicalHeight)};
     if (area.left == 0 && area.right == logicalWidth) {
         if (area.top < area.bottom) {
             occluders_.push_back(Occluder{batches_.size() - 1, area.top, area.bottom});

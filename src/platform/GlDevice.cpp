@@ -500,24 +500,23 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
     }
-    std::vector<FrameArea>& parts = parts_;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const FrameRecord::Batch& batch = batches[i];
         // What opaque drawings made later hide is left out: rows across the picture at its top and bottom,
         // and under a backdrop the opaque rectangles drawn over it, each remaining piece drawn on its own.
-        record.visibleParts(i, area, parts);
-        if (parts.empty()) {
+        record.visibleParts(i, area, parts_);
+        if (parts_.empty()) {
             continue;
         }
         const unsigned int texture = textureOf(batch.texture);
         if (texture == 0) {
             continue;
         }
-        for (const FrameArea& limit : parts) {
+        for (const FrameArea& limit : parts_) {
             // Drawing a part, only the triangles that may reach into it are sent: the software renderer sets
             // up every triangle it is given, however little of it the limit lets through.
             FrameRecord::Span span{batch.first, batch.count};
-            if (area != FrameRecord::wholePicture || parts.size() > 1) {
+            if (area != FrameRecord::wholePicture || parts_.size() > 1) {
                 span = record.partWithin(i, limit);
                 if (span.count == 0) {
                     continue;
