@@ -91,10 +91,18 @@ void main()
 }
 )";
 
-bool compileShader(GLuint shader, const std::vector<const char*>& sources, std::string& error)
+// Hands a shader its sources and starts compiling it; whether it compiled is asked later, once every
+// shader and program is on its way.
+GLuint startShader(GLenum kind, const std::vector<const char*>& sources)
 {
+    const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+bool shaderCompiled(GLuint shader, std::string& error)
+{
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == 0) {
@@ -114,34 +122,45 @@ bool GlDevice::init(std::string& error)
         error = "OpenGL 3.3 is not available";
         return false;
     }
-    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    if (!compileShader(vertexShader, {glslVertexHeader, vertexSource}, error)) {
+    // Every shader and program is sent before any is asked about: each question waits for the driver, and
+    // in a browser for its GPU process, which can then compile them all in one go.
+    const GLuint vertexShader = startShader(GL_VERTEX_SHADER, {glslVertexHeader, vertexSource});
+    GLuint fragmentShaders[shaderVariantCount] = {};
+    for (int variant = 0; variant < shaderVariantCount; ++variant) {
+        fragmentShaders[variant] = startShader(GL_FRAGMENT_SHADER,
+                                               {glslFragmentHeader, fragmentVariants[variant], fragmentSource});
+        programs_[variant] = glCreateProgram();
+        glAttachShader(programs_[variant], vertexShader);
+        glAttachShader(programs_[variant], fragmentShaders[variant]);
+        glLinkProgram(programs_[variant]);
+    }
+    bool linkedAll = true;
+    for (int variant = 0; variant < shaderVariantCount && linkedAll; ++variant) {
+        GLint linked = 0;
+        glGetProgramiv(programs_[variant], GL_LINK_STATUS, &linked);
+        if (linked == 0) {
+            // The shaders' own logs say more than the link's.
+            if (shaderCompiled(vertexShader, error) && shaderCompiled(fragmentShaders[variant], error)) {
+                error = "shader program does not link";
+            }
+            linkedAll = false;
+        }
+    }
+    for (const GLuint fragmentShader : fragmentShaders) {
+        glDeleteShader(fragmentShader);
+    }
+    glDeleteShader(vertexShader);
+    if (!linkedAll) {
         return false;
     }
     for (int variant = 0; variant < shaderVariantCount; ++variant) {
-        const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-        if (!compileShader(fragmentShader, {glslFragmentHeader, fragmentVariants[variant], fragmentSource}, error)) {
-            return false;
-        }
-        const GLuint program = glCreateProgram();
-        glAttachShader(program, vertexShader);
-        glAttachShader(program, fragmentShader);
-        glLinkProgram(program);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        glDeleteShader(fragmentShader);
-        if (linked == 0) {
-            error = "shader program does not link";
-            return false;
-        }
+        const GLuint program = programs_[variant];
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "picture"), 0);
         glUniform2f(glGetUniformLocation(program, "halfSize"), logicalWidth / 2.0f, logicalHeight / 2.0f);
         rowDirections_[variant] = glGetUniformLocation(program, "rowDirection");
         glUniform1f(rowDirections_[variant], 1.0f);
-        programs_[variant] = program;
     }
-    glDeleteShader(vertexShader);
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);

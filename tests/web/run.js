@@ -224,14 +224,44 @@ const tests = {
     assert(all <= 6e6, `an English player downloads ${(all / 1e6).toFixed(2)} MB gzipped, more than 6 MB`);
     const page = await pageHoldingRest(ctx.browser);
     // What the page's first frame waits for: no WebGL extension is turned on (each costs a round trip to
-    // the GPU process, hundreds of milliseconds in all in software WebGL), and the audio context is made
-    // only once the first frame is shown.
+    // the GPU process, hundreds of milliseconds in all in software WebGL); the canvas has its size before
+    // the context is made (each size set later reallocates the drawing buffer and waits for the GPU
+    // process); every shader program is linked before the first is asked whether it linked; and the audio
+    // context is made only once the first frame is shown.
     await page.evaluateOnNewDocument(() => {
-      window.startWork = { extensions: 0, audioAt: null };
+      window.startWork = { extensions: 0, audioAt: null, contextMade: false, sizedAfter: 0, links: 0,
+        linksBeforeAsked: -1 };
+      const work = window.startWork;
       const getExtension = WebGL2RenderingContext.prototype.getExtension;
       WebGL2RenderingContext.prototype.getExtension = function (...args) {
-        window.startWork.extensions++;
+        work.extensions++;
         return getExtension.apply(this, args);
+      };
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (...args) {
+        const context = getContext.apply(this, args);
+        if (context && args[0] === 'webgl2') work.contextMade = true;
+        return context;
+      };
+      for (const side of ['width', 'height']) {
+        const size = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
+        Object.defineProperty(HTMLCanvasElement.prototype, side, {
+          get() { return size.get.call(this); },
+          set(value) {
+            if (work.contextMade && this.id === 'canvas') work.sizedAfter++;
+            size.set.call(this, value);
+          },
+        });
+      }
+      const linkProgram = WebGL2RenderingContext.prototype.linkProgram;
+      WebGL2RenderingContext.prototype.linkProgram = function (...args) {
+        work.links++;
+        return linkProgram.apply(this, args);
+      };
+      const getProgramParameter = WebGL2RenderingContext.prototype.getProgramParameter;
+      WebGL2RenderingContext.prototype.getProgramParameter = function (...args) {
+        if (work.linksBeforeAsked < 0) work.linksBeforeAsked = work.links;
+        return getProgramParameter.apply(this, args);
       };
       const NativeAudioContext = window.AudioContext;
       window.AudioContext = function (...args) {
@@ -255,6 +285,10 @@ const tests = {
     assert(/^screen 0 /m.test(line), 'the title menu was not shown: ' + /^screen .*$/m.exec(line));
     figure('the title menu ran its 30 frames with the rest of the data held back');
     assert(work.extensions === 0, `${work.extensions} WebGL extensions were turned on`);
+    assert(work.contextMade, 'no WebGL 2 context was made');
+    assert(work.sizedAfter === 0, `the canvas's size was set ${work.sizedAfter} times after its context was made`);
+    assert(work.links > 1 && work.linksBeforeAsked === work.links, `${work.linksBeforeAsked} of ${work.links}`
+      + ' shader programs were linked before the first was asked whether it linked');
     assert(work.audioAt !== null, 'no audio context was made');
     assert(work.audioAt > work.firstFrameAt, `the audio context was made at ${work.audioAt.toFixed(0)} ms, before`
       + ` the first frame at ${work.firstFrameAt.toFixed(0)} ms`);

@@ -187,13 +187,15 @@ bool createContext()
     // WebGL 2 itself has all the game draws with. Turning on every extension the browser offers, as the
     // runtime does unless told not to, costs a few hundred milliseconds at the start in software WebGL.
     attributes.enableExtensionsByDefault = EM_FALSE;
+    // The canvas takes its size first: each of its width and height set after the context is made
+    // reallocates the drawing buffer, two waits on the GPU process of tens of milliseconds each.
+    followCanvasSize();
     display.context = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (display.context <= 0) {
         std::fprintf(stderr, "OVIX: cannot open the display: this browser offers no WebGL 2\n");
         return false;
     }
     emscripten_webgl_make_context_current(display.context);
-    followCanvasSize();
     std::string error;
     if (!Renderer::open(error)) {
         std::fprintf(stderr, "OVIX: cannot open the display: %s\n", error.c_str());
