@@ -36,6 +36,32 @@ function percentile(values, p) {
   console.log(`download gzipped: ${(gzipped / 1e6).toFixed(2)} MB`);
 
   const { server, url } = await serve(staticDir, replays);
+  // One first visit says little: here the same build's first frame comes anywhere from 0.7 to 1.3 s from
+  // one fresh browser to the next, most of the spread in making the WebGL context. The start-up is also
+  // measured over OVIX_MEASURE_VISITS (5) fresh browsers, each with a WebGL context made first as below.
+  const visits = Number(process.env.OVIX_MEASURE_VISITS || 5);
+  const firsts = [];
+  for (let i = 0; i < visits; i++) {
+    const fresh = await launch();
+    if (!process.env.OVIX_MEASURE_COLD) {
+      const warm = await fresh.newPage();
+      await warm.evaluate(() => document.createElement('canvas').getContext('webgl2'));
+      await warm.close();
+    }
+    const visit = await openPage(fresh);
+    await visit.goto(url);
+    await visit.waitForFrame(1, 60000);
+    firsts.push(await visit.evaluate(() => [Module.readyAt, Module.firstPictureAt, Module.firstFrameAt]));
+    await fresh.close().catch(() => {});
+    fs.rmSync(fresh.profile, { recursive: true, force: true });
+  }
+  if (visits > 0) {
+    const median = (k) => percentile(firsts.map((f) => f[k]), 0.5).toFixed(0);
+    const frames = firsts.map((f) => f[2]);
+    console.log(`first visits in ${visits} fresh browsers, medians: data and WebAssembly ready ${median(0)} ms,`
+      + ` the loading picture at ${median(1)} ms, the first frame of the game at ${median(2)} ms`
+      + ` (${Math.min(...frames).toFixed(0)}-${Math.max(...frames).toFixed(0)} ms)`);
+  }
   const browser = await launch();
   // A fresh headless chromium starts its software GPU process (SwiftShader) with the first WebGL context
   // it is asked for, about a second here: a player's browser, already running, has done that. A blank page
