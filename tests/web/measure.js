@@ -36,18 +36,29 @@ function percentile(values, p) {
   console.log(`download gzipped: ${(gzipped / 1e6).toFixed(2)} MB`);
 
   const { server, url } = await serve(staticDir, replays);
+  // A fresh headless chromium starts its software GPU process (SwiftShader) with the first WebGL context
+  // it is asked for, about a second here: a player's browser, already running, has done that. A blank page
+  // makes a context first; OVIX_MEASURE_COLD=1 leaves the game's page to pay it. Resolves to the browser and
+  // how long that context took (0 when cold).
+  async function playersBrowser() {
+    const launched = await launch();
+    if (process.env.OVIX_MEASURE_COLD) return { browser: launched, contextMs: 0 };
+    const warm = await launched.newPage();
+    const contextMs = await warm.evaluate(() => {
+      const t0 = performance.now();
+      document.createElement('canvas').getContext('webgl2');
+      return performance.now() - t0;
+    });
+    await warm.close();
+    return { browser: launched, contextMs };
+  }
   // One first visit says little: here the same build's first frame comes anywhere from 0.7 to 1.3 s from
   // one fresh browser to the next, most of the spread in making the WebGL context. The start-up is also
-  // measured over OVIX_MEASURE_VISITS (5) fresh browsers, each with a WebGL context made first as below.
+  // measured over OVIX_MEASURE_VISITS (5) fresh browsers.
   const visits = Number(process.env.OVIX_MEASURE_VISITS || 5);
   const firsts = [];
   for (let i = 0; i < visits; i++) {
-    const fresh = await launch();
-    if (!process.env.OVIX_MEASURE_COLD) {
-      const warm = await fresh.newPage();
-      await warm.evaluate(() => document.createElement('canvas').getContext('webgl2'));
-      await warm.close();
-    }
+    const fresh = (await playersBrowser()).browser;
     const visit = await openPage(fresh);
     await visit.goto(url);
     await visit.waitForFrame(1, 60000);
@@ -62,19 +73,9 @@ function percentile(values, p) {
       + ` the loading picture at ${median(1)} ms, the first frame of the game at ${median(2)} ms`
       + ` (${Math.min(...frames).toFixed(0)}-${Math.max(...frames).toFixed(0)} ms)`);
   }
-  const browser = await launch();
-  // A fresh headless chromium starts its software GPU process (SwiftShader) with the first WebGL context
-  // it is asked for, about a second here: a player's browser, already running, has done that. A blank page
-  // makes a context first and its time is printed; OVIX_MEASURE_COLD=1 leaves the game's page to pay it.
-  if (!process.env.OVIX_MEASURE_COLD) {
-    const warm = await browser.newPage();
-    const ms = await warm.evaluate(() => {
-      const t0 = performance.now();
-      document.createElement('canvas').getContext('webgl2');
-      return performance.now() - t0;
-    });
-    console.log(`the browser's first WebGL context took ${ms.toFixed(0)} ms (made before the game's page)`);
-    await warm.close();
+  const { browser, contextMs } = await playersBrowser();
+  if (contextMs > 0) {
+    console.log(`the browser's first WebGL context took ${contextMs.toFixed(0)} ms (made before the game's page)`);
   }
   const page = await openPage(browser);
 

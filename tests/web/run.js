@@ -232,17 +232,19 @@ const tests = {
       window.startWork = { extensions: 0, audioAt: null, contextMade: false, sizedAfter: 0, links: 0,
         linksBeforeAsked: -1 };
       const work = window.startWork;
-      const getExtension = WebGL2RenderingContext.prototype.getExtension;
-      WebGL2RenderingContext.prototype.getExtension = function (...args) {
-        work.extensions++;
-        return getExtension.apply(this, args);
+      // Runs `hook` (with the call's this and arguments) before each call of the prototype's method.
+      const before = (prototype, name, hook) => {
+        const method = prototype[name];
+        prototype[name] = function (...args) {
+          hook(this, args);
+          return method.apply(this, args);
+        };
       };
-      const getContext = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (...args) {
-        const context = getContext.apply(this, args);
-        if (context && args[0] === 'webgl2') work.contextMade = true;
-        return context;
-      };
+      const gl = WebGL2RenderingContext.prototype;
+      before(gl, 'getExtension', () => { work.extensions++; });
+      before(HTMLCanvasElement.prototype, 'getContext', (canvas, args) => {
+        if (args[0] === 'webgl2') work.contextMade = true;
+      });
       for (const side of ['width', 'height']) {
         const size = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
         Object.defineProperty(HTMLCanvasElement.prototype, side, {
@@ -253,19 +255,13 @@ const tests = {
           },
         });
       }
-      const linkProgram = WebGL2RenderingContext.prototype.linkProgram;
-      WebGL2RenderingContext.prototype.linkProgram = function (...args) {
-        work.links++;
-        return linkProgram.apply(this, args);
-      };
-      const getProgramParameter = WebGL2RenderingContext.prototype.getProgramParameter;
-      WebGL2RenderingContext.prototype.getProgramParameter = function (...args) {
+      before(gl, 'linkProgram', () => { work.links++; });
+      before(gl, 'getProgramParameter', () => {
         if (work.linksBeforeAsked < 0) work.linksBeforeAsked = work.links;
-        return getProgramParameter.apply(this, args);
-      };
+      });
       const NativeAudioContext = window.AudioContext;
       window.AudioContext = function (...args) {
-        if (window.startWork.audioAt === null) window.startWork.audioAt = performance.now();
+        if (work.audioAt === null) work.audioAt = performance.now();
         return new NativeAudioContext(...args);
       };
       window.AudioContext.prototype = NativeAudioContext.prototype;
