@@ -28,6 +28,43 @@ target_link_options(ovix PRIVATE
   -lopenal -lidbfs.js
   "SHELL:--preload-file ${OVIX_WEB_STAGE}/first@/data")
 
+# The game waits for the browser deep inside its calls (a frame's turn, the rest of the data, a save reaching
+# IndexedDB), so the link rewrites every function that may be on the stack while it waits (Asyncify). The
+# rewritten code is larger, slower, and compiled by the browser on the page's thread the first time it runs:
+# most of the start's compiling. The rewrite cannot follow a call through a pointer, so it also takes in
+# every function that makes one, and all their callers. The functions named here make such calls only into
+# code of their own, and never wait: they are left as they are. web/check_waits.py checks that none of them
+# can reach a wait through its direct calls (it runs in scripts/test).
+set(OVIX_WEB_NEVER_WAITS
+  # operator new calls a new-handler through a pointer; the game sets none.
+  "operator*new*"
+  # The C library's files and formatted text: its pointers lead to its own stream functions.
+  fread fwrite fflush fclose fseek __fseeko __fseeko_unlocked ftell __ftello __ftello_unlocked close_file
+  __toread __uflow __fwritex puts do_getc __shgetc
+  strtod strtox scanexp __floatscan sscanf vsscanf
+  printf_core fmt_fp pop_arg pad out __vfprintf_internal vsnprintf snprintf fiprintf iprintf vfiprintf
+  # stb_image and stb_vorbis: their pointers lead to their own readers.
+  "stbi*" "*(stbi__*)*" "stb_vorbis*" "*(stb_vorbis*)*"
+  # The C++ library's streams and locales: their pointers lead to its own buffers and facets.
+  "std::__2::basic_ios<*>*" "std::__2::ios_base::*" "std::__2::locale::*"
+  "std::__2::basic_streambuf<*>*" "std::__2::basic_filebuf<*>*" "std::__2::basic_stringbuf<*>*"
+  "std::__2::basic_istream<*>*" "std::__2::basic_ostream<*>*" "std::__2::basic_istringstream<*>*"
+  "std::__2::basic_ifstream<*>*"
+  "std::__2::istreambuf_iterator<*>*" "std::__2::ostreambuf_iterator<*>*"
+  "std::__2::ctype<*>*" "std::__2::codecvt<*>*" "std::__2::collate<*>*" "std::__2::messages<*>*"
+  "std::__2::numpunct<*>*" "std::__2::moneypunct<*>*"
+  "std::__2::num_get<*>*" "std::__2::num_put<*>*" "std::__2::__num_get<*>*" "std::__2::__num_put<*>*"
+  "std::__2::money_get<*>*" "std::__2::money_put<*>*" "std::__2::__money_put<*>*"
+  "std::__2::time_get<*>*" "std::__2::time_put<*>*" "std::__2::__time_get_c_storage<*>*"
+  "*std::__2::getline<*>*" "*std::__2::__pad_and_output<*>*" "*std::__2::__scan_keyword<*>*"
+  "*std::__2::use_facet<*>*"
+  # The game's own index of the data still on its way: it reads a file through a stream.
+  "awaitedFile(*)")
+list(JOIN OVIX_WEB_NEVER_WAITS "\n" OVIX_WEB_NEVER_WAITS_TEXT)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/never-waits.txt CONTENT "${OVIX_WEB_NEVER_WAITS_TEXT}\n")
+target_link_options(ovix PRIVATE "-sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/never-waits.txt")
+set_property(TARGET ovix APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/never-waits.txt)
+
 # The data comes in two packages (web/split_data.py says which file goes where): ovix.data, made by the
 # link above, holds what the splash and the title menu need and is loaded before the game starts;
 # ovix-rest.data (with its file list ovix-rest.json) is fetched by the page behind the title.
