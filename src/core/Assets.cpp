@@ -113,6 +113,8 @@ struct StripEntry {
     int frames;
 };
 
+// In the order they are first needed: fontMain for the loading picture, fontSmall with it for the splash's
+// subtitle; the others load behind the splash (see runGame).
 const FontEntry fontTable[] = {
     {&fontMain, "fonts/GenBasB.ttf", 20},
     {&fontSmall, "fonts/GenBasB.ttf", 14},
@@ -192,6 +194,25 @@ bool reportFailure()
     return false;
 }
 
+// A font that could not be loaded is said once: every later call fails at once.
+bool fontFailed = false;
+
+bool loadFontEntry(const FontEntry& entry)
+{
+    if (fontFailed) {
+        return false;
+    }
+    if (*entry.global) {
+        return true;
+    }
+    *entry.global = loadFont(getDataPath() + entry.file, entry.size);
+    if (!*entry.global) {
+        fontFailed = true;
+        return reportFailure();
+    }
+    return true;
+}
+
 }  // namespace
 
 bool loadFonts(bool mainOnly)
@@ -200,15 +221,21 @@ bool loadFonts(bool mainOnly)
         if (mainOnly && entry.global != &fontMain) {
             continue;
         }
-        if (*entry.global) {
-            continue;
-        }
-        *entry.global = loadFont(getDataPath() + entry.file, entry.size);
-        if (!*entry.global) {
-            return reportFailure();
+        if (!loadFontEntry(entry)) {
+            return false;
         }
     }
     return true;
+}
+
+bool loadNextFont()
+{
+    for (const FontEntry& entry : fontTable) {
+        if (!*entry.global) {
+            return loadFontEntry(entry);
+        }
+    }
+    return !fontFailed;
 }
 
 bool loadCatalogue()
@@ -251,6 +278,7 @@ void releaseAssets()
     for (const FontEntry& entry : fontTable) {
         entry.global->reset();
     }
+    fontFailed = false;
     for (const SoundEntry& entry : soundTable) {
         entry.global->reset();
     }

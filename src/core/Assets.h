@@ -84,8 +84,11 @@ extern Sprite stripMeteor;
 
 // Loads the fonts of the catalogue not loaded yet; with mainOnly, only fontMain (the loading picture's
 // font, needed before the others). False, after one line on standard error naming the file and the reason,
-// when one is missing or cannot be decoded.
+// when one is missing or cannot be decoded; once a font has failed, every later call is false at once.
 bool loadFonts(bool mainOnly = false);
+// Loads the first font of the catalogue not loaded yet (they come in the order fontMain, fontSmall, then
+// the others); true when none was left. False as loadFonts.
+bool loadNextFont();
 // Loads the sounds, pictures and frame strips of the catalogue, in catalogue order; false as loadFonts.
 bool loadCatalogue();
 // Starts decoding the catalogue's pictures in the background, so that none is decoded in the middle of a

@@ -254,7 +254,10 @@ int runGame(const LaunchOptions& options)
     hidePointer();
     setBlendMode(Blend::Alpha);
 
-    if (!loadFonts()) {
+    // The splash shows only the logo and its subtitle, in fontMain or fontSmall: fontSmall loads now, the
+    // others behind the splash, one after each of its frames, or all at once as soon as another screen
+    // comes (objUI::switchScreen).
+    if (!loadNextFont()) {
         shutdownPlatform();
         return 1;
     }
@@ -308,6 +311,10 @@ int runGame(const LaunchOptions& options)
         } else if (isSuspended != 0) {
             setFont(fontMain);
             game->restoreGame();
+        }
+        if (!loadNextFont()) {
+            shutdownPlatform();
+            return 1;
         }
     }
     exitGame();

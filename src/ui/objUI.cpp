@@ -86,6 +86,11 @@ void objUI::switchScreen(int n)
     if (n != ScreenId::Splash && n != ScreenId::Title) {
         awaitAllData();
     }
+    // Every screen after the splash has all the fonts. One that fails is said here; the game ends after
+    // this frame (runGame).
+    if (n != ScreenId::Splash) {
+        loadFonts();
+    }
     // The briefing comes before play, and a loaded game goes straight into it: either way play is near.
     if (n == 1 || n == 2) {
         prepareCataloguePictures();

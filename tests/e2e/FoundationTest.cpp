@@ -72,11 +72,14 @@ TEST(Foundation, BadOptionsPrintUsageAndExitTwo)
 
 TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
 {
-    RunGame game;
-    const fs::path data = linkedDataDirectory(game, "pod.png");
-    const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
-    EXPECT_EQ(run.exitStatus, 1) << run.output;
-    EXPECT_NE(run.output.find("pod.png"), std::string::npos) << run.output;
+    // A picture of the catalogue, and a font loaded only behind the splash's first frames.
+    for (const std::string file : {"pod.png", "fonts/DurizaZodo.ttf"}) {
+        RunGame game;
+        const fs::path data = linkedDataDirectory(game, file);
+        const GameRun run = game.run({"--data-dir", data.string(), "--frames", "5"});
+        EXPECT_EQ(run.exitStatus, 1) << file << run.output;
+        EXPECT_NE(run.output.find(file), std::string::npos) << run.output;
+    }
 }
 
 TEST(Foundation, BrokenAssetIsNamedAndStopsStartUp)

@@ -13,6 +13,7 @@
 
 #include "UiTestSupport.h"
 #include "audio/objSoundMan.h"
+#include "core/Assets.h"
 #include "core/objGame.h"
 #include "platform/Input.h"
 #include "platform/SpriteData.h"
@@ -97,6 +98,22 @@ TEST_F(ScreenFlow, SplashIsSkippedByAnyKeyOrClick)
     script("2 move 300 300\n3 keyup Space\n4 buttonup 1\n5 padup A\n");
     frames(10);
     EXPECT_EQ(currentScreen, 8);
+}
+
+TEST_F(ScreenFlow, TheScreenAfterASkippedSplashHasEveryFont)
+{
+    // At the start only the splash's two fonts are loaded; the others come behind it, or all at once when
+    // the splash is skipped, before the title is drawn.
+    for (Font* font : {&fontHuge, &fontTiny, &fontTitle, &fontLabel}) {
+        font->reset();
+    }
+    ui->switchScreen(ScreenId::Splash);
+    EXPECT_FALSE(fontTitle);
+    script("3 keydown Space\n");
+    EXPECT_EQ(framesUntil([] { return currentScreen == ScreenId::Title; }), 3);
+    for (const Font* font : {&fontMain, &fontSmall, &fontHuge, &fontTiny, &fontTitle, &fontLabel}) {
+        EXPECT_TRUE(*font);
+    }
 }
 
 TEST_F(ScreenFlow, CreditsFadeInAndOutAndTurnRoundOnAClick)
