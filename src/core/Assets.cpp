@@ -114,7 +114,7 @@ struct StripEntry {
 };
 
 // In the order they are first needed: fontMain for the loading picture, fontSmall with it for the splash's
-// subtitle; the others load behind the splash (see runGame).
+// subtitle; in the browser the others load behind the splash (see runGame).
 const FontEntry fontTable[] = {
     {&fontMain, "fonts/GenBasB.ttf", 20},
     {&fontSmall, "fonts/GenBasB.ttf", 14},

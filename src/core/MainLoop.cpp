@@ -254,10 +254,11 @@ int runGame(const LaunchOptions& options)
     hidePointer();
     setBlendMode(Blend::Alpha);
 
-    // The splash shows only the logo and its subtitle, in fontMain or fontSmall: fontSmall loads now, the
-    // others behind the splash, one after each of its frames, or all at once as soon as another screen
-    // comes (objUI::switchScreen).
-    if (!loadNextFont()) {
+    // The desktop has every file from the start and loads every font now. The browser's start is a
+    // download, and the splash shows only the logo and its subtitle (in fontMain or fontSmall): fontSmall
+    // loads now, the others behind the splash, one after each of its frames, or all at once as soon as
+    // another screen comes (objUI::switchScreen).
+    if (!(allDataArrived() ? loadFonts() : loadNextFont())) {
         shutdownPlatform();
         return 1;
     }

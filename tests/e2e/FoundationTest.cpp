@@ -72,7 +72,7 @@ TEST(Foundation, BadOptionsPrintUsageAndExitTwo)
 
 TEST(Foundation, MissingAssetIsNamedAndStopsStartUp)
 {
-    // A picture of the catalogue, and a font loaded only behind the splash's first frames.
+    // A picture of the catalogue, and one of its fonts.
     for (const std::string file : {"pod.png", "fonts/DurizaZodo.ttf"}) {
         RunGame game;
         const fs::path data = linkedDataDirectory(game, file);
