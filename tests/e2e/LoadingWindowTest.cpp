@@ -49,11 +49,13 @@ int ignoreXErrors(Display* /*connection*/, XErrorEvent* /*error*/)
 }
 
 // Runs the game in the background; its process id, standard error and exit status land in the directory.
+// The pid and status files appear whole (written aside, then renamed): the test takes a file that exists
+// as written.
 const char* const runScript = R"script(
 dir=$1; shift
 "$OVIX" "$@" > "$dir/stdout" 2> "$dir/stderr" &
-echo $! > "$dir/pid"
-wait $!; echo $? > "$dir/status"
+echo $! > "$dir/pid.part"; mv "$dir/pid.part" "$dir/pid"
+wait $!; echo $? > "$dir/status.part"; mv "$dir/status.part" "$dir/status"
 )script";
 
 struct MappedWindow {
