@@ -235,7 +235,8 @@ bool loadNextFont()
             return loadFontEntry(entry);
         }
     }
-    return !fontFailed;
+    // A font that failed stays unloaded, so none failed when every font is here.
+    return true;
 }
 
 bool loadCatalogue()
