@@ -31,7 +31,7 @@ void objFiguresView::render(const std::string& heading, const objLevelFigures::F
     const float left = static_cast<float>(x);
     const float top = static_cast<float>(y);
     setDrawColor(8, 12, 24);
-    setDrawAlpha(0.8f);
+    setDrawAlpha(0.92f);
     fillRect(left, top, static_cast<float>(width), static_cast<float>(height(figures)));
     setDrawAlpha(1.0f);
     setDrawColor(120, 140, 170);

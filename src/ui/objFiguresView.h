@@ -11,7 +11,7 @@
 
 class objFiguresView {
 public:
-    static constexpr int width = 300;
+    static constexpr int width = 320;
     static constexpr int rowHeight = 19;
     static constexpr int padding = 8;
 

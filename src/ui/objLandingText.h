@@ -13,7 +13,7 @@ class objLandingText {
 public:
     static constexpr int lifeFrames = 200;
     static constexpr float riseSpeed = -0.75f;
-    static constexpr float growTo = 1.4f;
+    static constexpr float growTo = 1.3f;
 
     float x = 0.0f;
     float y = 0.0f;

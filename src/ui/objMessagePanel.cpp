@@ -53,5 +53,6 @@ void objMessagePanel::render()
                    static_cast<float>(y + 10));
     }
     // The level's figures beneath the message.
-    objFiguresView::render(_("This level"), levelFigures.levelFigures(), x, y + height + figuresGap);
+    objFiguresView::render(_("This level"), levelFigures.levelFigures(), x + (width - objFiguresView::width) / 2,
+                           y + height + figuresGap);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 // The figures stand in the picture's upper right, clear of the buttons.
-constexpr int figuresX = 490;
+constexpr int figuresX = 470;
 constexpr int figuresY = 12;
 }  // namespace
 
