@@ -73,7 +73,8 @@ void objSupplyWarning::update()
     }
     soundMan->setVolume(alarmChannel, sfxVolume);
     soundMan->playAudio(alarmChannel, sndAlarm);
-    alarmTimer = alarmInterval;
+    // The next one alarmInterval frames after this one.
+    alarmTimer = alarmInterval - 1;
     ++alarms;
 }
 
