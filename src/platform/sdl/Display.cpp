@@ -67,7 +67,8 @@ bool createWindow(bool fullscreen)
     // With no screen at all SDL falls back to a driver that draws nowhere: a game nobody sees. Only a
     // headless run, or one that names the driver itself, may have that.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!platformOptions().headless && std::getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if (!platformOptions().headless && (named == nullptr || *named == '\0') && driver != nullptr
         && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
         reportFailure("no screen found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
                       "run with --headless to play without one");
