@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/CommandLine.h"
-#include "core/MainLoop.h"
+#include "app/CommandLine.h"
+#include "app/MainLoop.h"
 
 int main(int argc, char** argv)
 {
