@@ -100,7 +100,14 @@ void objLoadSaveScreen::event(int id)
         // A replaced list reports too, but only a picked row opens a name for editing.
         if (listBox->changed != 0) {
             textBox->visibility = 1;
-            textBox->setValue(listBox->getValue());
+            const std::string name = listBox->getValue();
+            // An empty slot's name is there to be typed over, and shown in the player's language; it is
+            // saved as it stands when nothing is typed.
+            if (objUI_ListBox::isEmptySlotName(name)) {
+                textBox->setPlaceholder(name, objUI_ListBox::shownName(name));
+            } else {
+                textBox->setValue(name);
+            }
         }
         break;
     case saveId:

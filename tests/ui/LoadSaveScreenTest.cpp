@@ -10,6 +10,8 @@
 #include "ReplayScript.h"
 #include "../core/SavedWorld.h"
 #include "audio/objSoundMan.h"
+#include "BuildPaths.h"
+#include "platform/Translate.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objUI_ListBox.h"
 #include "ui/objUI_TextBox.h"
@@ -113,11 +115,11 @@ TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes
     ui->switchScreen(ScreenId::LoadSave);
     keys({"Down", "Down", "Down", "Down", "Return", "text Pilot", "Up", "Up", "Up"});
     EXPECT_EQ(loadSave()->listBox->index, 2);
-    EXPECT_EQ(loadSave()->textBox->value, "Empty SaveGame SlotPilot");
+    EXPECT_EQ(loadSave()->textBox->value, "Pilot");
     EXPECT_EQ(objUI::navigator().focused()->id, objLoadSaveScreen::saveId);
     keys({"Return"});
     EXPECT_EQ(currentScreen, ScreenId::Game);
-    EXPECT_EQ(fileLines("gamelist.txt").at(2), "Empty SaveGame SlotPilot");
+    EXPECT_EQ(fileLines("gamelist.txt").at(2), "Pilot");
     EXPECT_TRUE(std::filesystem::exists(path("safeGame_2.rgf")));
 
     // A row picked with the mouse; the first arrow shows the focus on Save, the next goes up to the name
@@ -126,7 +128,8 @@ TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes
     ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     const auto slot = static_cast<std::size_t>(loadSave()->listBox->index);
-    const std::string name = loadSave()->textBox->value + "2";
+    // The empty slot's name is typed over.
+    const std::string name = loadSave()->textBox->placeholder ? "2" : loadSave()->textBox->value + "2";
     keys({"Up", "Up"});
     EXPECT_EQ(objUI::navigator().focused(), loadSave()->textBox);
     keys({"Down", "Down"});
@@ -135,6 +138,57 @@ TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes
     EXPECT_EQ(currentScreen, ScreenId::Game);
     EXPECT_EQ(fileLines("gamelist.txt").at(slot), name);
     EXPECT_FALSE(buzzed());
+}
+
+// An empty slot's name is shown in the player's language, marked to be typed over: the first letter
+// replaces it, Backspace clears it, and saved untouched it is written as the game's own English name. A
+// name a player gave is edited where it ends.
+TEST_F(LoadSaveScreen, AnEmptySlotsNameIsShownInThePlayersLanguageAndTypedOver)
+{
+    setCatalogDirectory(std::string(buildPaths::dataDir) + "locale/");
+    setLanguage("de");
+    const std::string german = translate("Empty SaveGame Slot");
+    ASSERT_NE(german, "Empty SaveGame Slot");
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"text Kolonie A", "Kolonie A"},
+        {"", "Empty SaveGame Slot"},
+        {"keydown Backspace", ""},
+        // A character the box does not take leaves the name as it was.
+        {"text -", "Empty SaveGame Slot"},
+        {"text -A", "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        level = 4;
+        ui->switchScreen(ScreenId::LoadSave);
+        pickRow();
+        const auto slot = static_cast<std::size_t>(loadSave()->listBox->index);
+        ASSERT_EQ(loadSave()->listBox->dataArray[slot], "Empty SaveGame Slot");
+        EXPECT_TRUE(loadSave()->textBox->placeholder);
+        EXPECT_EQ(loadSave()->textBox->placeholderShown, german);
+        script(std::string(*c.typed != 0 ? "1 " : "") + c.typed + (*c.typed != 0 ? "\n" : ""));
+        // One character a frame.
+        frames(12);
+        save();
+        EXPECT_EQ(currentScreen, ScreenId::Game);
+        EXPECT_EQ(fileLines("gamelist.txt").at(slot), c.saved);
+        // The slot is empty again for the next case.
+        loadSave()->listBox->dataArray[slot] = "Empty SaveGame Slot";
+        loadSave()->saveListFile();
+    }
+    // A player's own name is not a placeholder: typing goes on from its end.
+    loadSave()->listBox->dataArray.assign(12, "Colony");
+    loadSave()->saveListFile();
+    ui->switchScreen(ScreenId::LoadSave);
+    pickRow();
+    EXPECT_FALSE(loadSave()->textBox->placeholder);
+    script("1 text 2\n");
+    frames(4);
+    EXPECT_EQ(loadSave()->textBox->value, "Colony2");
+    setLanguage("en");
 }
 
 TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)
