@@ -110,13 +110,13 @@ TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
 TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes)
 {
     level = 4;
-    // Down to the list and its third row, Return picks it, a name is typed, and the focus goes back up
-    // over the rows to Save, which saves under that name.
+    // Down to the list and its third row, Return picks it and takes the focus on to the name box, a name
+    // is typed, and Return there saves under it.
     ui->switchScreen(ScreenId::LoadSave);
-    keys({"Down", "Down", "Down", "Down", "Return", "text Pilot", "Up", "Up", "Up"});
+    keys({"Down", "Down", "Down", "Down", "Return", "text Pilot"});
     EXPECT_EQ(loadSave()->listBox->index, 2);
     EXPECT_EQ(loadSave()->textBox->value, "Pilot");
-    EXPECT_EQ(objUI::navigator().focused()->id, objLoadSaveScreen::saveId);
+    EXPECT_EQ(objUI::navigator().focused(), loadSave()->textBox);
     keys({"Return"});
     EXPECT_EQ(currentScreen, ScreenId::Game);
     EXPECT_EQ(fileLines("gamelist.txt").at(2), "Pilot");
@@ -189,6 +189,43 @@ TEST_F(LoadSaveScreen, AnEmptySlotsNameIsShownInThePlayersLanguageAndTypedOver)
     frames(4);
     EXPECT_EQ(loadSave()->textBox->value, "Colony2");
     setLanguage("en");
+}
+
+// Tab goes round the screen as it reads; from the title the focus starts on the slots and Return on a
+// row loads it, and the screen opens so even after Quit led from it to the title.
+TEST_F(LoadSaveScreen, FromTheTitleTheSlotsComeFirstAndReturnOnARowLoadsIt)
+{
+    launch(300.0f, 400.0f, 0.0, -0.5);
+    level = 4;
+    ASSERT_TRUE(game->saveGame(objLoadSaveScreen::slotFile(1)));
+    ui->switchScreen(ScreenId::LoadSave);
+    keys({"Tab", "Tab"});
+    // Quit, from a screen the keys were used on, then Load Game on the title.
+    loadSave()->event(objLoadSaveScreen::quitId);
+    ASSERT_EQ(currentScreen, ScreenId::Title);
+    frames(2);
+    ui->switchScreen(ScreenId::LoadSave);
+    loadSave()->listBox->dataArray[0] = "First";
+    // The first Tab shows the focus where it starts, each next one moves it.
+    const int order[] = {objLoadSaveScreen::listId, objLoadSaveScreen::helpId, objLoadSaveScreen::cancelId,
+                         objLoadSaveScreen::quitId, objLoadSaveScreen::saveId, objLoadSaveScreen::loadId,
+                         objLoadSaveScreen::listId};
+    std::string tabs;
+    for (int i = 0; i < 7; ++i) {
+        tabs += std::to_string(2 * i + 1) + " keydown Tab\n" + std::to_string(2 * i + 2) + " keyup Tab\n";
+    }
+    script(tabs);
+    for (const int id : order) {
+        frames(2);
+        ASSERT_TRUE(objUI::navigator().focused());
+        EXPECT_EQ(objUI::navigator().focused()->id, id);
+    }
+    // (A new script puts the pointer elsewhere: its first arrow only shows the focus again.)
+    keys({"Down", "Down", "Return"});
+    EXPECT_EQ(loadSave()->listBox->index, 1) << loadSave()->message;
+    EXPECT_EQ(currentScreen, ScreenId::Game) << loadSave()->message;
+    EXPECT_EQ(gameState, objGame::normal);
+    EXPECT_EQ(level, 4);
 }
 
 TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)
