@@ -91,6 +91,10 @@ const std::vector<Box>& boxes()
         {"Toggle: one press starts the engine, the next stops it.", Small, 660},
         {"The words of the radio calls, just above the bottom panel.", Small, 660},
         {"System: the language your computer or browser prefers.", Small, 660},
+        {"Off: lights blink hard and the flashes are bright.", Small, 660},
+        {"Hold: the engine burns while its key is held down.", Small, 660},
+        {"Off: the radio calls are heard, not shown.", Small, 660},
+        {"The language of every word shown and spoken.", Small, 660},
         // The station's supplies in front of their bars, and the crew of a pod in front of the counts.
         {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
         {"Food", Small, 40, true, false, true}, {"Shield", Small, 40, true, false, true},
