@@ -16,6 +16,7 @@
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GlContext.h"
 #include "platform/ImageLoader.h"
 #include "platform/Input.h"
 #include "platform/sdl/LoadingWindow.h"
@@ -60,6 +61,7 @@ bool createWindow(bool fullscreen)
     if (platformOptions().headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    rasteriseOnDrawingThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reportFailure(std::string("no video system (") + SDL_GetError() + ")");
         return false;
