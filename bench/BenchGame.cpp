@@ -38,6 +38,13 @@ bool bootBenchGame()
         });
         PlatformOptions options;
         options.headless = true;
+        // OVIX_BENCH_SIZE=WxH: the window opens at that size, the picture scaled into it.
+        if (const char* size = std::getenv("OVIX_BENCH_SIZE"); size != nullptr && *size != '\0') {
+            if (std::sscanf(size, "%dx%d", &options.windowWidth, &options.windowHeight) != 2) {
+                std::fprintf(stderr, "OVIX_BENCH_SIZE=%s is not WIDTHxHEIGHT\n", size);
+                return false;
+            }
+        }
         initPlatform(options);
         if (openDisplay(800, 600, 0, 60) == 0) {
             return false;

@@ -76,8 +76,11 @@ bool createWindow(bool fullscreen)
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    const PlatformOptions& options = platformOptions();
+    const bool sized = options.windowWidth > 0 && options.windowHeight > 0;
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      logicalWidth, logicalHeight, flags);
+                                      sized ? options.windowWidth : logicalWidth,
+                                      sized ? options.windowHeight : logicalHeight, flags);
     if (display.window == nullptr) {
         reportFailure(std::string("no window (") + SDL_GetError() + ")");
         display.loading.reset();
