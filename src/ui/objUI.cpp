@@ -19,6 +19,7 @@
 #include "ui/objPadNavigator.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
+#include "ui/objHints.h"
 #include "ui/objSubtitle.h"
 #include "ui/objWinScreen.h"
 
@@ -128,6 +129,7 @@ void objUI::update()
     }
     // A click that no element took this frame is dropped, so it cannot act in a later frame.
     buttonClicks(1);
+    gameHints.update();
 }
 
 void objUI::render()
@@ -142,6 +144,7 @@ void objUI::render()
         screen->render();
     }
     objSubtitle::render();
+    gameHints.render();
     padNavigator.render();
     if (isPaused != 0 && currentScreen == ScreenId::Game && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {
