@@ -11,9 +11,9 @@ file(GLOB OVIX_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 file(GLOB OVIX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
   src/core/*.cpp src/flight/*.cpp src/base/*.cpp src/world/*.cpp
-  src/supply/*.cpp src/audio/*.cpp src/ui/*.cpp)
+  src/supply/*.cpp src/audio/*.cpp src/ui/*.cpp src/app/*.cpp)
 
-add_executable(ovix src/main.cpp ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
+add_executable(ovix ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
 set(OVIX_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 target_include_directories(ovix PRIVATE src)
 # The browser has one data folder, packed with the page; nothing is installed beside an executable.

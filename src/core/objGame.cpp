@@ -13,7 +13,6 @@
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
-#include "core/MainLoop.h"
 #include "core/SaveGame.h"
 #include "core/SettingsFile.h"
 #include "flight/objPod.h"

@@ -8,12 +8,12 @@
 #include "audio/objTrafficController.h"
 #include "base/objLandingPad.h"
 #include "core/Assets.h"
-#include "core/MainLoop.h"
 #include "core/objExplosion.h"
 #include "core/objGame.h"
 #include "flight/objParticle.h"
 #include "flight/objPowerup.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
@@ -86,7 +86,7 @@ void objPod::update()
     if (isAborting != 0 && retro->isOn == 0) {
         fireRetro();
     }
-    if (y > 700.0f || x < -500.0f || x > static_cast<float>(screenWidth + 500)) {
+    if (y > 700.0f || x < -500.0f || x > static_cast<float>(logicalWidth + 500)) {
         // Lost without an explosion.
         mothership->removePod(self());
         --podRemaining;

@@ -1,11 +1,8 @@
 #include "ui/objLostScreen.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/Assets.h"
+#include "core/QuitRequest.h"
 #include "core/objGame.h"
-#include "platform/Platform.h"
 
 Sprite lostImage;
 
@@ -28,12 +25,8 @@ void objLostScreen::event(int id)
     } else if (id == exitId) {
         game->endGame();
         game->stopAllSound();
-        // A lost game ends the program at once: the settings changed during the run are not saved, and
-        // nothing is torn down beyond the platform (the recording is finished there).
-        shutdownPlatform();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(0);
+        // A lost game ends the program without saving the settings changed during the run.
+        requestQuit(QuitSettings::Discard);
     }
 }
 

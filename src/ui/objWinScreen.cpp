@@ -1,7 +1,7 @@
 #include "ui/objWinScreen.h"
 
 #include "core/Assets.h"
-#include "core/MainLoop.h"
+#include "core/QuitRequest.h"
 #include "core/objGame.h"
 
 Sprite winImage;
@@ -25,7 +25,7 @@ void objWinScreen::event(int id)
     } else if (id == exitId) {
         game->endGame();
         game->stopAllSound();
-        exitGame();
+        requestQuit(QuitSettings::Save);
     }
 }
 
