@@ -249,7 +249,7 @@ std::vector<objHints::Piece> objHints::compose(int hint) const
         return piecesOf(_("More than one pod in flight: %s takes control of the next one."),
                         objKeyCaps::binding({Action::NextPod}, device));
     case Package:
-        switch (packageKind) {
+        switch (hint == drawnHint ? drawnKind : packageKind) {
         case objPowerup::type_air:
             return piecesOf(_("Air package: let it land on the pad for the base's air. Caught by a pod, it refills the pod's air."));
         case objPowerup::type_water:
@@ -354,7 +354,7 @@ void objHints::choose()
 void objHints::fade()
 {
     const float step = 1.0f / static_cast<float>(fadeFrames);
-    if (drawnHint != current) {
+    if (drawnHint != current || (current == Package && drawnKind != packageKind)) {
         // The hint on the screen goes first, then the next comes.
         alpha = std::max(0.0f, alpha - step);
         if (alpha > 0.0f && drawnHint != none) {
@@ -364,6 +364,7 @@ void objHints::fade()
             shownLog.back().to = frameNumber();
         }
         drawnHint = current;
+        drawnKind = packageKind;
         drawnPieces.clear();
         if (drawnHint != none) {
             shownLog.push_back({drawnHint, frameNumber(), -1, objLastDevice::device(), -1});
@@ -385,6 +386,8 @@ void objHints::fade()
                                                               : std::vector<Action>{};
     if (!actions.empty() && !(drawnHint == Launch && entry.device == InputDevice::Touch)) {
         entry.code = objKeyCaps::binding(actions, entry.device).code;
+    } else if (drawnHint == Package) {
+        entry.code = drawnKind;
     }
 }
 

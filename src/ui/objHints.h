@@ -1,8 +1,8 @@
 // Hints in play, for a player new to the game: a few words above the bottom panel, one at a time, at the
 // moment they help, naming the player's own key, pad button or touch control (whichever was used last),
-// and gone once the player has done what they say. What the level asks comes first, then launching a
-// group, the retro engine, steering with the side thrusters, what a good landing needs, switching pods and
-// what each package is for.
+// and gone once the player has done what they say. Launching a group comes first, then what the level
+// asks (while the first pod comes down behind the top panel), the retro engine, steering with the side
+// thrusters, what a good landing needs, switching pods and what each package is for.
 //
 // Hints only look at the game: they read its state and the held keys, never a press count, and change
 // nothing, so a run plays the same with hints on or off. They keep a log of what was shown and when, which
@@ -21,7 +21,7 @@ class objPod;
 class objHints {
 public:
     // In the order they take turns: an earlier one that is wanted takes over from a later one.
-    enum Hint { Goal, Launch, Retro, Steer, Landing, Switch, Package, hintCount };
+    enum Hint { Launch, Goal, Retro, Steer, Landing, Switch, Package, hintCount };
     static constexpr int none = -1;
 
     // The hint's box lies in this band above the bottom panel, clear of the landing pad's corner.
@@ -41,7 +41,8 @@ public:
         bool cap = false;
     };
     // What was shown: the hint, the frames it came and went (-1 while it is still shown), the device its
-    // control was named for, and the key or pad button named (-1 for none or a touch control).
+    // control was named for, and the key or pad button named (-1 for none or a touch control), or for a
+    // package the kind it was about.
     struct Shown {
         int hint = none;
         long from = 0;
@@ -78,6 +79,8 @@ private:
     int current = none;
     int currentFrames = 0;
     int drawnHint = none;
+    // The package kind the drawn hint is about.
+    int drawnKind = -1;
     std::vector<Piece> drawnPieces;
     float alpha = 0.0f;
     // What the player has done so far.
