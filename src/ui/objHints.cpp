@@ -418,27 +418,42 @@ void objHints::update()
 
 std::vector<std::vector<objHints::Piece>> objHints::layout(const std::vector<Piece>& pieces, int width)
 {
-    std::vector<std::vector<Piece>> lines;
     for (const Font* font : {&fontMain, &fontSmall}) {
         setFont(*font);
-        lines.clear();
-        std::vector<Piece> line;
-        for (const Piece& piece : pieces) {
-            std::vector<Piece> longer = line;
-            longer.push_back(piece);
-            if (!line.empty() && lineWidth(longer) > width) {
-                lines.push_back(line);
-                line = {piece};
-            } else {
-                line = std::move(longer);
+        if (lineWidth(pieces) <= width) {
+            return {pieces};
+        }
+        // Two lines, broken where the longer of them is shortest, so that no word is left alone.
+        std::size_t best = 0;
+        int bestWidth = 0;
+        for (std::size_t at = 1; at < pieces.size(); ++at) {
+            const int longer = std::max(lineWidth({pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(at)}),
+                                        lineWidth({pieces.begin() + static_cast<std::ptrdiff_t>(at), pieces.end()}));
+            if (best == 0 || longer < bestWidth) {
+                best = at;
+                bestWidth = longer;
             }
         }
-        if (!line.empty()) {
+        if (best != 0 && bestWidth <= width) {
+            const auto split = pieces.begin() + static_cast<std::ptrdiff_t>(best);
+            return {{pieces.begin(), split}, {split, pieces.end()}};
+        }
+    }
+    // Longer still: as many lines of the small font as it takes.
+    std::vector<std::vector<Piece>> lines;
+    std::vector<Piece> line;
+    for (const Piece& piece : pieces) {
+        std::vector<Piece> longer = line;
+        longer.push_back(piece);
+        if (!line.empty() && lineWidth(longer) > width) {
             lines.push_back(line);
+            line = {piece};
+        } else {
+            line = std::move(longer);
         }
-        if (lines.size() <= 2) {
-            break;
-        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
     }
     return lines;
 }
