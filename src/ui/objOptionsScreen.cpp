@@ -29,6 +29,7 @@ constexpr std::array<RowText, objOptionsScreen::rowCount> rows{{
     {N_("Reduce flashing"), N_("Blinking lights fade in and out; flashes stay faint.")},
     {N_("Retro engine"), N_("Toggle: one press starts the engine, the next stops it.")},
     {N_("Radio subtitles"), N_("The words of the radio calls, just above the bottom panel.")},
+    {N_("Hints"), N_("Short tips in play when they help; they go off after level 1.")},
     {N_("Language"), N_("System: the language your computer or browser prefers.")},
 }};
 
