@@ -110,6 +110,7 @@ const std::vector<Box>& boxes()
         {"Off: lights blink hard and the flashes are bright.", Small, 660},
         {"Hold: the engine burns while its key is held down.", Small, 660},
         {"Off: the radio calls are heard, not shown.", Small, 660},
+        {"Off: no tips in play; the help screen still shows your keys.", Small, 660},
         {"The language of every word shown and spoken.", Small, 660},
         // The station's supplies in front of their bars, and the crew of a pod in front of the counts.
         {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
