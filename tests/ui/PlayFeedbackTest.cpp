@@ -51,10 +51,10 @@ TEST(PodMarker, ShowsWhereAndHowHighAHiddenPodIsAndReddensTowardsTheLostHeight)
         {"just launched, behind the launch bulge", 340.0f, 600.0f, true, 390, 78, 0.0f, false},
         {"behind the bonus lip", 20.0f, 600.0f, true, 70, 64, 0.0f, false},
         {"above the picture, half way to the limit", 600.0f, 650.0f, true, 650, 42, 0.5f, true},
-        {"just under the warning", 600.0f, 639.0f, true, 650, 42, 0.39f, false},
+        {"just under the warning", 600.0f, 619.0f, true, 650, 42, 0.19f, false},
         {"at the height where it is lost", 600.0f, 700.0f, true, 650, 42, 1.0f, true},
-        {"past the right edge, kept on the screen", 790.0f, 620.0f, true, 788, 42, 0.2f, false},
-        {"past the left edge", -120.0f, 620.0f, true, 12, 64, 0.2f, false},
+        {"past the right edge, kept on the screen", 790.0f, 610.0f, true, 788, 42, 0.1f, false},
+        {"past the left edge", -120.0f, 620.0f, true, 12, 64, 0.2f, true},
     };
     for (const Case& c : cases) {
         FlightWorld world;
