@@ -168,29 +168,15 @@ bool bootGame(const LaunchOptions& options)
     presentFrame();
 
     openAudio();
-    soundMan = objSoundMan::init();
-    for (int i = 0; i < channelCount; ++i) {
-        soundMan->newChannel();
-    }
+    startSoundManager();
     textManager = objTextManager::init(16, 27);
 
     imageList.clear();
     if (!loadCatalogue()) {
         return false;
     }
-    // The managers in the draw list's order, back to front.
-    surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
-    mothership = std::make_shared<objMothership>();
-    trafficController = std::make_shared<objTrafficController>();
-    buildBase();
-    meteorShower = objMeteorShower::newShower();
-
-    centreHandle(imgBeacon);
-    centreHandle(imgDust);
-    centreHandle(imgSmallRock);
-
-    ui = objUI::Create();
-    world = std::make_shared<objWorld>();
+    buildManagers();
+    buildScreensAndWorld();
 
     game->setMusicVolume(0.5f);
     game->setSfxVolume(0.5f);
@@ -200,6 +186,29 @@ bool bootGame(const LaunchOptions& options)
 
     ui->switchScreen(ScreenId::Splash);
     return true;
+}
+
+void startSoundManager()
+{
+    soundMan = objSoundMan::init();
+    for (int i = 0; i < channelCount; ++i) {
+        soundMan->newChannel();
+    }
+}
+
+void buildManagers()
+{
+    surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
+    mothership = std::make_shared<objMothership>();
+    trafficController = std::make_shared<objTrafficController>();
+    buildBase();
+    meteorShower = objMeteorShower::newShower();
+}
+
+void buildScreensAndWorld()
+{
+    ui = objUI::Create();
+    world = std::make_shared<objWorld>();
 }
 
 void switchDisplayMode()

@@ -103,6 +103,8 @@ struct SoundEntry {
 struct ImageEntry {
     Sprite* global;
     const char* file;
+    // The handle at the picture's centre rather than its top-left corner.
+    bool centred = false;
 };
 
 struct StripEntry {
@@ -153,7 +155,7 @@ const ImageEntry imageTable[] = {
     {&imgUIBottom, "UI_bottom.png"},
     {&imgSurface, "surface.png"},
     {&imgNeedle, "needle.png"},
-    {&imgBeacon, "beacon.png"},
+    {&imgBeacon, "beacon.png", true},
     {&imgStation03, "station_03.png"},
     {&imgStation04, "station_04.png"},
     {&imgStation06, "station_06.png"},
@@ -171,8 +173,8 @@ const ImageEntry imageTable[] = {
     {&imgBrightStar, "brightstar.png"},
     {&imgFloodLight, "floodlight.png"},
     {&imgAntenna, "antenna.png"},
-    {&imgDust, "dust.png"},
-    {&imgSmallRock, "smallRock.png"},
+    {&imgDust, "dust.png", true},
+    {&imgSmallRock, "smallRock.png", true},
     {&imgManIcon, "manIcon.png"},
     {&imgWomanIcon, "womenIcon.png"},
     {&imgPanel, "panel_1.png"},
@@ -251,6 +253,9 @@ bool loadCatalogue()
         *entry.global = loadSprite(localisedFile(entry.file));
         if (!*entry.global) {
             return reportFailure();
+        }
+        if (entry.centred) {
+            centreHandle(*entry.global);
         }
     }
     for (const StripEntry& entry : stripTable) {
