@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
 #include "base/objLandingPad.h"
@@ -40,7 +41,6 @@
 
 namespace {
 
-constexpr int channelCount = 13;
 // What the first frame shows while the game loads.
 constexpr const char* loadingText = N_("Loading...");
 constexpr int loadingX = 350;
@@ -191,7 +191,7 @@ bool bootGame(const LaunchOptions& options)
 void startSoundManager()
 {
     soundMan = objSoundMan::init();
-    for (int i = 0; i < channelCount; ++i) {
+    for (int i = 0; i < soundChannel::count; ++i) {
         soundMan->newChannel();
     }
 }

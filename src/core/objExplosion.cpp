@@ -1,5 +1,6 @@
 #include "core/objExplosion.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 
@@ -13,6 +14,6 @@ void objExplosion::newExplosion(int x, int y, const ImageLink& beforeLink, float
     explosion->isRunning = 1;
     explosion->length = 53;
     explosion->framRate = 0.5f;
-    soundMan->playAudio(6, sound);
+    soundMan->playAudio(soundChannel::explosions, sound);
     insert(explosion, beforeLink);
 }
