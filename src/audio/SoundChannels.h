@@ -1,6 +1,7 @@
-// The thirteen sound channels the sound manager reserves at start-up, and what each is for. A channel stands
-// for one kind of sound, so a new sound on it replaces the last one of its kind. Channel 0 plays at the
-// music volume, channel 10 at the voice volume, every other one at the effects volume.
+// The sound channels the sound manager reserves at start-up, and what each is for: the game's thirteen, 0
+// to 12, and one more for the low-supply alarm. A channel stands for one kind of sound, so a new sound on it
+// replaces the last one of its kind. Channel 0 plays at the music volume, channel 10 at the voice volume,
+// every other one at the effects volume.
 #pragma once
 
 namespace soundChannel {
@@ -30,7 +31,9 @@ inline constexpr int voice = 10;
 inline constexpr int counter = 11;
 // A shower rock's launch.
 inline constexpr int swoosh = 12;
+// The low-supply alarm, which nothing else plays on.
+inline constexpr int alarm = 13;
 
-inline constexpr int count = 13;
+inline constexpr int count = 14;
 
 }  // namespace soundChannel

@@ -49,6 +49,11 @@ void RunGame::setEnv(const std::string& name, const std::string& value)
     environment.emplace_back(name, value);
 }
 
+void RunGame::unsetEnv(const std::string& name)
+{
+    removed.push_back(name);
+}
+
 GameRun RunGame::run(const std::vector<std::string>& arguments, const std::string& replay) const
 {
     std::vector<std::string> args = {buildPaths::game, "--headless", "--data-dir", buildPaths::dataDir, "--save-dir", dir};
@@ -87,6 +92,9 @@ GameRun RunGame::runProgram(const std::vector<std::string>& arguments) const
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("ALSOFT_DRIVERS", "null", 0);
+        for (const std::string& name : removed) {
+            unsetenv(name.c_str());
+        }
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());

@@ -1,4 +1,4 @@
-// A small headless game for tests: the sound manager with its thirteen channels as start-up makes them
+// A small headless game for tests: the sound manager with its channels as start-up makes them
 // (silent), a game object, and a private save directory. No display is opened unless a test asks for one.
 #pragma once
 
