@@ -2,6 +2,7 @@
 
 #include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
+#include "core/AssetCatalogue.h"
 #include "core/Assets.h"
 
 void objExplosion::newExplosion(int x, int y, const ImageLink& beforeLink, float scale, const Sound& sound)
@@ -12,7 +13,7 @@ void objExplosion::newExplosion(int x, int y, const ImageLink& beforeLink, float
     explosion->scaleX = scale;
     explosion->scaleY = scale;
     explosion->isRunning = 1;
-    explosion->length = 53;
+    explosion->length = catalogue::stripExplosion.frames;
     explosion->framRate = 0.5f;
     soundMan->playAudio(soundChannel::explosions, sound);
     insert(explosion, beforeLink);
