@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "core/AssetCatalogue.h"
 #include "platform/FontData.h"
 #include "core/objControls.h"
 #include "platform/Input.h"
@@ -225,11 +226,8 @@ class TextFit : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const struct {
-            const char* file;
-            int size;
-        } faces[FontCount] = {{"fonts/GenBasB.ttf", 20}, {"fonts/GenBasB.ttf", 14}, {"fonts/DurizaZodo.ttf", 9},
-                              {"fonts/DurizaZodo.ttf", 26}, {"fonts/DurizaZodo.ttf", 14}};
+        const catalogue::FontFile faces[FontCount] = {catalogue::fontMain, catalogue::fontSmall, catalogue::fontTiny,
+                                                      catalogue::fontTitle, catalogue::fontLabel};
         for (int i = 0; i < FontCount; ++i) {
             fonts[i] = std::make_unique<FontData>();
             std::vector<uint8_t> coverage;
