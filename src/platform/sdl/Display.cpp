@@ -16,6 +16,7 @@
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GlContext.h"
 #include "platform/ImageLoader.h"
 #include "platform/Input.h"
 #include "platform/sdl/LoadingWindow.h"
@@ -60,6 +61,7 @@ bool createWindow(bool fullscreen)
     if (platformOptions().headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    rasteriseOnDrawingThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reportFailure(std::string("no video system (") + SDL_GetError() + ")");
         return false;
@@ -86,8 +88,11 @@ bool createWindow(bool fullscreen)
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    const PlatformOptions& options = platformOptions();
+    const bool sized = options.windowWidth > 0 && options.windowHeight > 0;
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      logicalWidth, logicalHeight, flags);
+                                      sized ? options.windowWidth : logicalWidth,
+                                      sized ? options.windowHeight : logicalHeight, flags);
     if (display.window == nullptr) {
         reportFailure(std::string("no window (") + SDL_GetError() + ")");
         display.loading.reset();
