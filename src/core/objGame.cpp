@@ -62,16 +62,7 @@ namespace {
 
 const char* const settingsFileName = "ovix.ini";
 
-// What a level asks of the colony. Every supply it names must reach fullSupply; from level 2 on the men
-// and women must have reached their numbers as well.
-struct LevelGoal {
-    int men;
-    int women;
-    bool water;
-    bool food;
-    bool power;
-    bool colonists;
-};
+using LevelGoal = objGame::LevelGoal;
 constexpr float fullSupply = 400.0f;
 constexpr int firstLevel = 1;
 constexpr int lastLevel = 10;
@@ -384,6 +375,14 @@ void objGame::winMsg(const std::string& text)
     silenceEngines();
     showMessage(text, objMainScreen::levelWonId);
     soundMan->playAudio(musicChannel, sndSectionWin);
+}
+
+const objGame::LevelGoal* objGame::goalOf(int level)
+{
+    if (level < firstLevel || level > lastLevel) {
+        return nullptr;
+    }
+    return &levelGoals[level - 1];
 }
 
 bool objGame::levelRequirementsMet()

@@ -28,9 +28,10 @@ double briefingDistance(const Sprite& shot, int level)
 {
     return distance(shot, {{"cutscene" + std::to_string(level) + ".png"}}, {0, 0, 800, 530});
 }
+// The column of controls is written by the game over the picture, with the player's keys.
 double helpDistance(const Sprite& shot)
 {
-    return distance(shot, {{"help.png"}}, {0, 0, 800, 540});
+    return distance(shot, {{"help.png"}}, {380, 0, 420, 540});
 }
 double settingsDistance(const Sprite& shot)
 {

@@ -187,7 +187,7 @@ TEST_F(KeyboardMenus, SlidersMoveWithLeftAndRightAndTheOptionsPageStepsItsRows)
     step();
     EXPECT_TRUE(gameOptions.reduceFlashing);
     EXPECT_EQ(test.readFile(objOptions::fileName), "shake=off\r\nreduceFlashing=on\r\nretroEngine=hold\r\nsubtitles=off\r\n"
-                                                  "language=system\r\n");
+                                                  "hints=on\r\nlanguage=system\r\n");
     step();
     EXPECT_EQ(currentScreen, ScreenId::Settings);
     gameOptions = objOptions();

@@ -51,6 +51,12 @@ struct Box {
 constexpr int button = 87;
 // The room of a subtitle between the landing pad and the COMMS display.
 constexpr int subtitle = 430;
+// A hint's two lines in its band above the bottom panel, less the room its caps and line breaks take.
+constexpr int hintRoom = 2 * 584 - 120;
+// The words on a key cap, and the help's column of controls beside the caps.
+constexpr int hintCap = 108;
+constexpr int helpColumn = 328;
+constexpr int helpMeaning = 250;
 
 const std::vector<Box>& boxes()
 {
@@ -105,11 +111,49 @@ const std::vector<Box>& boxes()
         {"Off: lights blink hard and the flashes are bright.", Small, 660},
         {"Hold: the engine burns while its key is held down.", Small, 660},
         {"Off: the radio calls are heard, not shown.", Small, 660},
+        {"Off: no tips in play; the help screen still shows your keys.", Small, 660},
         {"The language of every word shown and spoken.", Small, 660},
         // The station's supplies in front of their bars, and the crew of a pod in front of the counts.
         {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
         {"Food", Small, 40, true, false, true}, {"Shield", Small, 40, true, false, true},
         {"M: ", Small, 24, true}, {"W: ", Small, 24, true}, {"C: ", Small, 24, true},
+        // The hints option, the caps of the keys, and the help's column of controls.
+        {"Hints", Label, 340}, {"Short tips in play when they help; they go off after level 1.", Small, 660},
+        {"UP", Label, hintCap}, {"DOWN", Label, hintCap}, {"SPACE", Label, hintCap}, {"D-PAD", Label, hintCap},
+        {"retro engine (slows the fall)", Small, helpMeaning, true},
+        {"side thrusters", Small, helpMeaning, true},
+        {"top thruster (pushes down)", Small, helpMeaning, true},
+        {"switch to the next pod", Small, helpMeaning, true},
+        {"launch the pods the ticker shows", Small, helpMeaning, true},
+        {"pause", Small, helpMeaning, true},
+        {"window / full screen", Small, helpMeaning, true},
+        {"settings", Small, helpMeaning, true},
+        {"this help", Small, helpMeaning, true},
+        {"mission briefing", Small, helpMeaning, true},
+        {"load / save (or Esc)", Small, helpMeaning, true},
+        {"Click the big number on the ticker", Small, helpColumn}, {"to launch that many pods.", Small, helpColumn},
+        // The hints: on two lines of the small font at most, caps and numbers included.
+        {"air", Small, hintRoom},
+        {"air, water, food and shield", Small, hintRoom},
+        {"air, water and food", Small, hintRoom},
+        {"air and water", Small, hintRoom},
+        {"Level %d: bring the base's %s up to 400.", Small, hintRoom, false, true},
+        {"Have %d men and %d women at the base.", Small, hintRoom, false, true},
+        {"Each air package that lands on the pad brings 40.", Small, hintRoom},
+        {"Launch pods: tap the big number on the ticker (%d) for that many.", Small, hintRoom, false, true},
+        {"Launch pods: press %s for as many as the ticker's big number (%d).", Small, hintRoom, false, true},
+        {"Launch pods: press %s or click the ticker's big number (%d) for that many.", Small, hintRoom, false, true},
+        {"Press %s again to stop the retro engine: the pod is climbing.", Small, hintRoom},
+        {"Let go of %s: the pod is climbing, and above the sky it is lost.", Small, hintRoom},
+        {"Press %s to start the retro engine, again to stop it: it slows the fall.", Small, hintRoom},
+        {"Hold %s to fire the retro engine: it slows the fall.", Small, hintRoom},
+        {"Steer with the side thrusters %s: the landing pad is at the bottom left.", Small, hintRoom},
+        {"To land: DESCENT green, the DRIFT needle in its band, and the pod right over the pad.", Small, hintRoom},
+        {"More than one pod in flight: %s takes control of the next one.", Small, hintRoom},
+        {"Air package: let it land on the pad for the base's air. Caught by a pod, it refills the pod's air.", Small, hintRoom},
+        {"Water package: the base drinks it once it lands on the pad. Pods cannot catch it, but they can nudge it.", Small, hintRoom},
+        {"Food package: the colonists eat it once it lands on the pad. Pods cannot catch it, but they can nudge it.", Small, hintRoom},
+        {"Fuel package: catch it with a pod for a full tank and twice the thrust.", Small, hintRoom},
         // Play's own words: the warning of a pod climbing too high, the notice of a pod lost (across the
         // picture), and what rises from a landing (the crew's three words share one line of the small font).
         {"Too high! Above 700 the pod is lost.", Small, 780}, {"Pod lost: it flew too high.", Main, 760},
