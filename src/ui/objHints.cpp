@@ -181,7 +181,8 @@ bool objHints::wanted(int hint) const
         return false;
     }
     switch (hint) {
-    case Goal: return goalLevel != level && objGame::goalOf(level) != nullptr;
+    // While the pod comes down behind the top panel: once it is in sight, flying it comes first.
+    case Goal: return goalLevel != level && objGame::goalOf(level) != nullptr && !podInView(activePod);
     case Launch: {
         const auto screen = objMainScreen::instance();
         return objMothership::groupIsActive == 0 && podList.size() == 0 && screen && screen->countTicker &&
@@ -266,14 +267,17 @@ std::vector<objHints::Piece> objHints::compose(int hint) const
 
 void objHints::watchPlayer()
 {
+    const bool retroOn = podFlying(activePod) && activePod->retro && activePod->retro->isOn != 0;
+    const bool samePod = activePod && activePod == lastActive.lock();
     if (podInView(activePod)) {
-        if (activePod->retro && activePod->retro->isOn != 0) {
+        if (retroOn) {
             ++retroFrames;
-        } else if (retroFrames >= retroTaught) {
-            // Fired long enough in sight, and let go again: the retro engine is known.
+        } else if (retroWasOn && samePod && retroFrames >= retroTaught) {
+            // Fired long enough in sight, and let go again while the pod still flies: the retro is known.
             done[Retro] = true;
         }
     }
+    retroWasOn = retroOn;
     if (podFlying(activePod)) {
         if ((activePod->ACTEngineL && activePod->ACTEngineL->isOn != 0) ||
             (activePod->ACTEngineR && activePod->ACTEngineR->isOn != 0)) {

@@ -85,6 +85,8 @@ private:
     float alpha = 0.0f;
     // What the player has done so far.
     int retroFrames = 0;
+    // The controlled pod's retro engine was on in the frame before.
+    bool retroWasOn = false;
     int steerFrames = 0;
     int rescuedSeen = 0;
     int goalLevel = 0;

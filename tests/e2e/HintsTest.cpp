@@ -115,10 +115,10 @@ TEST(Hints, ANewPlayersFirstLevelIsTaughtStepByStepWithTheirOwnKeys)
     const Case cases[] = {
         // Play begins in frame 41: launching comes first, and goes with the click on the ticker.
         {Launch, 41, 62 + goneWithin, 'L'},
-        // What the level asks, while the pod comes down behind the top panel.
-        {Goal, 62, 62 + 300 + 2 * goneWithin, noCode},
+        // What the level asks, while the pod comes down behind the top panel (it is in sight from 270).
+        {Goal, 62, 270 + goneWithin, noCode},
         // The retro engine once the pod is in sight, named by the key the player bound.
-        {Retro, 62 + 220, 460 + goneWithin, 'W'},
+        {Retro, 270, 460 + goneWithin, 'W'},
         // The side thrusters once the retro is known: taught by 20 frames of thrust.
         {Steer, 460, 540 + goneWithin, 37},
         // What a good landing needs, low over the ground, until the pod is down.
