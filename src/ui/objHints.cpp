@@ -86,15 +86,18 @@ std::vector<objHints::Piece> piecesOf(const std::string& text, const objKeyCaps:
             const std::size_t blank = words.find(' ', from);
             const std::size_t end = blank == std::string::npos ? words.size() : blank;
             if (end > from) {
-                pieces.push_back({words.substr(from, end - from), false});
+                // Words that touch the cap before them stay with it.
+                const bool joined = from == 0 && start > 0 && !pieces.empty() && pieces.back().cap;
+                pieces.push_back({words.substr(from, end - from), false, joined});
             }
             from = end + 1;
         }
         if (mark == std::string::npos) {
             break;
         }
-        for (const std::string& cap : binding.caps) {
-            pieces.push_back({cap, true});
+        const bool touching = !words.empty() && words.back() != ' ' && !pieces.empty();
+        for (std::size_t i = 0; i < binding.caps.size(); ++i) {
+            pieces.push_back({binding.caps[i], true, i == 0 && touching});
         }
         start = mark + 2;
     }
@@ -111,7 +114,7 @@ int lineWidth(const std::vector<objHints::Piece>& line)
     int width = 0;
     const int blank = stringWidth(" ");
     for (std::size_t i = 0; i < line.size(); ++i) {
-        width += (i == 0 ? 0 : blank) + pieceWidth(line[i]);
+        width += (i == 0 || line[i].joined ? 0 : blank) + pieceWidth(line[i]);
     }
     return width;
 }
@@ -431,6 +434,9 @@ std::vector<std::vector<objHints::Piece>> objHints::layout(const std::vector<Pie
         std::size_t best = 0;
         int bestWidth = 0;
         for (std::size_t at = 1; at < pieces.size(); ++at) {
+            if (pieces[at].joined) {
+                continue;
+            }
             const int longer = std::max(lineWidth({pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(at)}),
                                         lineWidth({pieces.begin() + static_cast<std::ptrdiff_t>(at), pieces.end()}));
             if (best == 0 || longer < bestWidth) {
@@ -509,6 +515,9 @@ void objHints::render() const
     for (const auto& line : lines) {
         float x = left + static_cast<float>(boxPadding);
         for (const Piece& piece : line) {
+            if (piece.joined && &piece != &line.front()) {
+                x -= static_cast<float>(blank);
+            }
             if (piece.cap) {
                 objKeyCaps::drawCap(piece.text, x, y + static_cast<float>(lineHeight - lineGap - objKeyCaps::capHeight) / 2.0f,
                                     shown);
@@ -532,7 +541,7 @@ std::string objHints::drawnText() const
 {
     std::string text;
     for (const Piece& piece : drawnPieces) {
-        text += (text.empty() ? "" : " ") + (piece.cap ? "[" + piece.text + "]" : piece.text);
+        text += (text.empty() || piece.joined ? "" : " ") + (piece.cap ? "[" + piece.text + "]" : piece.text);
     }
     return text;
 }

@@ -39,6 +39,8 @@ public:
     struct Piece {
         std::string text;
         bool cap = false;
+        // Drawn right after the piece before it, with no blank between ("[W]:").
+        bool joined = false;
     };
     // What was shown: the hint, the frames it came and went (-1 while it is still shown), the device its
     // control was named for, and the key or pad button named (-1 for none or a touch control), or for a
