@@ -29,6 +29,8 @@ public:
 
     static std::shared_ptr<objOptionsScreen> newScreen();
     static std::shared_ptr<objOptionsScreen> instance();
+    // The words under row `row` (untranslated): what its value now does.
+    static const char* about(int row);
 
     void render() override;
     void update() override;
