@@ -18,6 +18,7 @@
 #include "ui/objKeyCaps.h"
 #include "ui/objMainScreen.h"
 #include "ui/objSubtitle.h"
+#include "ui/objTouchControls.h"
 #include "ui/objUI.h"
 
 objHints gameHints;
@@ -42,6 +43,8 @@ constexpr int packageFrames = 420;
 constexpr int switchFrames = 600;
 constexpr int boxPadding = 8;
 constexpr int lineGap = 3;
+// The picture's width: touch controls beyond it sit in the bars.
+constexpr float pictureWidth = 800.0f;
 // Under the pod the hint steps out of the way.
 constexpr float underPodAlpha = 0.3f;
 
@@ -474,7 +477,15 @@ void objHints::render() const
         currentScreen != ScreenId::Game || isPaused != 0) {
         return;
     }
-    const int widest = bandRight - bandLeft - 2 * boxPadding;
+    // On a screen without bars the touch controls lie over the lower corners: the hint goes between them.
+    int left = bandLeft;
+    int right = bandRight;
+    if (touchControls.shown() && touchControls.box(objTouchControls::Retro).x < pictureWidth) {
+        const objTouchControls::Box& thrust = touchControls.box(objTouchControls::ThrustRight);
+        left = std::max(left, static_cast<int>(thrust.x + thrust.w) + 6);
+        right = std::min(right, static_cast<int>(touchControls.box(objTouchControls::Retro).x) - 6);
+    }
+    const int widest = right - left - 2 * boxPadding;
     const std::vector<std::vector<Piece>> lines = layout(drawnPieces, widest);
     const int lineHeight = std::max(fontHeight(), objKeyCaps::capHeight) + lineGap;
     int width = 0;
@@ -492,13 +503,13 @@ void objHints::render() const
     setFont(font);
     const int height = lineHeight * static_cast<int>(lines.size()) + 2 * boxPadding - lineGap;
     const float boxWidth = static_cast<float>(width + 2 * boxPadding);
-    const float left = static_cast<float>(bandLeft + bandRight) / 2.0f - boxWidth / 2.0f;
+    const float boxLeft = static_cast<float>(left + right) / 2.0f - boxWidth / 2.0f;
     const auto top = static_cast<float>(boxBottom - height);
     float shown = alpha;
     if (podFlying(activePod)) {
         const auto podLeft = static_cast<float>(activePod->screenX);
         const auto podTop = static_cast<float>(activePod->screenY);
-        const bool underPod = podLeft + 100.0f > left && podLeft < left + boxWidth && podTop + 90.0f > top &&
+        const bool underPod = podLeft + 100.0f > boxLeft && podLeft < boxLeft + boxWidth && podTop + 90.0f > top &&
                               podTop < static_cast<float>(boxBottom);
         if (underPod) {
             shown *= underPodAlpha;
@@ -506,14 +517,14 @@ void objHints::render() const
     }
     setDrawColor(10, 20, 34);
     setDrawAlpha(0.78f * shown);
-    fillRect(left, top, boxWidth, static_cast<float>(height));
+    fillRect(boxLeft, top, boxWidth, static_cast<float>(height));
     setDrawColor(224, 122, 30);
     setDrawAlpha(shown);
-    fillRect(left, top, boxWidth, 2.0f);
+    fillRect(boxLeft, top, boxWidth, 2.0f);
     const int blank = stringWidth(" ");
     float y = top + static_cast<float>(boxPadding);
     for (const auto& line : lines) {
-        float x = left + static_cast<float>(boxPadding);
+        float x = boxLeft + static_cast<float>(boxPadding);
         for (const Piece& piece : line) {
             if (piece.joined && &piece != &line.front()) {
                 x -= static_cast<float>(blank);
