@@ -1,8 +1,6 @@
 #include "ui/objHints.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "base/objLandingPad.h"
 #include "core/Assets.h"
@@ -37,7 +35,7 @@ constexpr float steerRoom = 25.0f;
 // Packages between these rows are in sight.
 constexpr int packageInSight = 40;
 constexpr int packageBelowSight = 480;
-// A hint that tells and asks nothing goes after this long.
+// The longest the goal, a package's hint and the switch are shown (the others stay until done).
 constexpr int goalFrames = 300;
 constexpr int packageFrames = 420;
 constexpr int switchFrames = 600;
@@ -48,7 +46,7 @@ constexpr float pictureWidth = 800.0f;
 // Under the pod the hint steps out of the way.
 constexpr float underPodAlpha = 0.3f;
 
-const int firstLevel = 1;
+constexpr int firstLevel = 1;
 
 bool podFlying(const std::shared_ptr<objPod>& pod)
 {
