@@ -1,5 +1,6 @@
 #include "flight/objMeteorShower.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objStation.h"
 #include "core/Assets.h"
@@ -14,13 +15,6 @@
 std::shared_ptr<objMeteorShower> meteorShower;
 RockList rockList;
 RockParticleList rockParticleList;
-
-namespace {
-
-constexpr int swooshChannel = 12;
-constexpr int explosionChannel = 6;
-
-}  // namespace
 
 std::shared_ptr<objMeteorShower> objMeteorShower::newShower()
 {
@@ -77,7 +71,7 @@ std::shared_ptr<objMRock> objMRock::createRock(int x, int y, float vSpeed, float
     rock->life = randomInt(100, 200);
     rock->vSpeed = vSpeed;
     rock->speed = objVector::CreateFromScalarRotation(static_cast<float>(rock->angle), vSpeed);
-    soundMan->playAudio(swooshChannel, sndSwoosh);
+    soundMan->playAudio(soundChannel::swoosh, sndSwoosh);
     rock->link = rockList.append(rock);
     return rock;
 }
@@ -106,8 +100,8 @@ void objMRock::remove()
         return;
     }
     blastImpulse(static_cast<int>(x), static_cast<int>(static_cast<float>(objPhysics::ground) - y), 100, 1.0f);
-    soundMan->setBalance(explosionChannel, 0.0f);
-    soundMan->setVolume(explosionChannel, sfxVolume);
+    soundMan->setBalance(soundChannel::explosions, 0.0f);
+    soundMan->setVolume(soundChannel::explosions, sfxVolume);
     // The small burst shows just behind the station's first flood light.
     ImageLink beforeLink;
     if (station && station->floodLightArray[0] && station->floodLightArray[0]->image) {

@@ -99,6 +99,11 @@ long frameNumber()
     return display.frame;
 }
 
+void restartFrameCount()
+{
+    display.frame = 0;
+}
+
 void finishDrawing()
 {
     if (Renderer* renderer = Renderer::drawing()) {

@@ -17,6 +17,8 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
 // DisplayShared.cpp: the work after a frame is shown and before the next is built: decoded pictures made
 // textures, the frame counted, the virtual clock advanced, sound updated, the next frame's input pumped.
 void betweenFrames(long& frame);
+// DisplayShared.cpp: a new run counts its frames from 0 again, the display open or not (initPlatform).
+void restartFrameCount();
 
 // DisplayShared.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AssetCatalogue.h"
 #include "images/Paint.h"
 #include "images/Random.h"
 #include "Translation.h"
@@ -446,18 +447,23 @@ Canvas makeController()
 
 bool writeLocalisedInterface(const std::string& outDir)
 {
-    return savePng(makeTopPanel(), outDir + "UI_top.png") && savePng(makeBottomPanel(), outDir + "UI_bottom.png") &&
-           savePng(makeField(470, 345, true), outDir + "listbox.png");
+    return savePng(makeTopPanel(), outDir + catalogue::imgUITop.file) &&
+           savePng(makeBottomPanel(), outDir + catalogue::imgUIBottom.file) &&
+           savePng(makeField(470, 345, true), outDir + catalogue::imgListBox.file);
 }
 
 bool writeInterface(const std::string& outDir)
 {
-    return savePng(makeCursor(), outDir + "cursor.png") && savePng(makeTopPanel(), outDir + "UI_top.png") &&
-           savePng(makeBottomPanel(), outDir + "UI_bottom.png") && savePng(makeNeedle(), outDir + "needle.png") &&
-           savePng(makeButton(), outDir + "button1.png") && savePng(makeSlider(), outDir + "Slider_bar.png") &&
-           savePng(makeField(470, 40, false), outDir + "textbox.png") &&
-           savePng(makeField(470, 345, true), outDir + "listbox.png") &&
-           savePng(makePanel(), outDir + "panel_1.png") && savePng(makeCrewIcon(false), outDir + "manIcon.png") &&
-           savePng(makeCrewIcon(true), outDir + "womenIcon.png") &&
+    return savePng(makeCursor(), outDir + catalogue::imgCursor.file) &&
+           savePng(makeTopPanel(), outDir + catalogue::imgUITop.file) &&
+           savePng(makeBottomPanel(), outDir + catalogue::imgUIBottom.file) &&
+           savePng(makeNeedle(), outDir + catalogue::imgNeedle.file) &&
+           savePng(makeButton(), outDir + catalogue::imgButton.file) &&
+           savePng(makeSlider(), outDir + catalogue::imgSliderBar.file) &&
+           savePng(makeField(470, 40, false), outDir + catalogue::imgTextBox.file) &&
+           savePng(makeField(470, 345, true), outDir + catalogue::imgListBox.file) &&
+           savePng(makePanel(), outDir + catalogue::imgPanel.file) &&
+           savePng(makeCrewIcon(false), outDir + catalogue::imgManIcon.file) &&
+           savePng(makeCrewIcon(true), outDir + catalogue::imgWomanIcon.file) &&
            savePng(makeController(), outDir + "controller_1.png");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/AssetCatalogue.h"
 #include "sounds/Synth.h"
 
 namespace synth {
@@ -482,23 +483,23 @@ std::vector<float> makeAlarm()
 const std::vector<EffectRecipe>& effectRecipes()
 {
     static const std::vector<EffectRecipe> recipes = {
-        {"counter.ogg", makeCounter},
-        {"elevator.ogg", makeElevator},
-        {"explosion.ogg", makeExplosion},
-        {"explosion2.ogg", makeExplosion2},
-        {"explosion3.ogg", makeExplosion3},
-        {"retroRocket.ogg", makeRetroRocket},
-        {"thrusters.ogg", makeThrusters},
-        {"beep.ogg", makeBeep},
-        {"captured.ogg", makeCaptured},
-        {"packageLanding.ogg", makePackageLanding},
-        {"shield.ogg", makeShield},
-        {"engine_widing_down.ogg", makeEngineWindingDown},
-        {"wind.ogg", makeWind},
-        {"buzz.ogg", makeBuzz},
-        {"swoosh.ogg", makeSwoosh},
-        {"freePod.ogg", makeFreePod},
-        {"alarm.ogg", makeAlarm},
+        {catalogue::sndCounter.file, makeCounter},
+        {catalogue::sndElevator.file, makeElevator},
+        {catalogue::sndExplosion.file, makeExplosion},
+        {catalogue::sndExplosion2.file, makeExplosion2},
+        {catalogue::sndExplosion3.file, makeExplosion3},
+        {catalogue::sndRetroRocket.file, makeRetroRocket},
+        {catalogue::sndThrusters.file, makeThrusters},
+        {catalogue::sndBeep.file, makeBeep},
+        {catalogue::sndCaptured.file, makeCaptured},
+        {catalogue::sndPackageLanding.file, makePackageLanding},
+        {catalogue::sndShield.file, makeShield},
+        {catalogue::sndEngineWindingDown.file, makeEngineWindingDown},
+        {catalogue::sndWind.file, makeWind},
+        {catalogue::sndBuzz.file, makeBuzz},
+        {catalogue::sndSwoosh.file, makeSwoosh},
+        {catalogue::sndFreePod.file, makeFreePod},
+        {catalogue::sndAlarm.file, makeAlarm},
     };
     return recipes;
 }
