@@ -1,9 +1,11 @@
 #include "flight/objHazardGlow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Assets.h"
 #include "core/objImage.h"
+#include "core/objOptions.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
 #include "platform/Draw.h"
@@ -37,6 +39,30 @@ void restore()
     setBlendMode(Blend::Alpha);
 }
 
+// The bursts' flashes, each a frame older; one that has run out goes.
+void renderFlashes()
+{
+    auto& all = objHazardGlow::flashes();
+    if (all.empty()) {
+        return;
+    }
+    setBlendMode(Blend::Light);
+    for (objHazardGlow::Flash& flash : all) {
+        const float age = 1.0f - static_cast<float>(flash.life) / static_cast<float>(objHazardGlow::flashFrames);
+        float alpha = 1.0f - age;
+        // A flash over much of the picture stays faint when the player asked for that.
+        if (gameOptions.reduceFlashing) {
+            alpha = std::min(alpha, objOptions::flashLimit);
+        }
+        setDrawColor(255, static_cast<int>(230 - 120 * age), static_cast<int>(180 - 170 * age));
+        glow(flash.x, flash.y, objHazardGlow::flashScale * (0.5f + 0.5f * age), alpha);
+        --flash.life;
+    }
+    all.erase(std::remove_if(all.begin(), all.end(), [](const objHazardGlow::Flash& f) { return f.life <= 0; }),
+              all.end());
+    restore();
+}
+
 }  // namespace
 
 void objHazardGlow::renderTrailHalos()
@@ -63,8 +89,25 @@ void objHazardGlow::renderRockHeads()
     restore();
 }
 
+std::vector<objHazardGlow::Flash>& objHazardGlow::flashes()
+{
+    static std::vector<Flash> shown;
+    return shown;
+}
+
+void objHazardGlow::clearFlashes()
+{
+    flashes().clear();
+}
+
+void objHazardGlow::meteorBurst(float x, float y)
+{
+    flashes().push_back({x, y, flashFrames});
+}
+
 void objHazardGlow::renderMeteor()
 {
+    renderFlashes();
     if (!world || !world->meteor || !world->meteor->imgChasis) {
         return;
     }
