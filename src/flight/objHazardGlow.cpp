@@ -16,8 +16,9 @@ namespace {
 
 // The particle sprite is drawn from its top-left corner: half its size moves a glow onto its centre.
 constexpr float particleHalf = 16.0f;
-// The halo's share of a puff's own opacity.
+// The halo's share of a puff's own opacity, and the faintest puff that gets one.
 constexpr float haloAlpha = 0.45f;
+constexpr float faintestHalo = 0.12f;
 // The meteor's centre in its sprite cell, and how far behind it (up and to the left) its tail reaches.
 constexpr float meteorCentreX = 30.0f;
 constexpr float meteorCentreY = 23.0f;
@@ -69,9 +70,15 @@ void objHazardGlow::renderTrailHalos()
 {
     setBlendMode(Blend::Light);
     setDrawColor(255, 120, 40);
-    rockParticleList.forEach([](const std::shared_ptr<objMParticle>& puff) {
-        if (puff->alpha > 0.0f) {
-            glow(puff->x, puff->y, haloScale, puff->alpha * haloAlpha);
+    // Neighbouring puffs' halos overlap: every other one, a little stronger, looks the same and costs half
+    // (a software renderer pays for every pixel); a puff faded this far adds nothing to see.
+    bool drawn = false;
+    rockParticleList.forEach([&drawn](const std::shared_ptr<objMParticle>& puff) {
+        if (puff->alpha >= faintestHalo) {
+            drawn = !drawn;
+            if (drawn) {
+                glow(puff->x, puff->y, haloScale, std::min(1.0f, puff->alpha * haloAlpha * 1.6f));
+            }
         }
     });
     restore();

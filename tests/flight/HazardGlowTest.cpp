@@ -113,7 +113,7 @@ TEST_F(HazardPicture, TheStormsHazeThickensWithItsDustAndGoesWithIt)
         objDust::renderAll();
         const Sprite picture = capture();
         const Rgb ground = at(picture, 400, 520);
-        const Rgb sky = at(picture, 400, 100);
+        const Rgb sky = at(picture, 400, 310);
         if (c.strength == 0.0f) {
             EXPECT_EQ(ground.r + ground.g + ground.b, 0) << c.thickness;
         } else {
