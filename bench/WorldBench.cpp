@@ -15,8 +15,8 @@
 
 #include "BenchGame.h"
 #include "ShownLayers.h"
-#include "base/objStation.h"
 #include "app/MainLoop.h"
+#include "base/objStation.h"
 #include "core/objGame.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
