@@ -6,6 +6,7 @@
 #include "core/Assets.h"
 #include "core/objExplosion.h"
 #include "core/objGame.h"
+#include "flight/objHazardGlow.h"
 #include "flight/objPhysics.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
@@ -43,9 +44,12 @@ void objMeteorShower::removePieces()
 
 void objMeteorShower::render()
 {
+    // The single meteor burns in the same pass as the shower's rocks.
+    objHazardGlow::renderMeteor();
     if (rockParticleList.empty()) {
         return;
     }
+    objHazardGlow::renderTrailHalos();
     // One state for all puffs, so the renderer can batch the whole trail field.
     setBlendMode(Blend::Light);
     setDrawColor(255, 216, 116);
@@ -55,6 +59,7 @@ void objMeteorShower::render()
     setDrawScale(1.0f, 1.0f);
     setDrawColor(255, 255, 255);
     setBlendMode(Blend::Alpha);
+    objHazardGlow::renderRockHeads();
 }
 
 std::shared_ptr<objMRock> objMRock::createRock(int x, int y, float vSpeed, float angle)

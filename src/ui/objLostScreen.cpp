@@ -8,9 +8,9 @@
 #include "ui/objFiguresView.h"
 
 namespace {
-// The figures stand in the picture's upper left, clear of the buttons.
+// The figures stand on the left, under the picture's title and clear of the buttons.
 constexpr int figuresX = 12;
-constexpr int figuresY = 12;
+constexpr int figuresY = 196;
 }  // namespace
 
 Sprite lostImage;

@@ -40,11 +40,12 @@ struct ValueText {
     const char* about;
 };
 
-// Rows 1 to 3: reduced flashing, the retro engine, the subtitles.
+// Rows 1 to 4: reduced flashing, the retro engine, the subtitles, the hints.
 constexpr ValueText otherValues[] = {
     {1, "off", N_("Off: lights blink hard and the flashes are bright.")},
     {2, "hold", N_("Hold: the engine burns while its key is held down.")},
     {3, "off", N_("Off: the radio calls are heard, not shown.")},
+    {4, "off", N_("Off: no tips in play; the help screen still shows your keys.")},
 };
 
 // The options' values as the page shows them, for the catalogs.

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Translate.h"
 #include "ui/objMainScreen.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
 objTouchControls touchControls;
@@ -159,7 +160,7 @@ void objTouchControls::update()
     screen_ = currentScreen;
 
     // A mouse or pad moved the pointer since a finger last put it: the game's pointer shows again.
-    if (pointerIsFinger_ && (pointerX() != fingerX_ || pointerY() != fingerY_)) {
+    if (pointerIsFinger_ && (pointerX() != fingerX_ + offsetX_ || pointerY() != fingerY_ + offsetY_)) {
         pointerIsFinger_ = false;
     }
     if (releasePointer_) {
@@ -182,7 +183,15 @@ void objTouchControls::update()
             continue;
         }
         pointerFinger_ = begun.touch;
-        movePointer(begun.x, begun.y);
+        // On a menu a finger that lands just beside a button, a knob or the list takes it, and keeps
+        // that offset while it moves: menus shown small on a phone have targets smaller than a fingertip.
+        offsetX_ = 0;
+        offsetY_ = 0;
+        if (int targetX = 0, targetY = 0; !play && objPadNavigator::touchTarget(begun.x, begun.y, touchReach, targetX, targetY)) {
+            offsetX_ = targetX - begun.x;
+            offsetY_ = targetY - begun.y;
+        }
+        movePointer(begun.x + offsetX_, begun.y + offsetY_);
         touchPointerButton(true);
         pointerIsFinger_ = true;
         fingerX_ = begun.x;
@@ -192,7 +201,7 @@ void objTouchControls::update()
     if (pointerFinger_ >= 0 && !releasePointer_) {
         if (const TouchPoint* finger = findFinger(pointerFinger_)) {
             if (finger->x != fingerX_ || finger->y != fingerY_) {
-                movePointer(finger->x, finger->y);
+                movePointer(finger->x + offsetX_, finger->y + offsetY_);
                 fingerX_ = finger->x;
                 fingerY_ = finger->y;
                 pointerIsFinger_ = true;

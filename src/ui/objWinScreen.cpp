@@ -8,9 +8,9 @@
 #include "ui/objFiguresView.h"
 
 namespace {
-// The figures stand in the picture's upper right, clear of the buttons.
+// The figures stand on the right, under the picture's title and clear of the buttons.
 constexpr int figuresX = 470;
-constexpr int figuresY = 12;
+constexpr int figuresY = 196;
 }  // namespace
 
 Sprite winImage;

@@ -210,8 +210,7 @@ void startGame(const RunGame& run, const ManagedServer& server, const std::vecto
 {
     run.writeFile("run.sh", runScript);
     std::string command = "DISPLAY='" + server.name() + "' SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANGUAGE=en "
-                          // SDL's video start leaves a small allocation of the D-Bus library behind.
-                          "ASAN_OPTIONS=detect_leaks=0 OVIX='" + buildPaths::game + "' sh '" + run.directory() + "run.sh' '"
+                          "OVIX='" + buildPaths::game + "' sh '" + run.directory() + "run.sh' '"
                           + run.directory() + "' --data-dir '" + buildPaths::dataDir + "' --save-dir '" + run.directory() + "'";
     for (const std::string& argument : arguments) {
         command += " '" + argument + "'";

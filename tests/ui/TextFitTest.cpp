@@ -47,8 +47,9 @@ struct Box {
     bool smaller = false;
 };
 
-// Buttons: OCR-A 9 px on a 103 px button, a translation centred with 3 px to spare on each side.
-constexpr int button = 97;
+// Buttons: OCR-A 9 px on a 103 px button, every label centred with 8 px to spare on each side, so that
+// none fills its button edge to edge.
+constexpr int button = 87;
 // The room of a subtitle between the landing pad and the COMMS display.
 constexpr int subtitle = 430;
 // A hint's two lines in its band above the bottom panel, less the room its caps and line breaks take.
@@ -111,6 +112,7 @@ const std::vector<Box>& boxes()
         {"Off: lights blink hard and the flashes are bright.", Small, 660},
         {"Hold: the engine burns while its key is held down.", Small, 660},
         {"Off: the radio calls are heard, not shown.", Small, 660},
+        {"Off: no tips in play; the help screen still shows your keys.", Small, 660},
         {"The language of every word shown and spoken.", Small, 660},
         // The station's supplies in front of their bars, and the crew of a pod in front of the counts.
         {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
@@ -181,7 +183,7 @@ std::string shown(const Box& box, const std::string& text)
 {
     std::string out = text;
     if (box.font == Tiny || box.centred) {
-        // A translated button label is centred: its leading spaces are dropped.
+        // A button's label is centred: its leading spaces are dropped.
         out = out.substr(std::min(out.find_first_not_of(' '), out.size()));
     }
     if (box.numbered && out.find("%d") != std::string::npos) {

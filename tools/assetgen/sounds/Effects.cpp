@@ -243,6 +243,7 @@ std::vector<float> makeWind()
     Biquad howl = Biquad::bandpass(500.0, 5.0);
     Biquad whistle = Biquad::bandpass(900.0, 9.0);
     Biquad body = Biquad::lowpass(350.0, 0.7);
+    Biquad roar = Biquad::bandpass(180.0, 1.2);
     Biquad soften = Biquad::lowpass(2800.0, 0.7);
     std::vector<float> out = renderPeriodic(length, 1, [&](std::size_t i) {
         // Gusts: slow swells made of whole cycles of the loop.
@@ -252,10 +253,23 @@ std::vector<float> makeWind()
             whistle.setBandpass(700.0 + 900.0 * gust, 9.0);
         }
         const float white = noise[i % length];
-        const float s = howl.process(white) * 1.2f + whistle.process(white) * 0.6f * gust + body.process(white) * 0.5f;
-        return soften.process(s * (0.35f + 0.65f * gust * gust));
+        const float s = howl.process(white) * 1.2f + whistle.process(white) * 0.6f * gust +
+                        body.process(white) * 0.9f + roar.process(white) * 0.8f;
+        return soften.process(s * (0.45f + 0.55f * gust * gust));
     });
-    normalizePeak(out, kEffectPeak);
+    // A storm is heard over the music: the wind is driven into a soft limit, so it keeps its gusts but
+    // carries about three times the energy of a plain peak-normalised noise.
+    double energy = 0.0;
+    for (const float v : out) {
+        energy += static_cast<double>(v) * v;
+    }
+    const float rms = static_cast<float>(std::sqrt(energy / static_cast<double>(out.size())));
+    const float drive = rms > 0.0f ? 0.5f / rms : 1.0f;
+    for (float& v : out) {
+        v = std::tanh(v * drive);
+    }
+    // The encoder overshoots a limited noise more than a plain one: a little more room keeps it at -1 dBFS.
+    normalizePeak(out, kEffectPeak * 0.88f);
     return out;
 }
 
