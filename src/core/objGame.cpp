@@ -567,5 +567,5 @@ bool objGame::loadINIFile(bool applyVolumes)
         setSfxVolume(settings.sfxVolume);
         setVoiceVolume(settings.voiceVolume);
     }
-    return false;
+    return true;
 }

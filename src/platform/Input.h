@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LogicalSize.h"
+
 namespace Key {
 constexpr int Backspace = 8;
 constexpr int Tab = 9;
@@ -105,8 +107,8 @@ bool touchUsed();
 struct ViewArea {
     int left = 0;
     int top = 0;
-    int right = 800;
-    int bottom = 600;
+    int right = logicalWidth;
+    int bottom = logicalHeight;
 };
 ViewArea viewArea();
 // The game wants text typed (a text box has the focus): where the device has a keyboard of its own on the
