@@ -1,7 +1,7 @@
 // What both display back ends do alike: opening and closing, the frame's presentation (screenshots, the
 // presenter's plan, then the back end shows it and waits), the letterbox mapping of pointer positions, the
 // work between two frames, and the answers that come from the input and the renderer rather than the
-// window. Each back end provides the rest (DisplayBackend.h).
+// window. Each back end provides the rest (Backend.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
