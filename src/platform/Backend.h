@@ -51,8 +51,6 @@ bool keepBackendScreenshot(const std::string& path, long frame, const std::vecto
 void backendPointerSpace(double& width, double& height);
 // The back end's own lines for frameTimeReport (the pacing's), or nothing.
 std::string backendPacingReport();
-// A GL context is current, so textures can be deleted.
-bool glContextCurrent();
 
 // Game-facing (Display.h): the picture shown while the display opens, the window's title and icon, the
 // pointer, and what happens when the display goes away under the game.

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteData.h"
 #include "platform/SpriteDecoder.h"
 
 namespace {
@@ -155,10 +156,28 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
     logicalY = static_cast<int>(std::floor((windowY - top) / scale));
 }
 
+void deliverDecodedPictures()
+{
+    Renderer* renderer = Renderer::drawing();
+    for (const std::shared_ptr<SpriteData>& sprite : SpriteDecoder::deliverFinished()) {
+        if (renderer != nullptr) {
+            renderer->makeTexture(*sprite);
+        } else {
+            // Nothing is drawn: keep only what the collision test reads.
+            sprite->uploaded();
+        }
+    }
+}
+
 void betweenFrames(long& frame)
 {
     // Pictures decoded since the last frame get their textures now, between frames.
-    SpriteDecoder::deliverFinished();
+    deliverDecodedPictures();
+    // Without a renderer (a run without video) no sprite has a texture to let go of when it goes.
+    if (Renderer::live() == nullptr) {
+        std::vector<uint32_t> gone;
+        SpriteData::takeGoneHandles(gone);
+    }
     ++frame;
     if (clockIsVirtual()) {
         advanceVirtualClock();

@@ -118,7 +118,7 @@ SpriteDecoder::Taken SpriteDecoder::take(const SpriteData* sprite, DecodedImage&
     return ok ? Taken::decoded : Taken::failed;
 }
 
-void SpriteDecoder::deliverFinished()
+std::vector<std::shared_ptr<SpriteData>> SpriteDecoder::deliverFinished()
 {
     struct Finished {
         std::shared_ptr<SpriteData> sprite;
@@ -142,10 +142,14 @@ void SpriteDecoder::deliverFinished()
             }
         }
     }
-    // Outside the lock: adopting uploads a texture, and a failure ends the program.
+    // Outside the lock: a failure ends the program.
+    std::vector<std::shared_ptr<SpriteData>> adopted;
     for (Finished& done : finished) {
-        done.sprite->adopt(done.ok, std::move(done.image), done.error);
+        if (done.sprite->adopt(done.ok, std::move(done.image), done.error)) {
+            adopted.push_back(std::move(done.sprite));
+        }
     }
+    return adopted;
 }
 
 int SpriteDecoder::pending()

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ImageLoader.h"
 
@@ -22,8 +23,9 @@ public:
     // the reason when failed.
     static Taken take(const SpriteData* sprite, DecodedImage& image, std::string& error);
 
-    // Main thread, once a frame: hands every finished picture to its sprite (see SpriteData::adopt).
-    static void deliverFinished();
+    // Main thread, once a frame: hands every finished picture to its sprite (see SpriteData::adopt) and
+    // returns the sprites that took one, whose textures are to be made.
+    static std::vector<std::shared_ptr<SpriteData>> deliverFinished();
 
     // Pictures queued or being decoded (for tests and benchmarks).
     static int pending();

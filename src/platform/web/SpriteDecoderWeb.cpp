@@ -36,7 +36,7 @@ SpriteDecoder::Taken SpriteDecoder::take(const SpriteData* sprite, DecodedImage&
     return Taken::notQueued;
 }
 
-void SpriteDecoder::deliverFinished()
+std::vector<std::shared_ptr<SpriteData>> SpriteDecoder::deliverFinished()
 {
     std::erase_if(queue, [](const auto& entry) {
         const auto sprite = entry.first.lock();
@@ -46,7 +46,7 @@ void SpriteDecoder::deliverFinished()
     const auto next = std::find_if(queue.begin(), queue.end(),
                                    [](const auto& entry) { return !dataFileComing(entry.second); });
     if (next == queue.end()) {
-        return;
+        return {};
     }
     const std::shared_ptr<SpriteData> sprite = next->first.lock();
     const std::string path = next->second;
@@ -54,7 +54,10 @@ void SpriteDecoder::deliverFinished()
     DecodedImage image;
     std::string error;
     const bool ok = ImageLoader::load(path, image, error);
-    sprite->adopt(ok, std::move(image), error);
+    if (!sprite->adopt(ok, std::move(image), error)) {
+        return {};
+    }
+    return {sprite};
 }
 
 int SpriteDecoder::pending()
