@@ -273,8 +273,14 @@ bool GlDevice::magnifies(const SpriteData& sprite)
 void GlDevice::willDraw(const std::shared_ptr<SpriteData>& sprite, bool magnified)
 {
     if (!sprite->changed()) {
-        const auto made = textures_.find(sprite->handle());
+        const uint32_t handle = sprite->handle();
+        if (handle == readyHandle_ && (!magnified || readyMagnified_)) {
+            return;
+        }
+        const auto made = textures_.find(handle);
         if (made != textures_.end() && made->second.texture != 0 && (!magnified || made->second.magnified != 0)) {
+            readyHandle_ = handle;
+            readyMagnified_ = made->second.magnified != 0;
             return;
         }
     }
@@ -373,6 +379,9 @@ void GlDevice::endFrame()
             }
         }
         textures_.erase(made);
+        if (handle == readyHandle_) {
+            readyHandle_ = 0;
+        }
     }
     if (deleting_.empty()) {
         return;

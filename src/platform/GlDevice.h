@@ -113,6 +113,10 @@ private:
     // The sprites' textures, by handle. A sprite that goes keeps its textures to the end of the frame: the
     // frame may still be drawn with them, and until they are deleted no other texture takes their names.
     std::unordered_map<uint32_t, SpriteTextures> textures_;
+    // The sprite last found with its textures made (and whether its magnified copy is), which spares a
+    // look-up for each of the many drawings of one sprite in a row.
+    uint32_t readyHandle_ = 0;
+    bool readyMagnified_ = false;
     // Kept to spare an allocation each frame: the handles of sprites gone, the textures to delete.
     std::vector<uint32_t> gone_;
     std::vector<unsigned int> deleting_;
