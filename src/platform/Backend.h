@@ -13,15 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioStream.h"
-#include "platform/Display.h"
-#include "platform/Files.h"
-#include "platform/FontData.h"
-#include "platform/FrameRecord.h"
-#include "platform/ImageLoader.h"
-#include "platform/Input.h"
-#include "platform/SpriteDecoder.h"
-#include "platform/Translate.h"
+#include "platform/FrameArea.h"
 
 // ---- Display ----------------------------------------------------------------------------------------------
 // What both back ends do alike with it is in DisplayShared.cpp: the frame's presentation through the
@@ -112,7 +104,7 @@ bool backendOpensAudioSoon();
 
 // ---- Pictures ---------------------------------------------------------------------------------------------
 // ImageLoader (ImageLoader.h): load, inspect (through PictureCheck, the same for both) and writeRgbPng.
-// SpriteDecoder (SpriteDecoder.h): request, take, deliverFinished and pending (a worker thread on the
+// SpriteDecoder (SpriteDecoder.h): request, take, takeFinished and pending (a worker thread on the
 // desktop, one picture between frames in the browser).
 
 // ---- Fonts ------------------------------------------------------------------------------------------------

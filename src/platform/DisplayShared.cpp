@@ -159,12 +159,16 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
 void deliverDecodedPictures()
 {
     Renderer* renderer = Renderer::drawing();
-    for (const std::shared_ptr<SpriteData>& sprite : SpriteDecoder::deliverFinished()) {
+    for (SpriteDecoder::Finished& done : SpriteDecoder::takeFinished()) {
+        // A failed decoding ends the program here.
+        if (!done.sprite->adopt(done.ok, std::move(done.image), done.error)) {
+            continue;
+        }
         if (renderer != nullptr) {
-            renderer->makeTexture(*sprite);
+            renderer->makeTexture(*done.sprite);
         } else {
             // Nothing is drawn: keep only what the collision test reads.
-            sprite->uploaded();
+            done.sprite->uploaded();
         }
     }
 }
