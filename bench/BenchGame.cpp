@@ -3,64 +3,20 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-
 #include <string>
 
 #include "BuildPaths.h"
-#include "audio/objSoundMan.h"
-#include "base/objLandingPad.h"
-#include "base/objStation.h"
-#include "base/objStructure.h"
-#include "core/Assets.h"
-#include "core/MainLoop.h"
-#include "core/objGame.h"
-#include "flight/objGameElement.h"
-#include "flight/objMeteorShower.h"
-#include "flight/objPhysics.h"
-#include "platform/Display.h"
-#include "platform/Platform.h"
-#include "platform/Sprite.h"
-#include "supply/objMothership.h"
-#include "ui/objUI.h"
-#include "world/objWorld.h"
+#include "app/Boot.h"
 
 bool bootBenchGame()
 {
     static const bool booted = [] {
         char pattern[] = "/tmp/ovix-bench-XXXXXX";
-        savePath = std::string(mkdtemp(pattern)) + "/";
-        dataPath = buildPaths::dataDir;
-        // Game objects go before the statics they live in, as they do when the game exits.
-        std::atexit([] {
-            releaseGame();
-            shutdownPlatform();
-        });
-        PlatformOptions options;
-        options.headless = true;
-        initPlatform(options);
-        if (openDisplay(800, 600, 0, 60) == 0) {
-            return false;
-        }
-        openAudio();
-        soundMan = objSoundMan::init();
-        for (int i = 0; i < 13; ++i) {
-            soundMan->newChannel();
-        }
-        game = std::make_shared<objGame>();
-        if (!loadFonts() || !loadCatalogue()) {
-            return false;
-        }
-        setFont(fontMain);
-        centreHandle(imgBeacon);
-        centreHandle(imgDust);
-        centreHandle(imgSmallRock);
-        mothership = std::make_shared<objMothership>();
-        buildBase();
-        meteorShower = objMeteorShower::newShower();
-        ui = objUI::Create();
-        world = std::make_shared<objWorld>();
-        return true;
+        LaunchOptions options;
+        options.platform.headless = true;
+        options.dataDir = buildPaths::dataDir;
+        options.saveDir = std::string(mkdtemp(pattern)) + "/";
+        return bootGame(options);
     }();
     return booted;
 }

@@ -16,7 +16,7 @@
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
-#include "core/MainLoop.h"
+#include "app/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objGameElement.h"
 #include "flight/objParticle.h"
@@ -30,7 +30,7 @@
 namespace {
 
 // The game on its game screen, playing.
-bool bootGame()
+bool bootOnGameScreen()
 {
     if (!bootBenchGame()) {
         return false;
@@ -109,7 +109,7 @@ int pixelTestsPerStep()
 
 void BM_PhysicsStep(benchmark::State& state)
 {
-    if (!bootGame()) {
+    if (!bootOnGameScreen()) {
         state.SkipWithError("the data directory did not load");
         return;
     }
@@ -129,7 +129,7 @@ BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 // exhaust from two engines each), the physics step.
 void BM_UpdateGameFrame(benchmark::State& state)
 {
-    if (!bootGame()) {
+    if (!bootOnGameScreen()) {
         state.SkipWithError("the data directory did not load");
         return;
     }
@@ -170,7 +170,7 @@ BENCHMARK(BM_UpdateGameFrame)->Unit(benchmark::kMicrosecond);
 // packages lying on each other (contact found at once).
 void BM_PixelTest(benchmark::State& state)
 {
-    if (!bootGame()) {
+    if (!bootOnGameScreen()) {
         state.SkipWithError("the data directory did not load");
         return;
     }

@@ -9,7 +9,7 @@
 #include "BenchGame.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
-#include "core/MainLoop.h"
+#include "app/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
@@ -81,20 +81,6 @@ void buildScene()
     world->stormDuration = 100000000;
 }
 
-// One frame as the main loop runs it.
-void mainLoopFrame()
-{
-    handleFullscreenKey();
-    clearFrame();
-    updateGameFrame();
-    ui->update();
-    drawGameFrame();
-    ui->render();
-    soundMan->update();
-    drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
-    presentFrame();
-}
-
 void BM_NullVideoBusyFrame(benchmark::State& state)
 {
     if (!bootBenchGame()) {
@@ -106,7 +92,7 @@ void BM_NullVideoBusyFrame(benchmark::State& state)
     long frame = 0;
     for (auto _ : state) {
         keepBusy(frame++);
-        mainLoopFrame();
+        runFrame();
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["pods"] = static_cast<double>(podList.size());

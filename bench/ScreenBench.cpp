@@ -21,7 +21,7 @@
 namespace {
 
 // The game on its title menu; the offscreen display lets the pictures reach the renderer.
-bool bootGame()
+bool bootOnTitle()
 {
     if (!bootBenchGame()) {
         return false;
@@ -48,7 +48,7 @@ void switchAround(int rounds)
 
 void BM_ScreenSwitch(benchmark::State& state)
 {
-    if (!bootGame()) {
+    if (!bootOnTitle()) {
         state.SkipWithError("the game did not start");
         return;
     }

@@ -15,7 +15,7 @@
 
 #include "BenchGame.h"
 #include "base/objStation.h"
-#include "core/MainLoop.h"
+#include "app/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"

@@ -10,7 +10,6 @@
 #include "FuzzLines.h"
 #include "core/SaveGame.h"
 #include "core/SaveGameFields.h"
-#include "core/MainLoop.h"
 
 namespace {
 

@@ -29,4 +29,7 @@ file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/core/*.cpp ${CMAKE_CURRENT_LIST_DIR}/flight/*.cpp ${CMAKE_CURRENT_LIST_DIR}/base/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/*.cpp ${CMAKE_CURRENT_LIST_DIR}/supply/*.cpp ${CMAKE_CURRENT_LIST_DIR}/audio/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui/*.cpp)
-set(OVIX_MAIN_SOURCE ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+# The program's shell above the game (start-up, the frame and the loop, the command line), and its main.
+set(OVIX_MAIN_SOURCE ${CMAKE_CURRENT_LIST_DIR}/app/main.cpp)
+file(GLOB OVIX_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/app/*.cpp)
+list(REMOVE_ITEM OVIX_APP_SOURCES ${OVIX_MAIN_SOURCE})

@@ -14,7 +14,7 @@ add_library(ovix_platform OBJECT ${OVIX_PLATFORM_BROWSER_SOURCES})
 target_include_directories(ovix_platform PRIVATE src)
 target_include_directories(ovix_platform SYSTEM PRIVATE /usr/include/stb)
 
-add_executable(ovix ${OVIX_MAIN_SOURCE} ${OVIX_GAME_SOURCES})
+add_executable(ovix ${OVIX_MAIN_SOURCE} ${OVIX_APP_SOURCES} ${OVIX_GAME_SOURCES})
 target_link_libraries(ovix PRIVATE ovix_platform)
 set(OVIX_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 target_include_directories(ovix PRIVATE src)

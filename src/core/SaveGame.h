@@ -13,6 +13,9 @@
 #include <type_traits>
 #include <vector>
 
+// The version written into save games; files of a later one are refused.
+inline constexpr float appVersion = 1.01f;
+
 // Whether the lines that may go without their label carry it. Files without labels are smaller and are
 // what the game has always written; both kinds load.
 constexpr bool writeSaveLabels = false;

@@ -13,9 +13,9 @@
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
-#include "core/MainLoop.h"
 #include "core/SaveGame.h"
 #include "core/SettingsFile.h"
+#include "core/objLevelFigures.h"
 #include "flight/objPod.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -25,6 +25,7 @@
 #include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
 #include "ui/objMessagePanel.h"
+#include "ui/objPlayFeedback.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_Slider.h"
@@ -175,6 +176,9 @@ void objGame::reset()
     childCount = 0;
     level = 1;
     lostImage.reset();
+    // The figures on the panels count from a new or loaded game.
+    levelFigures.startGame();
+    objPlayFeedback::clear();
     if (objMessagePanel::continueButton) {
         objMessagePanel::continueButton->id = objMainScreen::levelWonId;
     }
@@ -281,6 +285,8 @@ void objGame::switchToLevel(int n)
     womenGoalMet = 0;
     isPaused = 1;
     level = static_cast<uint8_t>(n);
+    levelFigures.startLevel();
+    objPlayFeedback::clear();
     objMothership::launchTimer = 0;
     objMothership::podCount = 0;
     objMothership::groupIsActive = 0;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/LogicalSize.h"
+
 // Opaque handle of an open display; 0 means none.
 using DisplayHandle = int;
 

@@ -3,7 +3,8 @@
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
-#include "core/MainLoop.h"
+#include "core/QuitRequest.h"
+#include "core/SaveGame.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
 #include "platform/Translate.h"
@@ -89,7 +90,8 @@ void objIntroScreen::event(int id)
         ui->switchScreen(ScreenId::Settings);
         break;
     case exitId:
-        exitGame();
+        requestQuit(QuitSettings::Save);
+        break;
     case creditsId:
         // A click during a fade turns it round from the current opacity.
         if (creditFadeIn != 0) {

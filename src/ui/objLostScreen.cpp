@@ -1,11 +1,17 @@
 #include "ui/objLostScreen.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/Assets.h"
+#include "core/QuitRequest.h"
 #include "core/objGame.h"
-#include "platform/Platform.h"
+#include "core/objLevelFigures.h"
+#include "platform/Translate.h"
+#include "ui/objFiguresView.h"
+
+namespace {
+// The figures stand in the picture's upper left, clear of the buttons.
+constexpr int figuresX = 12;
+constexpr int figuresY = 12;
+}  // namespace
 
 Sprite lostImage;
 
@@ -19,6 +25,7 @@ std::shared_ptr<objLostScreen> objLostScreen::newScreen()
 void objLostScreen::render()
 {
     renderWith(lostImage);
+    objFiguresView::render(_("The whole game"), levelFigures.gameFigures(), figuresX, figuresY);
 }
 
 void objLostScreen::event(int id)
@@ -28,12 +35,8 @@ void objLostScreen::event(int id)
     } else if (id == exitId) {
         game->endGame();
         game->stopAllSound();
-        // A lost game ends the program at once: the settings changed during the run are not saved, and
-        // nothing is torn down beyond the platform (the recording is finished there).
-        shutdownPlatform();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(0);
+        // A lost game ends the program without saving the settings changed during the run.
+        requestQuit(QuitSettings::Discard);
     }
 }
 

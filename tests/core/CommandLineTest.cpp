@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../ui/UiTestSupport.h"
-#include "core/Invariants.h"
+#include "app/Invariants.h"
 #include "ui/objUI.h"
 
 TEST(Invariants, ScreenSharesNameEveryScreen)

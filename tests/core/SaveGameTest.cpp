@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "SavedWorld.h"
-#include "core/MainLoop.h"
 #include "core/SaveGame.h"
 #include "flight/objPowerup.h"
 #include "platform/Files.h"

@@ -10,7 +10,7 @@
 
 #include "RunGame.h"
 #include "BuildPaths.h"
-#include "core/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace fs = std::filesystem;
 

@@ -143,10 +143,6 @@ TEST(ScreenRuns, ExitEndsTheProgramAndSavesTheSettings)
 TEST(ScreenRuns, MusicSliderAtTheLeftEndSurvivesARestart)
 {
     RunGame game;
-    // Under the sanitizers, LeakSanitizer's own tracer crashes at the end of this run, reading a dynamic TLS
-    // entry that points nowhere (LSAN_OPTIONS=verbosity=1 shows it; the drivers' modules hold such blocks);
-    // AddressSanitizer still checks every access.
-    game.setEnv("ASAN_OPTIONS", "detect_leaks=0");
     std::string input = header() + click(5, 10, 10) + click(10, 300, 495);
     input += "20 move 440 140\n20 buttondown 1\n";
     for (int i = 1; i <= 12; ++i) {

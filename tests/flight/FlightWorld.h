@@ -20,7 +20,7 @@
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
-#include "core/MainLoop.h"
+#include "app/Boot.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"

@@ -13,7 +13,6 @@
 #include "../ui/UiTestSupport.h"
 #include "BuildPaths.h"
 #include "RunGame.h"
-#include "core/MainLoop.h"
 #include "core/SaveGame.h"
 #include "platform/Replay.h"
 #include "ui/objIntroScreen.h"

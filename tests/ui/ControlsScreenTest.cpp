@@ -6,7 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "audio/objSoundMan.h"
-#include "core/MainLoop.h"
+#include "app/MainLoop.h"
 #include "core/objControls.h"
 #include "core/objGame.h"
 #include "platform/Input.h"

@@ -14,6 +14,7 @@
 #include "UiTestSupport.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/QuitRequest.h"
 #include "core/objGame.h"
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
@@ -336,8 +337,9 @@ TEST_F(ScreenFlow, LostScreenPlaysItsTuneOnceAndPlayAgainGoesToTheTitle)
     EXPECT_EQ(level, 1);
 }
 
-// Exit on the win screen saves the settings on its way out; on the lost screen the program ends at once.
-TEST_F(ScreenFlow, ExitOnTheWinScreenSavesTheSettingsAndOnTheLostScreenDoesNot)
+// Exit on the intro and win screens asks to quit with the settings saved; on the lost screen without them.
+// The frame runs to its end: the shell ends the program.
+TEST_F(ScreenFlow, ExitAsksToQuitSavingTheSettingsExceptOnTheLostScreen)
 {
     struct Case {
         int screen;
@@ -345,19 +347,21 @@ TEST_F(ScreenFlow, ExitOnTheWinScreenSavesTheSettingsAndOnTheLostScreenDoesNot)
         int exitY;
         bool saves;
     };
-    for (const Case& c : {Case{7, 50, 560, true}, Case{3, 450, 520, false}}) {
-        std::filesystem::remove(test.saveDir() + "ovix.ini");
-        EXPECT_EXIT(
-            {
-                ui->switchScreen(ScreenId::Title);
-                ui->switchScreen(c.screen);
-                clickAt(c.exitX, c.exitY);
-                std::exit(3);
-            },
-            testing::ExitedWithCode(0), "")
-            << c.screen;
-        EXPECT_EQ(std::filesystem::exists(test.saveDir() + "ovix.ini"), c.saves) << c.screen;
+    for (const Case& c : {Case{0, 300, 545, true}, Case{7, 50, 560, true}, Case{3, 450, 520, false}}) {
+        forgetQuitRequest();
+        ui->switchScreen(ScreenId::Title);
+        ui->switchScreen(c.screen);
+        clickAt(c.exitX, c.exitY);
+        EXPECT_TRUE(quitRequested()) << c.screen;
+        EXPECT_EQ(quitSavesSettings(), c.saves) << c.screen;
+        EXPECT_EQ(currentScreen, c.screen);
     }
+    // Discarding wins over a later request that would save.
+    requestQuit(QuitSettings::Save);
+    EXPECT_FALSE(quitSavesSettings());
+    forgetQuitRequest();
+    EXPECT_FALSE(quitRequested());
+    EXPECT_TRUE(quitSavesSettings());
 }
 
 // Pictures are loaded on entry and let go on leaving: after twenty rounds of every screen none is left

@@ -95,6 +95,17 @@ const std::vector<Box>& boxes()
         {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
         {"Food", Small, 40, true, false, true}, {"Shield", Small, 40, true, false, true},
         {"M: ", Small, 24, true}, {"W: ", Small, 24, true}, {"C: ", Small, 24, true},
+        // Play's own words: the warning of a pod climbing too high, the notice of a pod lost (across the
+        // picture), and what rises from a landing (the crew's three words share one line of the small font).
+        {"Too high! Above 700 the pod is lost.", Small, 780}, {"Pod lost: it flew too high.", Main, 760},
+        {"Pod lost: it flew out of range.", Main, 760}, {"Pod destroyed.", Main, 760},
+        {"+%d colonists", Main, 400, false, true}, {"Men", Small, 110}, {"Women", Small, 110},
+        {"Children", Small, 110}, {"Cargo: air", Small, 400}, {"Cargo: fuel", Small, 400},
+        {"Cargo: food", Small, 400}, {"Cargo: water", Small, 400},
+        // The figures' table: a heading across the box, labels before their numbers.
+        {"This level", Main, 284}, {"The whole game", Main, 284}, {"Colonists rescued", Small, 190},
+        {"Men, women, children", Small, 205}, {"Pods landed", Small, 190}, {"Pods lost", Small, 190},
+        {"Packages caught", Small, 190}, {"Packages delivered", Small, 190}, {"Time", Small, 190},
     };
     return all;
 }

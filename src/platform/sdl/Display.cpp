@@ -64,6 +64,17 @@ bool createWindow(bool fullscreen)
         reportFailure(std::string("no video system (") + SDL_GetError() + ")");
         return false;
     }
+    // With no screen at all SDL falls back to a driver that draws nowhere: a game nobody sees. Only a
+    // headless run, or one that names the driver itself, may have that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!platformOptions().headless && std::getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr
+        && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        reportFailure("no screen found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+                      "run with --headless to play without one");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        display.loading.reset();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,4 +1,4 @@
-#include "core/Invariants.h"
+#include "app/Invariants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/StateDump.h"
+#include "app/StateDump.h"
 
 #include <cmath>
 #include <cstdio>

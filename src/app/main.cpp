@@ -1,8 +1,8 @@
 // OVIX: the command line, then start-up and the main loop.
 #include <cstdio>
 
-#include "core/CommandLine.h"
-#include "core/MainLoop.h"
+#include "app/CommandLine.h"
+#include "app/MainLoop.h"
 
 int main(int argc, char** argv)
 {
