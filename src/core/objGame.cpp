@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
@@ -62,16 +63,7 @@ namespace {
 
 const char* const settingsFileName = "ovix.ini";
 
-// What a level asks of the colony. Every supply it names must reach fullSupply; from level 2 on the men
-// and women must have reached their numbers as well.
-struct LevelGoal {
-    int men;
-    int women;
-    bool water;
-    bool food;
-    bool power;
-    bool colonists;
-};
+using LevelGoal = objGame::LevelGoal;
 constexpr float fullSupply = 400.0f;
 constexpr int firstLevel = 1;
 constexpr int lastLevel = 10;
@@ -83,18 +75,14 @@ constexpr LevelGoal levelGoals[lastLevel] = {
     {220, 230, true, true, false, true},     {250, 250, true, true, false, true},
 };
 
-constexpr int musicChannel = 0;
-constexpr int thrusterChannel = 1;
-constexpr int retroChannel = 2;
-constexpr int freePodChannel = 4;
 // Colonists between two free pods.
 constexpr int freePodStep = 50;
 
 // Stops the engines' sounds and the controlled pod's engines, for a message that pauses the game.
 void silenceEngines()
 {
-    soundMan->stopAudio(thrusterChannel);
-    soundMan->stopAudio(retroChannel);
+    soundMan->stopAudio(soundChannel::thrusters);
+    soundMan->stopAudio(soundChannel::retroEngine);
     if (activePod) {
         activePod->allEnginesOff();
     }
@@ -182,8 +170,8 @@ void objGame::reset()
     if (objMessagePanel::continueButton) {
         objMessagePanel::continueButton->id = objMainScreen::levelWonId;
     }
-    // The music and the spare channel 12 keep playing.
-    for (int channel = 1; channel <= 11; ++channel) {
+    // Every channel but the music and the shower's swoosh falls silent.
+    for (int channel = soundChannel::thrusters; channel <= soundChannel::counter; ++channel) {
         soundMan->stopAudio(channel);
     }
 }
@@ -222,7 +210,7 @@ void objGame::restoreGame()
 {
     isSuspended = 0;
     isPaused = 0;
-    soundMan->playAudio(musicChannel, gameState == notPlaying ? sndMenuMusic : sndMusic);
+    soundMan->playAudio(soundChannel::music, gameState == notPlaying ? sndMenuMusic : sndMusic);
 }
 
 void objGame::muteSound()
@@ -230,8 +218,8 @@ void objGame::muteSound()
     const float remembered = sfxVolume;
     setSfxVolume(0.0f);
     sfxVolume = remembered;
-    soundMan->setVolume(0, 0.0f);
-    soundMan->setVolume(10, 0.0f);
+    soundMan->setVolume(soundChannel::music, 0.0f);
+    soundMan->setVolume(soundChannel::voice, 0.0f);
     isMuted = 1;
 }
 
@@ -255,7 +243,7 @@ void objGame::setMusicVolume(float v)
     if (const auto settings = objSettingsScreen::instance()) {
         settings->musicVol->set(v);
     }
-    soundMan->setVolume(0, v);
+    soundMan->setVolume(soundChannel::music, v);
     musicVolume = v;
 }
 
@@ -275,7 +263,7 @@ void objGame::setVoiceVolume(float v)
     if (const auto settings = objSettingsScreen::instance()) {
         settings->voiceVol->set(v);
     }
-    soundMan->setVolume(10, v);
+    soundMan->setVolume(soundChannel::voice, v);
     voiceVolume = v;
 }
 
@@ -339,7 +327,7 @@ void objGame::goodLanding(const std::shared_ptr<objPod>& pod)
 
 void objGame::grantFreePod()
 {
-    soundMan->playAudio(freePodChannel, sndFreePod);
+    soundMan->playAudio(soundChannel::rewards, sndFreePod);
     podRemaining += 1;
     nextfreePod += freePodStep;
 }
@@ -383,7 +371,15 @@ void objGame::winMsg(const std::string& text)
     isPaused = 1;
     silenceEngines();
     showMessage(text, objMainScreen::levelWonId);
-    soundMan->playAudio(musicChannel, sndSectionWin);
+    soundMan->playAudio(soundChannel::music, sndSectionWin);
+}
+
+const objGame::LevelGoal* objGame::goalOf(int level)
+{
+    if (level < firstLevel || level > lastLevel) {
+        return nullptr;
+    }
+    return &levelGoals[level - 1];
 }
 
 bool objGame::levelRequirementsMet()
@@ -571,5 +567,5 @@ bool objGame::loadINIFile(bool applyVolumes)
         setSfxVolume(settings.sfxVolume);
         setVoiceVolume(settings.voiceVolume);
     }
-    return false;
+    return true;
 }

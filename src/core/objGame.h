@@ -55,6 +55,19 @@ public:
     static constexpr float waterPerFrame = 0.005f;
     static constexpr float foodPerFrame = 0.003f;
 
+    // What a level asks of the colony. Every supply it names must reach 400; from level 2 on the men and
+    // women must have reached their numbers as well.
+    struct LevelGoal {
+        int men;
+        int women;
+        bool water;
+        bool food;
+        bool power;
+        bool colonists;
+    };
+    // The goal of a level from 1 to 10, or null.
+    static const LevelGoal* goalOf(int level);
+
     // Seeds the random generator from the clock and starts at level 1.
     objGame();
 
@@ -107,5 +120,7 @@ public:
 
     // The settings file: display mode and the three volumes.
     void saveINIFile();
+    // Reads the display mode, and with applyVolumes the volumes, from the settings file; true when it was
+    // read, false when there was none to read and it was written with the values in force.
     bool loadINIFile(bool applyVolumes);
 };

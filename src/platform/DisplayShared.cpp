@@ -88,7 +88,7 @@ void presentFrame()
         PresentedFrame presented = renderer->presenter().present(moment);
         swap = presented.needsSwap();
         if (presented.inPart) {
-            areas.swap(presented.areas);
+            areas.swap(presented.windowAreas);
         }
     }
     backendShowFrame(renderer != nullptr, swap, areas);
@@ -98,6 +98,11 @@ void presentFrame()
 long frameNumber()
 {
     return display.frame;
+}
+
+void restartFrameCount()
+{
+    display.frame = 0;
 }
 
 void finishDrawing()

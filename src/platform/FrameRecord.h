@@ -104,9 +104,6 @@ public:
     // touch the area to its last (count 0 when none does). A triangle lights only pixels whose centres it
     // covers, all inside its bounding box; a triangle with a vertex that is not a number is kept.
     Span partWithin(std::size_t batch, const FrameArea& area) const;
-    // The pixels the triangles of batch `batch` cover within `area`, each triangle cut to it: about what
-    // the rasteriser shades for them (a debugging count of where the drawing's work goes).
-    double coveredPixels(std::size_t batch, const FrameArea& area) const;
 
     void swap(FrameRecord& other) noexcept;
     void reserveVertices(std::size_t count) { vertices_.reserve(count); }

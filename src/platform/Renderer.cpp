@@ -55,26 +55,3 @@ void Renderer::useWhite(Blend blend)
     // The white texture has one texel: every read of it is the same.
     presenter_.record().use(TextureKey(), blend, true);
 }
-
-std::vector<Renderer::LayerPixels> Renderer::shownLayers() const
-{
-    std::vector<LayerPixels> layers;
-    const FrameRecord& shown = presenter_.shown();
-    const std::vector<FrameRecord::Batch>& batches = shown.batches();
-    std::vector<FrameArea> parts;
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        LayerPixels layer;
-        layer.name = device_.textureName(batches[i].texture);
-        const std::size_t slash = layer.name.rfind('/');
-        if (slash != std::string::npos) {
-            layer.name.erase(0, slash + 1);
-        }
-        layer.blend = batches[i].blend;
-        shown.visibleParts(i, FrameRecord::wholePicture, parts);
-        for (const FrameArea& part : parts) {
-            layer.pixels += shown.coveredPixels(i, part);
-        }
-        layers.push_back(layer);
-    }
-    return layers;
-}

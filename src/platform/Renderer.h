@@ -65,15 +65,6 @@ public:
         presenter_.record().noteOpaqueArea(left, top, right, bottom);
     }
 
-    // Where the pixels of the frame on the screen go, batch by batch in drawing order: the texture's
-    // picture, the blend, and the pixels its triangles cover where no later opaque band hides them.
-    struct LayerPixels {
-        std::string name;
-        Blend blend = Blend::Alpha;
-        double pixels = 0.0;
-    };
-    std::vector<LayerPixels> shownLayers() const;
-
 private:
     Renderer() = default;
 

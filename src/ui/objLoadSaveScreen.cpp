@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/FileNumbers.h"
@@ -24,8 +25,6 @@ Sprite loadSaveBackground;
 
 namespace {
 
-constexpr int musicChannel = 0;
-constexpr int beepChannel = 9;
 constexpr int gameScreen = ScreenId::Game;
 const char* const listFileName = "gamelist.txt";
 const char* const emptySlotName = "Empty SaveGame Slot";
@@ -100,7 +99,14 @@ void objLoadSaveScreen::event(int id)
         // A replaced list reports too, but only a picked row opens a name for editing.
         if (listBox->changed != 0) {
             textBox->visibility = 1;
-            textBox->setValue(listBox->getValue());
+            const std::string name = listBox->getValue();
+            // An empty slot's name is there to be typed over, and shown in the player's language; it is
+            // saved as it stands when nothing is typed.
+            if (objUI_ListBox::isEmptySlotName(name)) {
+                textBox->setPlaceholder(name, objUI_ListBox::shownName(name));
+            } else {
+                textBox->setValue(name);
+            }
         }
         break;
     case saveId:
@@ -257,19 +263,19 @@ bool objLoadSaveScreen::loadListFile()
 void objLoadSaveScreen::saveToSlot()
 {
     if (textBox->visibility == 0 || gameState != objGame::normal) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         return;
     }
     const int slot = listBox->index;
     // A slot that cannot be written keeps its old game and its old name; the game goes on untouched.
     if (!game->saveGame(slotFile(slot))) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         tell(_("Not saved: the save folder cannot be written"));
         return;
     }
     listBox->dataArray[static_cast<std::size_t>(slot)] = std::string(trimBlanks(textBox->value));
     if (!saveListFile()) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         tell(_("Saved, but the slot names cannot be written"));
         return;
     }
@@ -279,17 +285,17 @@ void objLoadSaveScreen::saveToSlot()
 void objLoadSaveScreen::loadFromSlot()
 {
     if (textBox->visibility == 0) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         return;
     }
     if (!game->loadGame(slotFile(listBox->index))) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         tell(_("This slot holds no game that can be loaded"));
         return;
     }
     menGoalMet = 0;
     womenGoalMet = 0;
-    soundMan->playAudio(musicChannel, sndMusic);
+    soundMan->playAudio(soundChannel::music, sndMusic);
     ui->switchScreen(gameScreen);
     mothership->nextPod();
     gameState = objGame::normal;
@@ -311,16 +317,44 @@ void objLoadSaveScreen::tell(const std::string& text)
     messageTimer = messageFrames;
 }
 
+namespace {
+
+// The button a visit is for: Save while a game runs, else Load.
+int visitButton()
+{
+    return gameState == objGame::normal ? objLoadSaveScreen::saveId : objLoadSaveScreen::loadId;
+}
+
+}  // namespace
+
 int objLoadSaveScreen::firstFocus() const
 {
-    return gameState == objGame::normal ? saveId : loadId;
+    // From the title a slot is what to choose first: Return on it loads it.
+    return gameState == objGame::normal ? saveId : listId;
 }
 
 int objLoadSaveScreen::focusNeighbour(int id, int key) const
 {
     // Down from the name box and Up from the list's top row lead to the button of the visit.
     if ((id == nameId && key == Key::Down) || (id == listId && key == Key::Up)) {
-        return firstFocus();
+        return visitButton();
     }
     return 0;
+}
+
+std::vector<int> objLoadSaveScreen::tabOrder() const
+{
+    return {nameId, saveId, loadId, listId, helpId, cancelId, quitId};
+}
+
+int objLoadSaveScreen::pressedByKey(int id)
+{
+    if (id != listId || textBox->visibility == 0) {
+        return 0;
+    }
+    if (gameState != objGame::normal) {
+        loadFromSlot();
+        return 0;
+    }
+    return nameId;
 }

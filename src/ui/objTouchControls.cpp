@@ -5,10 +5,13 @@
 
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objMainScreen.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
 objTouchControls touchControls;
@@ -81,8 +84,10 @@ void drawArrow(const objTouchControls::Box& box, float dx, float dy, float size)
                  cx - dx * half + dy * half, cy - dy * half - dx * half});
 }
 
-void drawLabel(const objTouchControls::Box& box, const char* text, float y)
+// A control's word, in the player's language, centred on it.
+void drawLabel(const objTouchControls::Box& box, const char* english, float y)
 {
+    const std::string text = translate(english);
     const float width = static_cast<float>(stringWidth(text));
     drawString(text, box.x + (box.w - width) / 2.0f, y);
 }
@@ -91,8 +96,8 @@ void drawLabel(const objTouchControls::Box& box, const char* text, float y)
 
 void objTouchControls::layOut(int left, int top, int right, int bottom)
 {
-    const int width = 800;
-    const int height = 600;
+    const int width = logicalWidth;
+    const int height = logicalHeight;
     const int leftBar = -left;
     const int rightBar = right - width;
     if (std::min(leftBar, rightBar) >= leastBarWidth && top >= 0 && bottom <= height) {
@@ -155,7 +160,7 @@ void objTouchControls::update()
     screen_ = currentScreen;
 
     // A mouse or pad moved the pointer since a finger last put it: the game's pointer shows again.
-    if (pointerIsFinger_ && (pointerX() != fingerX_ || pointerY() != fingerY_)) {
+    if (pointerIsFinger_ && (pointerX() != fingerX_ + offsetX_ || pointerY() != fingerY_ + offsetY_)) {
         pointerIsFinger_ = false;
     }
     if (releasePointer_) {
@@ -178,7 +183,15 @@ void objTouchControls::update()
             continue;
         }
         pointerFinger_ = begun.touch;
-        movePointer(begun.x, begun.y);
+        // On a menu a finger that lands just beside a button, a knob or the list takes it, and keeps
+        // that offset while it moves: menus shown small on a phone have targets smaller than a fingertip.
+        offsetX_ = 0;
+        offsetY_ = 0;
+        if (int targetX = 0, targetY = 0; !play && objPadNavigator::touchTarget(begun.x, begun.y, touchReach, targetX, targetY)) {
+            offsetX_ = targetX - begun.x;
+            offsetY_ = targetY - begun.y;
+        }
+        movePointer(begun.x + offsetX_, begun.y + offsetY_);
         touchPointerButton(true);
         pointerIsFinger_ = true;
         fingerX_ = begun.x;
@@ -188,7 +201,7 @@ void objTouchControls::update()
     if (pointerFinger_ >= 0 && !releasePointer_) {
         if (const TouchPoint* finger = findFinger(pointerFinger_)) {
             if (finger->x != fingerX_ || finger->y != fingerY_) {
-                movePointer(finger->x, finger->y);
+                movePointer(finger->x + offsetX_, finger->y + offsetY_);
                 fingerX_ = finger->x;
                 fingerY_ = finger->y;
                 pointerIsFinger_ = true;
@@ -253,10 +266,11 @@ void objTouchControls::render() const
     const Box& retro = boxes_[Retro];
     drawArrow(retro, 0.0f, -1.0f, std::min(retro.w, retro.h) * 0.4f);
     setFont(fontLabel);
-    drawLabel(retro, "RETRO", retro.y + retro.h - 36.0f);
-    drawLabel(boxes_[NextPod], "NEXT POD", boxes_[NextPod].y + boxes_[NextPod].h / 2.0f - 10.0f);
-    drawLabel(boxes_[Pause], isPaused != 0 ? "PLAY" : "PAUSE", boxes_[Pause].y + boxes_[Pause].h / 2.0f - 10.0f);
-    drawLabel(boxes_[LoadSave], "LOAD/SAVE", boxes_[LoadSave].y + boxes_[LoadSave].h / 2.0f - 10.0f);
+    // TRANSLATORS: the touch controls' words are short: the narrowest control is about 117 pixels wide
+    drawLabel(retro, N_("RETRO"), retro.y + retro.h - 36.0f);
+    drawLabel(boxes_[NextPod], N_("NEXT POD"), boxes_[NextPod].y + boxes_[NextPod].h / 2.0f - 10.0f);
+    drawLabel(boxes_[Pause], isPaused != 0 ? N_("PLAY") : N_("PAUSE"), boxes_[Pause].y + boxes_[Pause].h / 2.0f - 10.0f);
+    drawLabel(boxes_[LoadSave], N_("LOAD/SAVE"), boxes_[LoadSave].y + boxes_[LoadSave].h / 2.0f - 10.0f);
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     setDrawAlpha(1.0f);

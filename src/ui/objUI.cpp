@@ -20,6 +20,7 @@
 #include "ui/objPlayFeedback.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
+#include "ui/objHints.h"
 #include "ui/objSubtitle.h"
 #include "ui/objWinScreen.h"
 
@@ -88,12 +89,12 @@ void objUI::switchScreen(int n)
         awaitAllData();
     }
     // Every screen after the splash has all the fonts. One that fails is said here; the game ends after
-    // this frame (runGame).
+    // this frame (the main loop).
     if (n != ScreenId::Splash) {
         loadFonts();
     }
     // The briefing comes before play, and a loaded game goes straight into it: either way play is near.
-    if (n == 1 || n == 2) {
+    if (n == ScreenId::Game || n == ScreenId::Briefing) {
         prepareCataloguePictures();
     }
     previousScreen = currentScreen;
@@ -130,6 +131,7 @@ void objUI::update()
     objPlayFeedback::update();
     // A click that no element took this frame is dropped, so it cannot act in a later frame.
     buttonClicks(1);
+    gameHints.update();
 }
 
 void objUI::render()
@@ -146,6 +148,7 @@ void objUI::render()
     }
     objPlayFeedback::renderOverPanels();
     objSubtitle::render();
+    gameHints.render();
     padNavigator.render();
     if (isPaused != 0 && currentScreen == ScreenId::Game && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {

@@ -29,6 +29,10 @@ public:
 
     // Every row reads "Empty Save Slot" until setList; the row height follows the current font.
     static std::shared_ptr<objUI_ListBox> createNew(objScreens* screen, int x, int y, const Sprite& img, int id);
+    // The names the game gives an empty slot (never one a player typed), and a name as the list shows it:
+    // those in the player's language, the players' own as they are.
+    static bool isEmptySlotName(const std::string& name);
+    static std::string shownName(const std::string& name);
 
     void render() override;
     void update() override;
@@ -41,6 +45,8 @@ public:
     objScreens* focusScreen() const override { return screen; }
     // The focus row.
     Box focusBox() const override;
+    // A finger picks any row, as a click does: the whole list.
+    Box touchBox() const override { return {x, y, width, height}; }
     // Return, Space or A picks the focus row; Up and Down move the focus to the row above or below without
     // picking it (the name being edited stays), and leave the list at its ends.
     void press() override;

@@ -28,9 +28,10 @@ double briefingDistance(const Sprite& shot, int level)
 {
     return distance(shot, {{"cutscene" + std::to_string(level) + ".png"}}, {0, 0, 800, 530});
 }
+// The column of controls is written by the game over the picture, with the player's keys.
 double helpDistance(const Sprite& shot)
 {
-    return distance(shot, {{"help.png"}}, {0, 0, 800, 540});
+    return distance(shot, {{"help.png"}}, {380, 0, 420, 540});
 }
 double settingsDistance(const Sprite& shot)
 {
@@ -185,4 +186,22 @@ TEST(ScreenRuns, BriefingHelpStartAndPause)
     EXPECT_GT(briefingDistance(playing, 1), 20.0);
     EXPECT_EQ(yellowPixels(playing, notice), 0);
     EXPECT_GT(yellowPixels(shot(run, "paused.png"), notice), 50);
+}
+
+// The pointer is drawn where a mouse put it, never in the corner before anything has put it anywhere (a
+// touch screen, a run without a mouse): there it would cover the version label.
+TEST(ScreenRuns, APointerNothingPlacedIsNotDrawnInTheCorner)
+{
+    RunGame game;
+    const GameRun untouched = game.run({"--frames", "410", "--screenshot", "400:untouched.png"}, header());
+    ASSERT_EQ(untouched.exitStatus, 0) << untouched.output;
+    const GameRun moved = game.run({"--frames", "410", "--screenshot", "400:moved.png"}, header() + "5 move 400 100\n");
+    ASSERT_EQ(moved.exitStatus, 0) << moved.output;
+    const Sprite withoutMouse = shot(untouched, "untouched.png");
+    const Sprite withMouse = shot(moved, "moved.png");
+    ASSERT_TRUE(withoutMouse && withMouse);
+    EXPECT_LT(introDistance(withoutMouse), 3.0);
+    // The corner is the same picture either way; the mouse's pointer shows where it was put.
+    EXPECT_EQ(picture::differingPixels(withoutMouse, withMouse, {0, 0, 30, 30}), 0);
+    EXPECT_GT(picture::differingPixels(withoutMouse, withMouse, {400, 100, 24, 24}), 20);
 }
