@@ -2,13 +2,12 @@
 
 #include <cassert>
 
-#include "platform/Backend.h"
 #include "platform/SpriteData.h"
 
 namespace {
 
-// The renderer of the one GL context, and whether drawing goes to it now. It is never deleted: sprites
-// torn down at exit may still reach for it.
+// The renderer of the one GL context, and whether drawing goes to it now. It lives to the end of the
+// program, as the context does.
 Renderer* liveRenderer = nullptr;
 bool drawingOpen = false;
 
@@ -42,25 +41,13 @@ void Renderer::setDrawing(bool open)
     drawingOpen = open;
 }
 
-void Renderer::releaseTextures(SpriteData& sprite)
-{
-    if (liveRenderer == nullptr) {
-        return;
-    }
-    // After the video system is shut down there is no context left to ask: the sprite is only forgotten.
-    if (!glContextCurrent()) {
-        liveRenderer->device_.forget(sprite);
-        return;
-    }
-    liveRenderer->device_.releaseTextures(sprite);
-}
-
 Renderer::~Renderer() = default;
 
-void Renderer::use(SpriteData& sprite, Blend blend, bool texelExact, bool magnified)
+void Renderer::use(const std::shared_ptr<SpriteData>& sprite, Blend blend, bool texelExact, bool magnified)
 {
     device_.willDraw(sprite, magnified);
-    presenter_.record().use(TextureKey(sprite.handle(), sprite.version(), magnified), blend, texelExact || magnified);
+    presenter_.record().use(TextureKey(sprite->handle(), sprite->version(), magnified), blend,
+                            texelExact || magnified);
 }
 
 void Renderer::useWhite(Blend blend)

@@ -21,11 +21,17 @@ void objResultScreen::update()
         return;
     }
     updateElements(elementList);
+    if (sparkle) {
+        sparkle->update();
+    }
 }
 
 void objResultScreen::renderWith(const Sprite& picture)
 {
     drawSprite(picture, 0.0f, 0.0f, 0);
+    if (sparkle && picture) {
+        sparkle->render();
+    }
     if (visibility != 0) {
         renderElements(elementList);
     }
