@@ -34,6 +34,8 @@ struct InputState {
     bool pointerButtonFromTouch = false;
     int pointerX = 0;
     int pointerY = 0;
+    // Nothing has put the pointer anywhere yet: (0, 0) is no place of its own.
+    bool pointerPlaced = false;
     std::deque<char> typed;
     bool windowActive = true;
     bool closePending = false;
@@ -136,6 +138,7 @@ void apply(InputEvent event, long frame)
     case InputEvent::Kind::Move:
         state.pointerX = event.code;
         state.pointerY = event.y;
+        state.pointerPlaced = true;
         return;
     case InputEvent::Kind::ButtonDown:
         if (!validButton(event.code)) {
@@ -574,6 +577,12 @@ void movePointer(int x, int y)
 {
     state.pointerX = x;
     state.pointerY = y;
+    state.pointerPlaced = true;
+}
+
+bool pointerPlaced()
+{
+    return state.pointerPlaced;
 }
 
 int pointerX()

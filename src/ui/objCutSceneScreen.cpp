@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
@@ -74,7 +75,7 @@ void objCutSceneScreen::event(int id)
         if (mode == briefing) {
             // Play begins with the game music from its start; a fade still running ends.
             isPaused = 0;
-            soundMan->playAudio(0, sndMusic);
+            soundMan->playAudio(soundChannel::music, sndMusic);
         }
         ui->switchScreen(ScreenId::Game);
     } else if (id == helpId) {
@@ -91,7 +92,7 @@ void objCutSceneScreen::event2(int id, uint8_t flag)
 void objCutSceneScreen::switchIn()
 {
     if (mode == briefing) {
-        soundMan->fadeAudio(0, briefingFadeStep);
+        soundMan->fadeAudio(soundChannel::music, briefingFadeStep);
     }
     cutSceneImage = loadLaterSprite("cutscene" + std::to_string(level) + ".png");
 }

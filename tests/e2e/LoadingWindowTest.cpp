@@ -209,7 +209,7 @@ private:
 void startGame(const RunGame& run, const ManagedServer& server, const std::vector<std::string>& arguments)
 {
     run.writeFile("run.sh", runScript);
-    std::string command = "DISPLAY='" + server.name() + "' SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "
+    std::string command = "DISPLAY='" + server.name() + "' SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANGUAGE=en "
                           "OVIX='" + buildPaths::game + "' sh '" + run.directory() + "run.sh' '"
                           + run.directory() + "' --data-dir '" + buildPaths::dataDir + "' --save-dir '" + run.directory() + "'";
     for (const std::string& argument : arguments) {
