@@ -18,7 +18,7 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
+           "            [--replay FILE] [--watch FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
            "            [--write-level-saves [--force]]\n";
 }
 
@@ -81,13 +81,20 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.recordFile = value();
         } else if (arg == "--replay" && hasValue) {
             options.platform.replayFile = value();
+        } else if (arg == "--watch" && hasValue) {
+            options.watchFile = value();
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (!options.watchFile.empty() && (!options.platform.replayFile.empty() || !options.platform.recordFile.empty() ||
+                                       options.writeLevelSaves)) {
+        error = "--watch goes with neither --replay, --record nor --write-level-saves";
+        return false;
     }
     if (options.force && !options.writeLevelSaves) {
         error = "--force only goes with --write-level-saves";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IniLines.h"
@@ -61,6 +62,8 @@ public:
     // the options in force.
     void takeFromReplay();
     void writeToRecording() const;
+    // The same "option NAME VALUE" pairs, for a recording the game makes itself.
+    std::vector<std::pair<std::string, std::string>> recordedOptions() const;
 };
 
 // The options in force.

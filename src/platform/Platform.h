@@ -20,6 +20,10 @@ struct PlatformOptions {
     std::vector<Screenshot> screenshots;
     std::string recordFile;
     std::string replayFile;
+    // A replay already read (a watched level's input): its lines, and the name its messages give it. Used
+    // in place of replayFile when not empty.
+    std::vector<std::string> replayLines;
+    std::string replayName;
     // Print the histogram of the intervals between frames when the run ends.
     bool frameTimes = false;
 };

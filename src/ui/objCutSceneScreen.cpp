@@ -4,6 +4,7 @@
 
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/objGameRecorder.h"
 #include "core/objGame.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
@@ -75,6 +76,7 @@ void objCutSceneScreen::event(int id)
             // Play begins with the game music from its start; a fade still running ends.
             isPaused = 0;
             soundMan->playAudio(0, sndMusic);
+            objGameRecorder::instance().levelBegins(true);
         }
         ui->switchScreen(ScreenId::Game);
     } else if (id == helpId) {
