@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/objDailyMission.h"
+
 namespace {
 
 bool parseCount(std::string_view text, long& value)
@@ -18,7 +20,7 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--watch FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
+           "            [--replay FILE] [--watch FILE] [--daily DATE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
            "            [--write-level-saves [--force]]\n";
 }
 
@@ -83,17 +85,25 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.replayFile = value();
         } else if (arg == "--watch" && hasValue) {
             options.watchFile = value();
+        } else if (arg == "--daily" && hasValue) {
+            const std::string_view text = value();
+            objDailyMission::Date date;
+            if (!objDailyMission::parseDate(std::string(text), date)) {
+                error = "--daily needs a date as YYYY-MM-DD, not '" + std::string(text) + "'";
+                return false;
+            }
+            options.dailyDate = std::string(text);
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--daily" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
     }
     if (!options.watchFile.empty() && (!options.platform.replayFile.empty() || !options.platform.recordFile.empty() ||
-                                       options.writeLevelSaves)) {
-        error = "--watch goes with neither --replay, --record nor --write-level-saves";
+                                       options.writeLevelSaves || !options.dailyDate.empty())) {
+        error = "--watch goes with none of --replay, --record, --daily and --write-level-saves";
         return false;
     }
     if (options.force && !options.writeLevelSaves) {

@@ -11,6 +11,8 @@ struct LaunchOptions {
     std::string saveDir;
     // Where to write the game's state when the run ends (compared between runs); empty for none.
     std::string dumpStateFile;
+    // The mission of the day of this date (YYYY-MM-DD) starts at once; empty for none.
+    std::string dailyDate;
     // A level recording to watch (the run ends after its last frame); empty for none.
     std::string watchFile;
     // Check the game's invariants every simulated minute and stop with status 3 when one breaks.

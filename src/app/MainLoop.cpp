@@ -12,6 +12,7 @@
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
 #include "core/objControls.h"
+#include "core/objDailyMission.h"
 #include "core/objGame.h"
 #include "core/objGameRecorder.h"
 #include "core/objLevelRecording.h"
@@ -181,6 +182,11 @@ int runGame(const LaunchOptions& options)
         // while drawn moves then): so does the watch's.
         drawGameFrame();
     }
+    if (!options.dailyDate.empty()) {
+        objDailyMission::Date date;
+        objDailyMission::parseDate(options.dailyDate, date);
+        objDailyMission::start(date);
+    }
     if (options.writeLevelSaves) {
         status = writeLevelSaves(options.force) ? 0 : 1;
     } else {
@@ -214,6 +220,7 @@ void runFrame()
     // The frame's work is done; the input of the next comes as it is shown.
     objGameRecorder::instance().frameDone();
     objWatch::frameDone();
+    objDailyMission::frameDone();
     // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
     setRestfulShowing(isPaused != 0 && currentScreen == ScreenId::Game);
     presentFrame();

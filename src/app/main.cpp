@@ -29,6 +29,7 @@ int main(int argc, char** argv)
                     "  --record FILE       record the input of this run to FILE\n"
                     "  --replay FILE       play back the input recorded in FILE\n"
                     "  --watch FILE        watch the level recording FILE (the run ends after it)\n"
+                    "  --daily DATE        start the mission of the day of DATE (YYYY-MM-DD) at once\n"
                     "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
                     "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"
                     "  --frame-times       print the histogram of the intervals between frames at the end\n"

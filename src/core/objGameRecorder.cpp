@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/objControls.h"
+#include "core/objDailyMission.h"
 #include "core/objGame.h"
 #include "core/objOptions.h"
 #include "flight/objGameElement.h"
@@ -137,6 +138,10 @@ void objGameRecorder::start()
     level.game = gameName;
     level.level = ::level;
     level.fromBriefing = beginsFromBriefing;
+    objDailyMission::Date day;
+    if (objDailyMission::parseDate(objDailyMission::running(), day) && objDailyMission::levelOf(day) == ::level) {
+        level.daily = objDailyMission::running();
+    }
     level.startFrame = frameNumber();
     level.clock = clockRunsVirtual() ? virtualClockNow() : VirtualClock{nowMillis(), 0, 0};
     level.random = randomGeneratorState();

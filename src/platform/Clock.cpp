@@ -56,10 +56,17 @@ uint32_t realMillis()
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
+namespace {
+
+// The mission of the day holds the clock virtual in any run.
+bool virtualClockHeld = false;
+
+}  // namespace
+
 bool clockIsVirtual()
 {
     const PlatformOptions& options = platformOptions();
-    return options.headless || !options.recordFile.empty() || !options.replayFile.empty() ||
+    return virtualClockHeld || options.headless || !options.recordFile.empty() || !options.replayFile.empty() ||
            !options.replayLines.empty();
 }
 
@@ -157,6 +164,21 @@ void setVirtualClock(const VirtualClock& clock, int framesOn)
 bool clockRunsVirtual()
 {
     return clockIsVirtual();
+}
+
+void holdVirtualClock(uint32_t start)
+{
+    virtualClockHeld = true;
+    setVirtualClockStart(start);
+}
+
+void releaseVirtualClock()
+{
+    if (!virtualClockHeld) {
+        return;
+    }
+    virtualClockHeld = false;
+    // Headless and replayed runs go on with their own virtual clock from where it stands.
 }
 
 void sleepMillis(int ms)

@@ -41,8 +41,11 @@ struct VirtualClock {
 VirtualClock virtualClockNow();
 // Sets it, then moves it on by `framesOn` frames.
 void setVirtualClock(const VirtualClock& clock, int framesOn = 0);
-// Whether the clock is the virtual one (headless, recorded and replayed runs).
+// Whether the clock is the virtual one (headless, recorded and replayed runs, or while held virtual).
 bool clockRunsVirtual();
+// From now on the clock is virtual and starts at `start`, in any run (the mission of the day), until let go.
+void holdVirtualClock(uint32_t start);
+void releaseVirtualClock();
 
 double sinDeg(double degrees);
 double cosDeg(double degrees);

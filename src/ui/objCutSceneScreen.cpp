@@ -4,6 +4,7 @@
 
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/objDailyMission.h"
 #include "core/objGameRecorder.h"
 #include "core/objGame.h"
 #include "platform/Display.h"
@@ -76,6 +77,7 @@ void objCutSceneScreen::event(int id)
             // Play begins with the game music from its start; a fade still running ends.
             isPaused = 0;
             soundMan->playAudio(0, sndMusic);
+            objDailyMission::playBegins();
             objGameRecorder::instance().levelBegins(true);
         }
         ui->switchScreen(ScreenId::Game);
