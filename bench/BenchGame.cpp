@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "BuildPaths.h"
@@ -14,6 +15,13 @@ bool bootBenchGame()
         char pattern[] = "/tmp/ovix-bench-XXXXXX";
         LaunchOptions options;
         options.platform.headless = true;
+        // OVIX_BENCH_SIZE=WxH: the window opens at that size, the picture scaled into it.
+        if (const char* size = std::getenv("OVIX_BENCH_SIZE"); size != nullptr && *size != '\0') {
+            if (std::sscanf(size, "%dx%d", &options.platform.windowWidth, &options.platform.windowHeight) != 2) {
+                std::fprintf(stderr, "OVIX_BENCH_SIZE=%s is not WIDTHxHEIGHT\n", size);
+                return false;
+            }
+        }
         options.dataDir = buildPaths::dataDir;
         options.saveDir = std::string(mkdtemp(pattern)) + "/";
         return bootGame(options);

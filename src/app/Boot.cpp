@@ -40,7 +40,8 @@
 
 namespace {
 
-constexpr int channelCount = 13;
+// The game's thirteen channels, and one more for the low-supply alarm that nothing else plays on.
+constexpr int channelCount = 14;
 // What the first frame shows while the game loads.
 constexpr const char* loadingText = N_("Loading...");
 constexpr int loadingX = 350;

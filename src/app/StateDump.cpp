@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/objGame.h"
 #include "core/objImage.h"
@@ -16,6 +17,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "supply/objMothership.h"
+#include "ui/objHints.h"
 #include "ui/objUI.h"
 #include "world/objDust.h"
 #include "world/objWorld.h"
@@ -37,6 +39,15 @@ std::string num(double value)
 class Writer {
 public:
     void line(const std::string& name, std::initializer_list<double> values)
+    {
+        text += name;
+        for (const double value : values) {
+            text += ' ';
+            text += num(value);
+        }
+        text += '\n';
+    }
+    void line(const std::string& name, const std::vector<double>& values)
     {
         text += name;
         for (const double value : values) {
@@ -121,6 +132,8 @@ std::string gameStateText()
     pointsTextList.forEach([&](const std::shared_ptr<objPointsText>& points) {
         out.line("points", {points->x, points->y, points->size, points->alpha, static_cast<double>(points->life)});
     });
+    // What the hints showed: the hint, the frames it came and went, the device and the key or button named.
+    out.line("hints", gameHints.logNumbers());
     return out.text;
 }
 

@@ -1,5 +1,6 @@
 // OVIX: the command line, then start-up and the main loop.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
@@ -42,5 +43,7 @@ int main(int argc, char** argv)
         std::printf("OVIX %s\n", OVIX_VERSION);
         return 0;
     }
-    return runGame(options);
+    // A start that fails comes back here with its status. The end is said explicitly: in the browser a
+    // plain return from main leaves the runtime running and the page waiting for a game that never comes.
+    std::exit(runGame(options));
 }

@@ -48,6 +48,7 @@ Sound sndWind;
 Sound sndBuzz;
 Sound sndSwoosh;
 Sound sndFreePod;
+Sound sndAlarm;
 Sound sndSpeech;
 Sprite imgCursor;
 Sprite imgSky;
@@ -144,6 +145,7 @@ const SoundEntry soundTable[] = {
     {&sndBuzz, "buzz.ogg", false},
     {&sndSwoosh, "swoosh.ogg", false},
     {&sndFreePod, "freePod.ogg", false},
+    {&sndAlarm, "alarm.ogg", false},
 };
 
 const ImageEntry imageTable[] = {

@@ -41,6 +41,8 @@ extern Sound sndWind;
 extern Sound sndBuzz;
 extern Sound sndSwoosh;
 extern Sound sndFreePod;
+// The short alarm of a supply running low.
+extern Sound sndAlarm;
 // The speech clip of the moment, loaded on demand.
 extern Sound sndSpeech;
 

@@ -15,6 +15,7 @@
 #include "core/Helpers.h"
 #include "core/SaveGame.h"
 #include "core/SettingsFile.h"
+#include "core/objLevelFigures.h"
 #include "flight/objPod.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -24,6 +25,7 @@
 #include "ui/objLostScreen.h"
 #include "ui/objMainScreen.h"
 #include "ui/objMessagePanel.h"
+#include "ui/objPlayFeedback.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_Slider.h"
@@ -60,16 +62,7 @@ namespace {
 
 const char* const settingsFileName = "ovix.ini";
 
-// What a level asks of the colony. Every supply it names must reach fullSupply; from level 2 on the men
-// and women must have reached their numbers as well.
-struct LevelGoal {
-    int men;
-    int women;
-    bool water;
-    bool food;
-    bool power;
-    bool colonists;
-};
+using LevelGoal = objGame::LevelGoal;
 constexpr float fullSupply = 400.0f;
 constexpr int firstLevel = 1;
 constexpr int lastLevel = 10;
@@ -174,6 +167,9 @@ void objGame::reset()
     childCount = 0;
     level = 1;
     lostImage.reset();
+    // The figures on the panels count from a new or loaded game.
+    levelFigures.startGame();
+    objPlayFeedback::clear();
     if (objMessagePanel::continueButton) {
         objMessagePanel::continueButton->id = objMainScreen::levelWonId;
     }
@@ -280,6 +276,8 @@ void objGame::switchToLevel(int n)
     womenGoalMet = 0;
     isPaused = 1;
     level = static_cast<uint8_t>(n);
+    levelFigures.startLevel();
+    objPlayFeedback::clear();
     objMothership::launchTimer = 0;
     objMothership::podCount = 0;
     objMothership::groupIsActive = 0;
@@ -377,6 +375,14 @@ void objGame::winMsg(const std::string& text)
     silenceEngines();
     showMessage(text, objMainScreen::levelWonId);
     soundMan->playAudio(musicChannel, sndSectionWin);
+}
+
+const objGame::LevelGoal* objGame::goalOf(int level)
+{
+    if (level < firstLevel || level > lastLevel) {
+        return nullptr;
+    }
+    return &levelGoals[level - 1];
 }
 
 bool objGame::levelRequirementsMet()

@@ -56,6 +56,19 @@ public:
     static constexpr float waterPerFrame = 0.005f;
     static constexpr float foodPerFrame = 0.003f;
 
+    // What a level asks of the colony. Every supply it names must reach 400; from level 2 on the men and
+    // women must have reached their numbers as well.
+    struct LevelGoal {
+        int men;
+        int women;
+        bool water;
+        bool food;
+        bool power;
+        bool colonists;
+    };
+    // The goal of a level from 1 to 10, or null.
+    static const LevelGoal* goalOf(int level);
+
     // Seeds the random generator from the clock and starts at level 1.
     objGame();
 

@@ -28,6 +28,7 @@ const std::array<OptionInfo, objOptions::count>& optionTable()
         {"reduceFlashing", {"off", "on"}},
         {"retroEngine", {"hold", "toggle"}},
         {"subtitles", {"off", "on"}},
+        {"hints", {"on", "off"}},
     }};
     return table;
 }
@@ -49,7 +50,8 @@ int valueIndex(const objOptions& options, int option)
     case 0: return static_cast<int>(options.shake);
     case 1: return options.reduceFlashing ? 1 : 0;
     case 2: return options.toggleEngine ? 1 : 0;
-    default: return options.subtitles ? 1 : 0;
+    case 3: return options.subtitles ? 1 : 0;
+    default: return options.hints ? 0 : 1;
     }
 }
 
@@ -59,7 +61,8 @@ void setValueIndex(objOptions& options, int option, int index)
     case 0: options.shake = static_cast<Shake>(index); break;
     case 1: options.reduceFlashing = index != 0; break;
     case 2: options.toggleEngine = index != 0; break;
-    default: options.subtitles = index != 0; break;
+    case 3: options.subtitles = index != 0; break;
+    default: options.hints = index == 0; break;
     }
 }
 
@@ -220,6 +223,7 @@ void objOptions::takeFromReplay()
     const std::string chosenLanguage = language;
     *this = objOptions();
     language = chosenLanguage;
+    hints = false;
     for (int i = 0; i < count; ++i) {
         std::string text;
         if (replayOption(name(i), text) && !setValue(i, text)) {
@@ -243,4 +247,16 @@ std::vector<std::pair<std::string, std::string>> objOptions::recordedOptions() c
         pairs.emplace_back(name(i), value(i));
     }
     return pairs;
+}
+
+void objOptions::levelOneCompleted()
+{
+    if (!hints) {
+        return;
+    }
+    hints = false;
+    // A replay keeps to the options it carries and leaves the player's file alone.
+    if (!replayRunning()) {
+        save();
+    }
 }

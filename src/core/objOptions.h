@@ -23,12 +23,15 @@ public:
     // The retro engine latches: a press starts it, the next stops it.
     bool toggleEngine = false;
     bool subtitles = false;
+    // Hints in play: on for a new player, turned off once level 1 is completed. A replay that does not
+    // carry the option plays with hints off, as it was made before there were any.
+    bool hints = true;
     // The language chosen on the Options page: "system" (the system's or the browser's own) or a code of
     // languages(). Kept in options.ini, never in a replay: a run plays the same in every language.
     std::string language = "system";
 
     // The option names as written in options.ini and in replays, in the Options page's order.
-    static constexpr int count = 4;
+    static constexpr int count = 5;
     static const char* name(int option);
     // The option's value as written ("full", "off", "toggle"), and read back; false for a value the
     // option does not have, which leaves it as it was.
@@ -64,6 +67,9 @@ public:
     void writeToRecording() const;
     // The same "option NAME VALUE" pairs, for a recording the game makes itself.
     std::vector<std::pair<std::string, std::string>> recordedOptions() const;
+    // Level 1 has been completed: the player knows the game now, and hints go off (and stay off in
+    // options.ini) until turned on again.
+    void levelOneCompleted();
 };
 
 // The options in force.

@@ -19,6 +19,7 @@
 #include "platform/Sprite.h"
 #include "platform/Translate.h"
 #include "supply/objMothership.h"
+#include "ui/objPlayFeedback.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void objPod::update()
     }
     if (y > 700.0f || x < -500.0f || x > static_cast<float>(logicalWidth + 500)) {
         // Lost without an explosion.
+        objPlayFeedback::podLeftWorld(*this);
         mothership->removePod(self());
         --podRemaining;
     }
@@ -153,6 +155,7 @@ void objPod::collision(objGameElement& other)
         if (package != nullptr && std::fabs(package->physics->speed.x) < 0.1 && payload == 0 &&
             (package->pType == objPowerup::type_air || package->pType == objPowerup::type_fuel)) {
             package->captured(*this);
+            objPlayFeedback::packageCaught();
             if (landingPad) {
                 landingPad->scoreEffect(screenX, screenY, 1);
             }
@@ -199,6 +202,7 @@ void objPod::touchdown()
     physics->isMovable = 0;
     manualControl();
     game->goodLanding(me);
+    objPlayFeedback::podLanded(*this);
     // The pod settles into the pad.
     setPosition(x, y - 3.0f);
     if (activePod == me) {
@@ -219,6 +223,7 @@ void objPod::explode()
     objExplosion::newExplosion(imgChasis->x - 50, imgChasis->y - 50, nullptr, 1.0f, sndExplosion);
     // The player feels the crash in the hands too, on a pad that can rumble.
     rumblePads(0.8f, 400);
+    objPlayFeedback::podCrashed(*this);
     --podRemaining;
     mothership->removePod(me);
     // The first level is spared the blast.

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Sprite.h"
 #include "supply/objMothership.h"
+#include "ui/objPlayFeedback.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ void objPowerup::collision(objGameElement& other)
 
 void objPowerup::deliver()
 {
+    objPlayFeedback::packageDelivered();
     if (landingPad) {
         landingPad->scoreEffect(0, 0, 0);
     }

@@ -26,8 +26,8 @@ bool backendFrameSeen();
 bool backendKeepsPicture();
 // The frame was presented; `swap`: the window holds a new picture to show. Shows it and waits until the
 // next frame is due (not at all in a headless run). `areas`, when there are any: the new picture differs
-// from the one shown only there (logical pixels, rows top-down, the window at the picture's size), and only
-// they were copied into the window; showing them alone shows it.
+// from the one shown only there (window pixels, rows top-down), and only they were copied into the window;
+// showing them alone shows it.
 void backendShowFrame(bool drawn, bool swap, const std::vector<FrameArea>& areas);
 // Keeps the logical picture of frame `frame` (rows top-down of R, G, B) as the screenshot `path`.
 bool keepBackendScreenshot(const std::string& path, long frame, const std::vector<uint8_t>& rgb);

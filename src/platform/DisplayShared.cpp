@@ -87,7 +87,7 @@ void presentFrame()
         PresentedFrame presented = renderer->presenter().present(moment);
         swap = presented.needsSwap();
         if (presented.inPart) {
-            areas.swap(presented.areas);
+            areas.swap(presented.windowAreas);
         }
     }
     backendShowFrame(renderer != nullptr, swap, areas);

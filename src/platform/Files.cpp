@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -52,7 +53,24 @@ public:
 
     bool isWriter() const { return !temporary.empty(); }
 
+    // Makes sure a reader has unread bytes in `block`, reading the next block when all were handed out;
+    // false at the end of the file.
+    bool fill()
+    {
+        if (next < block.size()) {
+            return true;
+        }
+        block.resize(blockBytes);
+        block.resize(std::fread(block.data(), 1, blockBytes, stream));
+        next = 0;
+        return !block.empty();
+    }
+
+    static constexpr std::size_t blockBytes = 64 * 1024;
     std::FILE* stream = nullptr;
+    // A reader's last block read from the stream, handed out from `next` on.
+    std::string block;
+    std::size_t next = 0;
     std::string target;
     // Empty for a file opened for reading.
     std::string temporary;
@@ -92,9 +110,23 @@ std::string readTextLine(const TextFile& file)
     if (!file || file->stream == nullptr || file->isWriter()) {
         return line;
     }
-    for (int c = std::getc(file->stream); c != EOF && c != '\n' && c != '\0'; c = std::getc(file->stream)) {
-        if (c != '\r' && line.size() < maxLineBytes) {
-            line.push_back(static_cast<char>(c));
+    // A block at a time: the bytes past the cap are skipped as fast as they are read.
+    while (file->fill()) {
+        const char* start = file->block.data() + file->next;
+        const std::size_t left = file->block.size() - file->next;
+        const void* newline = std::memchr(start, '\n', left);
+        const std::size_t toNewline = newline != nullptr ? static_cast<const char*>(newline) - start : left;
+        const void* zero = std::memchr(start, '\0', toNewline);
+        const std::size_t length = zero != nullptr ? static_cast<const char*>(zero) - start : toNewline;
+        for (std::size_t i = 0; i < length && line.size() < maxLineBytes; ++i) {
+            if (start[i] != '\r') {
+                line.push_back(start[i]);
+            }
+        }
+        file->next += length;
+        if (length < left) {
+            ++file->next;  // the line feed or zero byte that ends the line
+            break;
         }
     }
     return line;
@@ -119,12 +151,7 @@ bool atEnd(const TextFile& file)
     if (file->isWriter()) {
         return false;
     }
-    const int c = std::getc(file->stream);
-    if (c == EOF) {
-        return true;
-    }
-    std::ungetc(c, file->stream);
-    return false;
+    return !file->fill();
 }
 
 bool readFileStart(const std::string& path, std::size_t maxBytes, std::string& text, bool& whole)

@@ -26,8 +26,10 @@ public:
     virtual void send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again) = 0;
     // Copies the picture into a window of that size, its shape kept, black bars around it.
     virtual void showPicture(int windowWidth, int windowHeight) = 0;
-    // Copies these areas of the picture into a window at the picture's size, each to the same place.
-    virtual void showAreas(const std::vector<FrameArea>& areas) = 0;
+    // Copies the picture into a window of that size as showPicture does, but only into these areas of the
+    // window (window pixels, rows top-down): every pixel in them as a whole copy leaves it, the rest of the
+    // window as it was.
+    virtual void showAreas(int windowWidth, int windowHeight, const std::vector<FrameArea>& windowAreas) = 0;
     // Draws the record over everything in a window of that size, its logical coordinates spread over the
     // whole window (0 to logicalWidth across it, 0 to logicalHeight down it); nothing is cleared.
     virtual void sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight) = 0;

@@ -14,13 +14,7 @@ FramePlan FramePlanner::plan(const FrameFacts& facts) const
     if (wantsChangedAreas(facts) && facts.changedPixels > 0 && facts.changedPixels <= mostPartlyDrawnPixels) {
         return FramePlan::DrawAreas;
     }
-    // Drawn whole: straight into the window when it shows the picture at its own size. A frame that could
-    // have been drawn in part but for an older picture goes into the picture instead, so that the frames
-    // after it can be drawn in part again.
-    if (facts.nothingSent && facts.windowAtPictureSize
-        && (picture_ == PictureHolds::ShownFrame || !facts.sameBatches)) {
-        return FramePlan::IntoWindow;
-    }
+    // Drawn whole, into the picture: the window never shows a frame the picture lacks.
     return FramePlan::IntoPicture;
 }
 
@@ -40,9 +34,6 @@ void FramePlanner::carriedOut(FramePlan plan)
     case FramePlan::IntoPicture:
         picture_ = PictureHolds::ShownFrame;
         break;
-    case FramePlan::IntoWindow:
-        picture_ = PictureHolds::OlderFrame;
-        break;
     }
 }
 
@@ -55,8 +46,6 @@ std::ostream& operator<<(std::ostream& out, FramePlan plan)
         return out << "Rest";
     case FramePlan::DrawAreas:
         return out << "DrawAreas";
-    case FramePlan::IntoWindow:
-        return out << "IntoWindow";
     case FramePlan::IntoPicture:
         return out << "IntoPicture";
     }

@@ -16,9 +16,8 @@ enum class FramePlan {
     Rest,
     // Drawn again into the picture only where it differs from the frame on the screen, then shown.
     DrawAreas,
-    // Drawn whole straight into the window (the picture is left as it was).
-    IntoWindow,
-    // Drawn whole (or the rest of it) into the picture, which is then copied into the window.
+    // Drawn whole (or the rest of it) into the picture, which is then copied into the window. A whole
+    // frame always goes through the picture, so that the frame after it can be drawn in part again.
     IntoPicture,
 };
 
@@ -26,7 +25,7 @@ enum class FramePlan {
 enum class PictureHolds {
     // The frame on the screen: a frame that differs a little can be drawn over it in part.
     ShownFrame,
-    // An older frame (the last one went straight into the window, or nothing was ever shown).
+    // Nothing shown yet: no frame can be drawn over it in part.
     OlderFrame,
 };
 
@@ -43,8 +42,6 @@ struct FrameFacts {
     bool sameBatches = false;
     // Nothing of this frame has reached GL yet (no batch sent, picture not cleared).
     bool nothingSent = true;
-    // The window's drawable is exactly the picture's size (no scaling, no bars).
-    bool windowAtPictureSize = true;
     // The scene is restful, this frame is not one of those shown, and the pointer has not moved.
     bool resting = false;
     // Pixels of the areas where the record differs from the frame on the screen; 0 when none is known.
@@ -64,8 +61,6 @@ public:
     bool wantsChangedAreas(const FrameFacts& facts) const;
     // The plan was carried out.
     void carriedOut(FramePlan plan);
-    // The frame on the screen was drawn again into the picture (to be read back).
-    void pictureRedrawn() { picture_ = PictureHolds::ShownFrame; }
     PictureHolds picture() const { return picture_; }
 
 private:
@@ -77,7 +72,6 @@ struct FrameCounts {
     long shown = 0;
     long skipped = 0;
     long partlyDrawn = 0;
-    long intoWindow = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, FramePlan plan);

@@ -1,6 +1,8 @@
 #include "platform/FramePresenter.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,33 @@ void FramePresenter::clear()
     recording_ = true;
 }
 
+FrameArea FramePresenter::windowArea(const FrameArea& area, int windowWidth, int windowHeight)
+{
+    const PicturePlace place = placePicture(windowWidth, windowHeight);
+    // At its own size the picture is copied unfiltered, pixel for pixel. Scaled, a window pixel blends the
+    // picture's pixels on either side of the place it maps to: one picture pixel more all round, and a
+    // window pixel more for the rounding, holds every window pixel that reads from the area.
+    const bool filtered = place.width != logicalWidth || place.height != logicalHeight;
+    const double scaleX = static_cast<double>(place.width) / logicalWidth;
+    const double scaleY = static_cast<double>(place.height) / logicalHeight;
+    const int reach = filtered ? 1 : 0;
+    const auto low = [&](int edge, double scale, int start) {
+        return start + static_cast<int>(std::floor((edge - reach) * scale)) - reach;
+    };
+    const auto high = [&](int edge, double scale, int start) {
+        return start + static_cast<int>(std::ceil((edge + reach) * scale)) + reach;
+    };
+    FrameArea shown;
+    shown.left = std::max(low(area.left, scaleX, place.left), place.left);
+    shown.top = std::max(low(area.top, scaleY, place.top), place.top);
+    shown.right = std::min(high(area.right, scaleX, place.left), place.left + place.width);
+    shown.bottom = std::min(high(area.bottom, scaleY, place.top), place.top + place.height);
+    if (shown.pixels() == 0) {
+        return FrameArea{};
+    }
+    return shown;
+}
+
 bool FramePresenter::wholeInPicture() const
 {
     return sentVertices_ != notSent && sentVertices_ == frame_.vertices().size();
@@ -38,7 +67,6 @@ FrameFacts FramePresenter::facts(const FrameMoment& moment, std::vector<FrameAre
     facts.texturesChanged = texturesChanged_;
     facts.sizeChanged = moment.width != shownWidth_ || moment.height != shownHeight_;
     facts.nothingSent = sentVertices_ == notSent;
-    facts.windowAtPictureSize = moment.width == logicalWidth && moment.height == logicalHeight;
     facts.resting = moment.unseen
                     || (restful_ && moment.frame % restfulShowsOneIn != 0 && moment.pointerX == shownPointerX_
                         && moment.pointerY == shownPointerY_);
@@ -114,11 +142,6 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
         }
         ++counts_.partlyDrawn;
         break;
-    case FramePlan::IntoWindow:
-        device_.clear(DrawTarget::Window, FrameRecord::wholePicture);
-        device_.send(frame_, DrawTarget::Window, FrameRecord::wholePicture, false);
-        ++counts_.intoWindow;
-        break;
     case FramePlan::IntoPicture:
         if (!wholeInPicture()) {
             device_.clear(DrawTarget::Picture, FrameRecord::wholePicture);
@@ -131,14 +154,20 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
         presented.areas.clear();
     }
     planner_.carriedOut(presented.plan);
-    // The window holds the frame shown before, but for the areas: they alone are copied, unless something
-    // is drawn over the window (drawn again over itself, it would build up). A window that shows the
-    // picture scaled is filtered across the areas' edges: copied whole.
-    presented.inPart = presented.plan == FramePlan::DrawAreas && moment.keepsPicture
-                       && moment.width == logicalWidth && moment.height == logicalHeight && over_.batches().empty();
+    // The window holds the frame shown before, but for the areas: they alone are copied, scaled as the
+    // whole picture is, unless something is drawn over the window (drawn again over itself, it would
+    // build up).
+    presented.inPart = presented.plan == FramePlan::DrawAreas && moment.keepsPicture && moment.width > 0
+                       && moment.height > 0 && over_.batches().empty();
     if (presented.inPart) {
-        device_.showAreas(presented.areas);
-    } else if (presented.plan != FramePlan::IntoWindow && moment.width > 0 && moment.height > 0) {
+        for (const FrameArea& area : presented.areas) {
+            const FrameArea shown = windowArea(area, moment.width, moment.height);
+            if (shown.pixels() > 0) {
+                presented.windowAreas.push_back(shown);
+            }
+        }
+        device_.showAreas(moment.width, moment.height, presented.windowAreas);
+    } else if (moment.width > 0 && moment.height > 0) {
         device_.showPicture(moment.width, moment.height);
     }
     sendOverWindow(moment.width, moment.height);
@@ -163,14 +192,8 @@ PresentedFrame FramePresenter::present(const FrameMoment& moment)
 void FramePresenter::readPicture(std::vector<uint8_t>& rgb)
 {
     drawingOver_ = false;
-    if (!recording_) {
-        if (planner_.picture() != PictureHolds::ShownFrame) {
-            // The frame on the screen went straight into the window: it is drawn again into the picture.
-            device_.clear(DrawTarget::Picture, FrameRecord::wholePicture);
-            device_.send(shown_, DrawTarget::Picture, FrameRecord::wholePicture, false);
-            planner_.pictureRedrawn();
-        }
-    } else if (!wholeInPicture()) {
+    // Once a frame is shown the picture holds it: only a frame being recorded may need drawing.
+    if (recording_ && !wholeInPicture()) {
         if (device_.prepareTextures()) {
             texturesChanged_ = true;
         }

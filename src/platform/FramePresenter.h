@@ -19,6 +19,9 @@ struct PresentedFrame {
     std::vector<FrameArea> areas;
     // Only the areas were copied into the window (it keeps its picture): the display shows them alone.
     bool inPart = false;
+    // When inPart: the places in the window the areas were copied to (window pixels, rows top-down),
+    // each the area scaled as the picture is, and wider by what the scaling filter reaches across.
+    std::vector<FrameArea> windowAreas;
     // The window holds a new picture and must be swapped.
     bool needsSwap() const { return plan != FramePlan::Skip && plan != FramePlan::Rest; }
 };
@@ -36,7 +39,8 @@ struct FrameMoment {
     // its animation frame): it rests, unless it must be drawn.
     bool unseen = false;
     // The window keeps the picture it shows from frame to frame, and the display can show a few areas of a
-    // new one alone: a frame drawn only where it changed is then copied into the window only there.
+    // new one alone: a frame drawn only where it changed is then copied into the window only there, at
+    // any window size.
     bool keepsPicture = false;
 };
 
@@ -66,6 +70,10 @@ public:
     void readPicture(std::vector<uint8_t>& rgb);
     const FrameCounts& counts() const { return counts_; }
     PictureHolds picture() const { return planner_.picture(); }
+    // The part of a window of that size that shows the area of the picture (logical pixels), with what
+    // the picture's scaling filter reaches from it: every window pixel a change within the area can touch.
+    // Empty when the area misses the picture.
+    static FrameArea windowArea(const FrameArea& area, int windowWidth, int windowHeight);
 
 private:
     FrameFacts facts(const FrameMoment& moment, std::vector<FrameArea>& areas);

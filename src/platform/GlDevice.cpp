@@ -91,6 +91,28 @@ void main()
 }
 )";
 
+// The picture copied into the window: one quad over its place there (in the window's clip coordinates:
+// left, bottom, right, top), the picture's first row at the top.
+const char* const copyVertexSource = R"(
+uniform vec4 place;
+out vec2 fragTexCoord;
+void main()
+{
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    fragTexCoord = vec2(corner.x, 1.0 - corner.y);
+    gl_Position = vec4(mix(place.xy, place.zw, corner), 0.0, 1.0);
+}
+)";
+const char* const copyFragmentSource = R"(
+uniform sampler2D picture;
+in vec2 fragTexCoord;
+out vec4 outColour;
+void main()
+{
+    outColour = texture(picture, fragTexCoord);
+}
+)";
+
 // Hands a shader its sources and starts compiling it; whether it compiled is asked later, once every
 // shader and program is on its way.
 GLuint startShader(GLenum kind, const std::vector<const char*>& sources)
@@ -134,25 +156,40 @@ bool GlDevice::init(std::string& error)
         glAttachShader(programs_[variant], fragmentShaders[variant]);
         glLinkProgram(programs_[variant]);
     }
+    const GLuint copyVertexShader = startShader(GL_VERTEX_SHADER, {glslVertexHeader, copyVertexSource});
+    const GLuint copyFragmentShader = startShader(GL_FRAGMENT_SHADER, {glslFragmentHeader, copyFragmentSource});
+    copyProgram_ = glCreateProgram();
+    glAttachShader(copyProgram_, copyVertexShader);
+    glAttachShader(copyProgram_, copyFragmentShader);
+    glLinkProgram(copyProgram_);
+    // The shaders' own logs say more than the link's.
+    const auto linked = [&error](GLuint program, GLuint vertex, GLuint fragment) {
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (ok == 0 && shaderCompiled(vertex, error) && shaderCompiled(fragment, error)) {
+            error = "shader program does not link";
+        }
+        return ok != 0;
+    };
     bool linkedAll = true;
     for (int variant = 0; variant < shaderVariantCount && linkedAll; ++variant) {
-        GLint linked = 0;
-        glGetProgramiv(programs_[variant], GL_LINK_STATUS, &linked);
-        if (linked == 0) {
-            // The shaders' own logs say more than the link's.
-            if (shaderCompiled(vertexShader, error) && shaderCompiled(fragmentShaders[variant], error)) {
-                error = "shader program does not link";
-            }
-            linkedAll = false;
-        }
+        linkedAll = linked(programs_[variant], vertexShader, fragmentShaders[variant]);
     }
+    linkedAll = linkedAll && linked(copyProgram_, copyVertexShader, copyFragmentShader);
     for (const GLuint fragmentShader : fragmentShaders) {
         glDeleteShader(fragmentShader);
     }
     glDeleteShader(vertexShader);
+    glDeleteShader(copyVertexShader);
+    glDeleteShader(copyFragmentShader);
     if (!linkedAll) {
         return false;
     }
+    glUseProgram(copyProgram_);
+    glUniform1i(glGetUniformLocation(copyProgram_, "picture"), 0);
+    copyPlace_ = glGetUniformLocation(copyProgram_, "place");
+    // The copy reads no vertices: its arrays are empty.
+    glGenVertexArrays(1, &copyVertexArray_);
     for (int variant = 0; variant < shaderVariantCount; ++variant) {
         const GLuint program = programs_[variant];
         glUseProgram(program);
@@ -233,15 +270,17 @@ void GlDevice::warmUp()
         send(record, target, corner, false);
         clear(target, corner);
     }
-    // The picture's copy into the window, flipped as showPicture flips it: at its own size unfiltered, and
-    // scaled and filtered.
+    // The picture's copy into the window, as showPicture copies it: at its own size unfiltered, and
+    // scaled and filtered, over the window's first pixel only.
     drawInto(DrawTarget::Picture);
     limitTo(FrameRecord::wholePicture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, 1, 1, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBlitFramebuffer(0, 0, 2, 2, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    for (const int width : {logicalWidth, logicalWidth + 1}) {
+        copyPicture(logicalWidth + 1, logicalHeight, PicturePlace{0, 0, width, logicalHeight, 1.0});
+    }
+    glDisable(GL_SCISSOR_TEST);
     clear(DrawTarget::Window, corner);
     drawInto(DrawTarget::Picture);
     limitTo(FrameRecord::wholePicture);
@@ -560,41 +599,59 @@ void GlDevice::send(const FrameRecord& record, DrawTarget target, const FrameAre
 
 void GlDevice::showPicture(int windowWidth, int windowHeight)
 {
-    // Largest picture of the right shape that fits; the rest stays black.
-    const PicturePlace place = placePicture(windowWidth, windowHeight);
-    const int width = place.width;
-    const int height = place.height;
-    const int left = place.left;
-    const int bottom = windowHeight - place.top - height;
     limitTo(FrameRecord::wholePicture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowWidth, windowHeight);
-    if (width != windowWidth || height != windowHeight) {
+    const PicturePlace place = placePicture(windowWidth, windowHeight);
+    if (place.width != windowWidth || place.height != windowHeight) {
         // Black bars beside or above and below the picture.
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    // The picture's first row is the top of the screen: flip it on the way out.
-    glBlitFramebuffer(0, 0, logicalWidth, logicalHeight, left, bottom + height, left + width, bottom,
-                      GL_COLOR_BUFFER_BIT, (width == logicalWidth && height == logicalHeight) ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, logicalWidth, logicalHeight);
-    target_ = DrawTarget::Picture;
+    copyPicture(windowWidth, windowHeight, place);
 }
 
-void GlDevice::showAreas(const std::vector<FrameArea>& areas)
+void GlDevice::showAreas(int windowWidth, int windowHeight, const std::vector<FrameArea>& windowAreas)
 {
     limitTo(FrameRecord::wholePicture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    for (const FrameArea& area : areas) {
-        // The picture's rows run top-down, the window's bottom-up.
-        glBlitFramebuffer(area.left, area.top, area.right, area.bottom, area.left, logicalHeight - area.top,
-                          area.right, logicalHeight - area.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const PicturePlace place = placePicture(windowWidth, windowHeight);
+    // The whole copy each time, cut to the area: every pixel in it is the one the whole copy makes.
+    glEnable(GL_SCISSOR_TEST);
+    for (const FrameArea& area : windowAreas) {
+        // The window's rows run bottom-up.
+        glScissor(area.left, windowHeight - area.bottom, std::max(area.right - area.left, 0),
+                  std::max(area.bottom - area.top, 0));
+        copyPicture(windowWidth, windowHeight, place);
     }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::copyPicture(int windowWidth, int windowHeight, const PicturePlace& place)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    const float width = static_cast<float>(windowWidth);
+    const float height = static_cast<float>(windowHeight);
+    const float bottom = static_cast<float>(windowHeight - place.top - place.height);
+    glUseProgram(copyProgram_);
+    glUniform4f(copyPlace_, 2.0f * static_cast<float>(place.left) / width - 1.0f, 2.0f * bottom / height - 1.0f,
+                2.0f * static_cast<float>(place.left + place.width) / width - 1.0f,
+                2.0f * (bottom + static_cast<float>(place.height)) / height - 1.0f);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    boundTexture_ = picture_;
+    // Unfiltered at its own size: each pixel its own.
+    const bool nearest = place.width == logicalWidth && place.height == logicalHeight;
+    glBindSampler(0, nearest ? nearestSampler_ : linearSampler_);
+    boundNearest_ = static_cast<int>(nearest);
+    glBindVertexArray(copyVertexArray_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(vertexArray_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, logicalWidth, logicalHeight);
     target_ = DrawTarget::Picture;
+    // The program and the blend are set again for the next batch.
+    appliedBlend_ = -1;
 }
 
 void GlDevice::sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight)
@@ -609,18 +666,27 @@ void GlDevice::sendOverWindow(const FrameRecord& record, int windowWidth, int wi
 
 void GlDevice::readBack(DrawTarget target, std::vector<uint8_t>& rgb)
 {
+    readPixels(target == DrawTarget::Window, logicalWidth, logicalHeight, rgb);
+}
+
+void GlDevice::readWindow(int width, int height, std::vector<uint8_t>& rgb)
+{
+    readPixels(true, width, height, rgb);
+}
+
+void GlDevice::readPixels(bool window, int width, int height, std::vector<uint8_t>& rgb)
+{
     // Read as RGBA, which every GL can, then packed; the window's rows come bottom-up.
-    const bool window = target == DrawTarget::Window;
-    const size_t pixels = static_cast<size_t>(logicalWidth) * logicalHeight;
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
     std::vector<uint8_t> rgba(pixels * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, window ? 0 : framebuffer_);
-    glReadPixels(0, 0, logicalWidth, logicalHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     rgb.resize(pixels * 3);
-    for (int y = 0; y < logicalHeight; ++y) {
-        const uint8_t* from = &rgba[static_cast<size_t>(window ? logicalHeight - 1 - y : y) * logicalWidth * 4];
-        uint8_t* to = &rgb[static_cast<size_t>(y) * logicalWidth * 3];
-        for (int x = 0; x < logicalWidth; ++x) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = &rgba[static_cast<size_t>(window ? height - 1 - y : y) * static_cast<size_t>(width) * 4];
+        uint8_t* to = &rgb[static_cast<size_t>(y) * static_cast<size_t>(width) * 3];
+        for (int x = 0; x < width; ++x) {
             std::memcpy(to + x * 3, from + x * 4, 3);
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FrameDevice.h"
+#include "platform/LogicalSize.h"
 
 class SpriteData;
 
@@ -43,9 +44,11 @@ public:
     void clear(DrawTarget target, const FrameArea& area) override;
     void send(const FrameRecord& record, DrawTarget target, const FrameArea& area, bool again) override;
     void showPicture(int windowWidth, int windowHeight) override;
-    void showAreas(const std::vector<FrameArea>& areas) override;
+    void showAreas(int windowWidth, int windowHeight, const std::vector<FrameArea>& windowAreas) override;
     void sendOverWindow(const FrameRecord& record, int windowWidth, int windowHeight) override;
     void readBack(DrawTarget target, std::vector<uint8_t>& rgb) override;
+    // The window's pixels, a window of that size, as rows top-down of R, G, B.
+    void readWindow(int width, int height, std::vector<uint8_t>& rgb);
     void finish() override;
     void endFrame() override;
 
@@ -72,6 +75,10 @@ private:
     void makeMagnified(SpriteData& sprite);
     // The texture a batch is drawn with; 0 when its sprite is gone (nothing to draw it with).
     unsigned int textureOf(const TextureKey& key) const;
+    // Copies the picture into a window of that size at its place there, filtered when scaled, within the
+    // scissor when one is set; leaves the picture bound to draw in.
+    void copyPicture(int windowWidth, int windowHeight, const PicturePlace& place);
+    void readPixels(bool window, int width, int height, std::vector<uint8_t>& rgb);
     void applyBlend(Blend blend);
     // Limits drawing to the area (the whole picture: no limit).
     void limitTo(const FrameArea& area);
@@ -79,6 +86,10 @@ private:
 
     unsigned int programs_[shaderVariantCount] = {0, 0, 0};
     int rowDirections_[shaderVariantCount] = {-1, -1, -1};
+    // Copies the picture into the window.
+    unsigned int copyProgram_ = 0;
+    int copyPlace_ = -1;
+    unsigned int copyVertexArray_ = 0;
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     unsigned int framebuffer_ = 0;

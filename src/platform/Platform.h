@@ -26,6 +26,9 @@ struct PlatformOptions {
     std::string replayName;
     // Print the histogram of the intervals between frames when the run ends.
     bool frameTimes = false;
+    // The window's drawable size when it first opens, for measuring at other sizes; 0: the picture's size.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // Applies the run options; call before anything else of the platform. Returns false with a message on

@@ -5,6 +5,7 @@
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Translate.h"
+#include "ui/KeyNames.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
@@ -15,10 +16,23 @@ constexpr int tableLeft = 60;
 constexpr int tableWidth = 680;
 constexpr int keyColumn = 330;
 constexpr int padColumn = 500;
+constexpr int padRoom = tableLeft + tableWidth - padColumn;
 
 int rowTop(int row)
 {
     return objControlsScreen::firstRowY + row * objControlsScreen::rowHeight;
+}
+
+// The pad buttons of an action as the player reads them ("A / Right trigger"), "-" for none.
+std::string padButtonsShown(Action action)
+{
+    std::string label;
+    for (const int button : objControls::info(action).pad) {
+        if (button != objControls::noPad) {
+            label += (label.empty() ? "" : " / ") + keyNames::shownPad(button);
+        }
+    }
+    return label.empty() ? "-" : label;
 }
 
 }  // namespace
@@ -79,10 +93,10 @@ void objControlsScreen::takeKey(int key)
     const auto action = static_cast<Action>(waitingFor);
     waitingFor = -1;
     const int swapped = controls.bind(action, key);
-    std::string what = std::string(_(objControls::info(action).label)) + ": " + objControls::keyLabel(key);
+    std::string what = std::string(_(objControls::info(action).label)) + ": " + keyNames::shown(key);
     if (swapped >= 0) {
         what += ", " + std::string(_(objControls::info(swapped).label)) + ": " +
-                objControls::keyLabel(controls.keys[static_cast<std::size_t>(swapped)]);
+                keyNames::shown(controls.keys[static_cast<std::size_t>(swapped)]);
     }
     keep(what + ".");
 }
@@ -121,11 +135,17 @@ void objControlsScreen::render()
             setDrawColor(255, 255, 0);
             drawString(_("press a key"), static_cast<float>(keyColumn), top + 4.0f);
         } else {
-            drawString(objControls::keyLabel(controls.keys[static_cast<std::size_t>(row)]), static_cast<float>(keyColumn),
+            drawString(keyNames::shown(controls.keys[static_cast<std::size_t>(row)]), static_cast<float>(keyColumn),
                        top + 4.0f);
         }
         setDrawColor(200, 200, 200);
-        drawString(objControls::padLabel(static_cast<Action>(row)), static_cast<float>(padColumn), top + 4.0f);
+        // A long pair of pad buttons is drawn in the small font.
+        const std::string pad = padButtonsShown(static_cast<Action>(row));
+        if (stringWidth(pad) > padRoom) {
+            setFont(fontSmall);
+        }
+        drawString(pad, static_cast<float>(padColumn), top + 4.0f);
+        setFont(fontMain);
     }
     setFont(fontSmall);
     if (noticeIsError) {

@@ -101,7 +101,14 @@ void objLoadSaveScreen::event(int id)
         // A replaced list reports too, but only a picked row opens a name for editing.
         if (listBox->changed != 0) {
             textBox->visibility = 1;
-            textBox->setValue(listBox->getValue());
+            const std::string name = listBox->getValue();
+            // An empty slot's name is there to be typed over, and shown in the player's language; it is
+            // saved as it stands when nothing is typed.
+            if (objUI_ListBox::isEmptySlotName(name)) {
+                textBox->setPlaceholder(name, objUI_ListBox::shownName(name));
+            } else {
+                textBox->setValue(name);
+            }
         }
         break;
     case saveId:
@@ -313,16 +320,44 @@ void objLoadSaveScreen::tell(const std::string& text)
     messageTimer = messageFrames;
 }
 
+namespace {
+
+// The button a visit is for: Save while a game runs, else Load.
+int visitButton()
+{
+    return gameState == objGame::normal ? objLoadSaveScreen::saveId : objLoadSaveScreen::loadId;
+}
+
+}  // namespace
+
 int objLoadSaveScreen::firstFocus() const
 {
-    return gameState == objGame::normal ? saveId : loadId;
+    // From the title a slot is what to choose first: Return on it loads it.
+    return gameState == objGame::normal ? saveId : listId;
 }
 
 int objLoadSaveScreen::focusNeighbour(int id, int key) const
 {
     // Down from the name box and Up from the list's top row lead to the button of the visit.
     if ((id == nameId && key == Key::Down) || (id == listId && key == Key::Up)) {
-        return firstFocus();
+        return visitButton();
     }
     return 0;
+}
+
+std::vector<int> objLoadSaveScreen::tabOrder() const
+{
+    return {nameId, saveId, loadId, listId, helpId, cancelId, quitId};
+}
+
+int objLoadSaveScreen::pressedByKey(int id)
+{
+    if (id != listId || textBox->visibility == 0) {
+        return 0;
+    }
+    if (gameState != objGame::normal) {
+        loadFromSlot();
+        return 0;
+    }
+    return nameId;
 }

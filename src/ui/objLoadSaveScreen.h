@@ -53,10 +53,14 @@ public:
     void switchOut() override;
     void saveData(SaveGame& save) override;
     void loadData(const SaveGame& save) override;
-    // Save during play, Load from the title; Down from the name box and Up from the list's top row lead
-    // there too, and Return in the name box presses it.
+    // Save during play, the slot list from the title; Down from the name box and Up from the list's top
+    // row lead to Save during play and to Load from the title, and Return in the name box presses it.
     int firstFocus() const override;
     int focusNeighbour(int id, int key) const override;
+    // Tab goes round as the screen reads: the name box, Save, Load, the list, then Help, Cancel, Quit.
+    std::vector<int> tabOrder() const override;
+    // Return on a slot loads it from the title; during play it picks it and the name box takes the focus.
+    int pressedByKey(int id) override;
     // Names are typed here.
     bool takesKeys() const override { return true; }
 

@@ -3,6 +3,15 @@
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
 #include "core/objGame.h"
+#include "core/objLevelFigures.h"
+#include "platform/Translate.h"
+#include "ui/objFiguresView.h"
+
+namespace {
+// The figures stand in the picture's upper left, clear of the buttons.
+constexpr int figuresX = 12;
+constexpr int figuresY = 12;
+}  // namespace
 
 Sprite lostImage;
 
@@ -16,6 +25,7 @@ std::shared_ptr<objLostScreen> objLostScreen::newScreen()
 void objLostScreen::render()
 {
     renderWith(lostImage);
+    objFiguresView::render(_("The whole game"), levelFigures.gameFigures(), figuresX, figuresY);
 }
 
 void objLostScreen::event(int id)

@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "core/Assets.h"
+#include "core/objLevelFigures.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
 #include "platform/Translate.h"
+#include "ui/objFiguresView.h"
+
+namespace {
+constexpr int figuresGap = 4;
+}
 
 std::shared_ptr<objUI_button> objMessagePanel::continueButton;
 
@@ -46,4 +52,7 @@ void objMessagePanel::render()
         drawString(text, static_cast<float>(x + (spriteWidth(imgPanel) - stringWidth(text)) / 2),
                    static_cast<float>(y + 10));
     }
+    // The level's figures beneath the message.
+    objFiguresView::render(_("This level"), levelFigures.levelFigures(), x + (width - objFiguresView::width) / 2,
+                           y + height + figuresGap);
 }

@@ -29,8 +29,24 @@ constexpr std::array<RowText, objOptionsScreen::rowCount> rows{{
     {N_("Reduce flashing"), N_("Blinking lights fade in and out; flashes stay faint.")},
     {N_("Retro engine"), N_("Toggle: one press starts the engine, the next stops it.")},
     {N_("Radio subtitles"), N_("The words of the radio calls, just above the bottom panel.")},
+    {N_("Hints"), N_("Short tips in play when they help; they go off after level 1.")},
     {N_("Language"), N_("System: the language your computer or browser prefers.")},
 }};
+
+// Where a row's text above describes only one of its values, what the others say instead.
+struct ValueText {
+    int row;
+    const char* value;
+    const char* about;
+};
+
+// Rows 1 to 4: reduced flashing, the retro engine, the subtitles, the hints.
+constexpr ValueText otherValues[] = {
+    {1, "off", N_("Off: lights blink hard and the flashes are bright.")},
+    {2, "hold", N_("Hold: the engine burns while its key is held down.")},
+    {3, "off", N_("Off: the radio calls are heard, not shown.")},
+    {4, "off", N_("Off: no tips in play; the help screen still shows your keys.")},
+};
 
 // The options' values as the page shows them, for the catalogs.
 [[maybe_unused]] constexpr const char* shownValues[] = {N_("Full"), N_("Reduced"), N_("Off"), N_("On"), N_("Hold"),
@@ -56,6 +72,20 @@ std::string shownValue(int row)
 }
 
 }  // namespace
+
+const char* objOptionsScreen::about(int row)
+{
+    if (row == languageRow) {
+        return gameOptions.language == "system" ? rows[static_cast<std::size_t>(row)].about
+                                                : N_("The language of every word shown and spoken.");
+    }
+    for (const ValueText& text : otherValues) {
+        if (text.row == row && gameOptions.value(row) == text.value) {
+            return text.about;
+        }
+    }
+    return rows[static_cast<std::size_t>(row)].about;
+}
 
 std::shared_ptr<objOptionsScreen> objOptionsScreen::newScreen()
 {
@@ -112,7 +142,7 @@ void objOptionsScreen::render()
         drawString(shownValue(row), static_cast<float>(valueColumn), top + 8.0f);
         setFont(fontSmall);
         setDrawColor(200, 200, 200);
-        drawString(_(text.about), static_cast<float>(tableLeft + 10), top + 38.0f);
+        drawString(_(about(row)), static_cast<float>(tableLeft + 10), top + 38.0f);
     }
     setFont(fontSmall);
     setDrawColor(255, 90, 70);

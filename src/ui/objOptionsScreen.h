@@ -1,5 +1,5 @@
 // Screen 10, reached from the settings screen: the comfort options (screen shake, reduced flashing, hold or
-// toggle for the retro engine, radio subtitles), one row each. Clicking a row (or pressing Return on it)
+// toggle for the retro engine, radio subtitles, hints), one row each. Clicking a row (or pressing Return on it)
 // steps to its next value, Left and Right step back and forth while it has the focus. Every change applies
 // at once and is written to options.ini; OK or Escape goes back to the settings.
 #pragma once
@@ -17,7 +17,7 @@ public:
     // Row i reports rowId + i.
     static constexpr int rowId = 10;
     static constexpr int firstRowY = 96;
-    static constexpr int rowHeight = 76;
+    static constexpr int rowHeight = 64;
     // A row for each option, then the language's.
     static constexpr int rowCount = objOptions::count + 1;
 
@@ -29,6 +29,8 @@ public:
 
     static std::shared_ptr<objOptionsScreen> newScreen();
     static std::shared_ptr<objOptionsScreen> instance();
+    // The words under row `row` (untranslated): what its value now does.
+    static const char* about(int row);
 
     void render() override;
     void update() override;

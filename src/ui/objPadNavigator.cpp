@@ -213,7 +213,14 @@ void objPadNavigator::arrow(int key, int dx, int dy)
 
 void objPadNavigator::tab(bool backwards)
 {
-    const std::vector<std::shared_ptr<objUIbase>> elements = candidates();
+    std::vector<std::shared_ptr<objUIbase>> elements = candidates();
+    // In the order the screen names, the others after them as they were made.
+    const std::vector<int> order = screens[static_cast<std::size_t>(currentScreen)]->tabOrder();
+    const auto rank = [&order](const std::shared_ptr<objUIbase>& element) {
+        return static_cast<long>(std::find(order.begin(), order.end(), element->id) - order.begin());
+    };
+    std::stable_sort(elements.begin(), elements.end(),
+                     [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
     const std::shared_ptr<objUIbase> element = current();
     if (elements.empty()) {
         return;
@@ -266,7 +273,9 @@ void objPadNavigator::update()
                 leftAt[static_cast<std::size_t>(before)] = focus;
             }
             back = openedFrom[static_cast<std::size_t>(before)] == currentScreen;
-            if (!back) {
+            // The title is where every way starts, never a screen opened from another: going from it
+            // to the one that led to it (Quit on the slots, then Load Game) opens that one afresh.
+            if (!back && currentScreen != ScreenId::Title) {
                 openedFrom[static_cast<std::size_t>(currentScreen)] = before;
             }
         }
@@ -307,8 +316,20 @@ void objPadNavigator::update()
     const int presses = keyPresses(Key::Return) + (typing ? 0 : keyPresses(Key::Space));
     if (presses > 0) {
         if (const std::shared_ptr<objUIbase> element = current()) {
+            objScreens* const screen = screens[static_cast<std::size_t>(currentScreen)].get();
             show(element);
             element->press();
+            // The screen may take the focus on (a picked slot to its name box); the screen shown now is
+            // still the one that was pressed.
+            if (const int next = screen->pressedByKey(element->id);
+                next != 0 && screen == screens[static_cast<std::size_t>(currentScreen)].get()) {
+                const std::vector<std::shared_ptr<objUIbase>> now = candidates();
+                const auto named = std::find_if(now.begin(), now.end(),
+                                                [next](const std::shared_ptr<objUIbase>& other) { return other->id == next; });
+                if (named != now.end()) {
+                    show(*named);
+                }
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class SaveGame;
 
@@ -42,6 +43,16 @@ public:
     {
         (void)id;
         (void)key;
+        return 0;
+    }
+    // The ids of the elements in the order Tab goes round them, where it is not the order they were made
+    // in (elements left out follow in that order).
+    virtual std::vector<int> tabOrder() const { return {}; }
+    // The focused element `id` has just been pressed with Return or Space: the screen may act on that
+    // further, and names the element the focus goes on to (0: it stays).
+    virtual int pressedByKey(int id)
+    {
+        (void)id;
         return 0;
     }
     // The screen takes the keyboard's keys for itself (a name is typed, a key is chosen): the game's own

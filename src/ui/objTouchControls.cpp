@@ -8,6 +8,7 @@
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objMainScreen.h"
 #include "ui/objUI.h"
 
@@ -81,8 +82,10 @@ void drawArrow(const objTouchControls::Box& box, float dx, float dy, float size)
                  cx - dx * half + dy * half, cy - dy * half - dx * half});
 }
 
-void drawLabel(const objTouchControls::Box& box, const char* text, float y)
+// A control's word, in the player's language, centred on it.
+void drawLabel(const objTouchControls::Box& box, const char* english, float y)
 {
+    const std::string text = translate(english);
     const float width = static_cast<float>(stringWidth(text));
     drawString(text, box.x + (box.w - width) / 2.0f, y);
 }
@@ -253,10 +256,11 @@ void objTouchControls::render() const
     const Box& retro = boxes_[Retro];
     drawArrow(retro, 0.0f, -1.0f, std::min(retro.w, retro.h) * 0.4f);
     setFont(fontLabel);
-    drawLabel(retro, "RETRO", retro.y + retro.h - 36.0f);
-    drawLabel(boxes_[NextPod], "NEXT POD", boxes_[NextPod].y + boxes_[NextPod].h / 2.0f - 10.0f);
-    drawLabel(boxes_[Pause], isPaused != 0 ? "PLAY" : "PAUSE", boxes_[Pause].y + boxes_[Pause].h / 2.0f - 10.0f);
-    drawLabel(boxes_[LoadSave], "LOAD/SAVE", boxes_[LoadSave].y + boxes_[LoadSave].h / 2.0f - 10.0f);
+    // TRANSLATORS: the touch controls' words are short: the narrowest control is about 117 pixels wide
+    drawLabel(retro, N_("RETRO"), retro.y + retro.h - 36.0f);
+    drawLabel(boxes_[NextPod], N_("NEXT POD"), boxes_[NextPod].y + boxes_[NextPod].h / 2.0f - 10.0f);
+    drawLabel(boxes_[Pause], isPaused != 0 ? N_("PLAY") : N_("PAUSE"), boxes_[Pause].y + boxes_[Pause].h / 2.0f - 10.0f);
+    drawLabel(boxes_[LoadSave], N_("LOAD/SAVE"), boxes_[LoadSave].y + boxes_[LoadSave].h / 2.0f - 10.0f);
     setFont(fontMain);
     setDrawColor(255, 255, 255);
     setDrawAlpha(1.0f);

@@ -17,8 +17,10 @@
 #include "ui/objMainScreen.h"
 #include "ui/objOptionsScreen.h"
 #include "ui/objPadNavigator.h"
+#include "ui/objPlayFeedback.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
+#include "ui/objHints.h"
 #include "ui/objSubtitle.h"
 #include "ui/objWinScreen.h"
 
@@ -126,14 +128,17 @@ void objUI::update()
     if (const auto& screen = screens[currentScreen]) {
         screen->update();
     }
+    objPlayFeedback::update();
     // A click that no element took this frame is dropped, so it cannot act in a later frame.
     buttonClicks(1);
+    gameHints.update();
 }
 
 void objUI::render()
 {
     setDrawOrigin(0.0f, 0.0f);
     pointsTextList.forEach([](const std::shared_ptr<objPointsText>& text) { text->render(); });
+    objPlayFeedback::renderBehindPanels();
     if (currentScreen == ScreenId::Game) {
         drawSprite(imgUITop, 0.0f, -2.0f, 0);
         drawSprite(imgUIBottom, 0.0f, 537.0f, 0);
@@ -141,7 +146,9 @@ void objUI::render()
     if (const auto& screen = screens[currentScreen]) {
         screen->render();
     }
+    objPlayFeedback::renderOverPanels();
     objSubtitle::render();
+    gameHints.render();
     padNavigator.render();
     if (isPaused != 0 && currentScreen == ScreenId::Game && objMainScreen::messagePanelHidden()) {
         if (isMuted == 0) {

@@ -14,9 +14,16 @@ namespace {
 constexpr int topMargin = 18;
 constexpr float rowSpacing = 1.1f;
 
+}  // namespace
+
 // The empty slots' names are the game's own words and shown in the player's language; the names players
 // typed are shown as they are. The files keep the English names.
-std::string shownSlotName(const std::string& name)
+bool objUI_ListBox::isEmptySlotName(const std::string& name)
+{
+    return name == "Empty SaveGame Slot" || name == "Empty Save Slot";
+}
+
+std::string objUI_ListBox::shownName(const std::string& name)
 {
     if (name == "Empty SaveGame Slot") {
         return _("Empty SaveGame Slot");
@@ -26,8 +33,6 @@ std::string shownSlotName(const std::string& name)
     }
     return name;
 }
-
-}  // namespace
 
 std::shared_ptr<objUI_ListBox> objUI_ListBox::createNew(objScreens* screen, int x, int y, const Sprite& img, int id)
 {
@@ -102,7 +107,7 @@ void objUI_ListBox::render()
     for (std::size_t i = 0; i < dataArray.size(); ++i) {
         const int rowOffset = static_cast<int>(i) * fontHeight;
         const float rowY = static_cast<float>(y + topMargin) + static_cast<float>(rowOffset) * rowSpacing;
-        drawString(std::to_string(i + 1) + ") " + shownSlotName(dataArray[i]), static_cast<float>(x + 20), rowY);
+        drawString(std::to_string(i + 1) + ") " + shownName(dataArray[i]), static_cast<float>(x + 20), rowY);
     }
 }
 

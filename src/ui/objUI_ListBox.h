@@ -29,6 +29,10 @@ public:
 
     // Every row reads "Empty Save Slot" until setList; the row height follows the current font.
     static std::shared_ptr<objUI_ListBox> createNew(objScreens* screen, int x, int y, const Sprite& img, int id);
+    // The names the game gives an empty slot (never one a player typed), and a name as the list shows it:
+    // those in the player's language, the players' own as they are.
+    static bool isEmptySlotName(const std::string& name);
+    static std::string shownName(const std::string& name);
 
     void render() override;
     void update() override;

@@ -28,6 +28,12 @@ void objUI_TextBox::update()
 {
     // One character per frame: what is typed faster waits in the platform's queue.
     const int k = nextTypedChar();
+    const std::string typed(1, static_cast<char>(k));
+    // A placeholder goes at the first key that would change it; what that key types takes its place.
+    if (placeholder && (k == backspace || (k != 0 && isAllowedChar(typed)))) {
+        placeholder = false;
+        value.clear();
+    }
     if (value.size() >= maxLength && k != backspace) {
         // A full box still takes the character from the queue, and drops it.
         return;
@@ -38,7 +44,6 @@ void objUI_TextBox::update()
         }
         return;
     }
-    const std::string typed(1, static_cast<char>(k));
     if (k != 0 && isAllowedChar(typed)) {
         value += typed;
         changed = 1;
@@ -57,6 +62,16 @@ void objUI_TextBox::render()
     }
     blinkTimer -= 1;
     drawSprite(img, static_cast<float>(x), static_cast<float>(y), 0);
+    if (placeholder) {
+        // Marked as selected text is: a key types over it.
+        const float textX = static_cast<float>(x + 15);
+        const float textY = static_cast<float>(y + 8);
+        setDrawColor(60, 90, 140);
+        fillRect(textX - 2.0f, textY, static_cast<float>(stringWidth(placeholderShown) + 4), static_cast<float>(fontHeight()));
+        setDrawColor(255, 255, 255);
+        drawString(placeholderShown + mark, textX, textY);
+        return;
+    }
     drawString(value + mark, static_cast<float>(x + 15), static_cast<float>(y + 8));
 }
 
@@ -69,6 +84,14 @@ void objUI_TextBox::setValue(const std::string& s)
 {
     value = s;
     changed = 1;
+    placeholder = false;
+}
+
+void objUI_TextBox::setPlaceholder(const std::string& s, const std::string& shown)
+{
+    setValue(s);
+    placeholder = true;
+    placeholderShown = shown;
 }
 
 std::string objUI_TextBox::getValue()

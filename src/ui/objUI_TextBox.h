@@ -23,12 +23,18 @@ public:
     static constexpr std::size_t defaultMaxLength = 40;
     std::size_t maxLength = defaultMaxLength;
     Sprite img;
+    // The value stands for no name (an empty slot's): it is shown as `placeholderShown`, marked as
+    // selected, and the first key typed replaces it (Backspace clears it). Cleared by setValue.
+    bool placeholder = false;
+    std::string placeholderShown;
 
     static std::shared_ptr<objUI_TextBox> createNew(objScreens* screen, int x, int y, const Sprite& img);
 
     void render() override;
     void update() override;
     void setValue(const std::string& s);
+    // The value `s`, shown as `shown`, for the player to type over.
+    void setPlaceholder(const std::string& s, const std::string& shown);
 
     objScreens* focusScreen() const override { return screen; }
     bool takesTyping() const override { return visibility != 0; }

@@ -3,6 +3,15 @@
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
 #include "core/objGame.h"
+#include "core/objLevelFigures.h"
+#include "platform/Translate.h"
+#include "ui/objFiguresView.h"
+
+namespace {
+// The figures stand in the picture's upper right, clear of the buttons.
+constexpr int figuresX = 470;
+constexpr int figuresY = 12;
+}  // namespace
 
 Sprite winImage;
 
@@ -16,6 +25,7 @@ std::shared_ptr<objWinScreen> objWinScreen::newScreen()
 void objWinScreen::render()
 {
     renderWith(winImage);
+    objFiguresView::render(_("The whole game"), levelFigures.gameFigures(), figuresX, figuresY);
 }
 
 void objWinScreen::event(int id)

@@ -12,12 +12,12 @@
 namespace {
 
 const std::string defaultFile =
-    "shake=full\r\nreduceFlashing=off\r\nretroEngine=hold\r\nsubtitles=off\r\nlanguage=system\r\n";
+    "shake=full\r\nreduceFlashing=off\r\nretroEngine=hold\r\nsubtitles=off\r\nhints=on\r\nlanguage=system\r\n";
 
 bool sameOptions(const objOptions& a, const objOptions& b)
 {
     return a.shake == b.shake && a.reduceFlashing == b.reduceFlashing && a.toggleEngine == b.toggleEngine &&
-           a.subtitles == b.subtitles && a.language == b.language;
+           a.subtitles == b.subtitles && a.hints == b.hints && a.language == b.language;
 }
 
 }  // namespace
@@ -144,6 +144,8 @@ TEST(Options, AReplayBringsItsOwnOptionsAndARecordingKeepsThem)
     };
     objOptions plain;
     plain.language = "es";
+    // Replays made before there were hints play without them.
+    plain.hints = false;
     objOptions carried = plain;
     carried.toggleEngine = true;
     carried.shake = Shake::Reduced;

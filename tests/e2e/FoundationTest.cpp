@@ -121,3 +121,80 @@ TEST(Foundation, NoDisplayIsReportedClearly)
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     EXPECT_FALSE(run.output.empty());
 }
+
+// On a machine with no screen, SDL would fall back to a driver that draws nowhere: a windowed run refuses
+// it in one line, while a headless run, or one that names the driver, plays on.
+TEST(Foundation, NoScreenIsSaidUnlessTheRunIsHeadlessOrNamesTheDriver)
+{
+    struct Case {
+        const char* name;
+        bool headless;
+        const char* driver;  // SDL_VIDEODRIVER, or nullptr for none
+        int status;
+    };
+    const Case cases[] = {
+        {"windowed, no driver named", false, nullptr, 1},
+        {"windowed, offscreen named", false, "offscreen", 0},
+        {"headless, no driver named", true, nullptr, 0},
+        {"headless, offscreen named", true, "offscreen", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunGame game;
+        game.unsetEnv("DISPLAY");
+        game.unsetEnv("WAYLAND_DISPLAY");
+        if (c.driver != nullptr) {
+            game.setEnv("SDL_VIDEODRIVER", c.driver);
+        } else {
+            game.unsetEnv("SDL_VIDEODRIVER");
+        }
+        std::vector<std::string> args = {buildPaths::game, "--data-dir", buildPaths::dataDir, "--save-dir",
+                                         game.directory(), "--frames", "5"};
+        if (c.headless) {
+            args.push_back("--headless");
+        }
+        const GameRun run = game.runProgram(args);
+        EXPECT_EQ(run.exitStatus, c.status) << run.output;
+        if (c.status == 1) {
+            EXPECT_NE(run.output.find("no screen found"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+            // One line of the game's own (the window system's libraries may add theirs).
+            std::size_t lines = 0;
+            for (std::size_t at = run.output.find("OVIX:"); at != std::string::npos; at = run.output.find("OVIX:", at + 1)) {
+                ++lines;
+            }
+            EXPECT_EQ(lines, 1u) << run.output;
+        }
+    }
+}
+
+// Every sanitized program of the build runs with the same sanitizer options, whoever starts it: the tests
+// themselves, the game they start, and the soak's player. Leak detection stays on; glibc's dynamic
+// thread-local blocks are not followed (LeakSanitizer's tracer crashes on some of them).
+TEST(Foundation, SanitizedProgramsShareOneSetOfOptions)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "not a sanitized build";
+#endif
+    const auto value = [](const std::string& help, const std::string& flag) {
+        const std::size_t at = help.find("\t" + flag + "\n");
+        const std::size_t current = help.find("(Current Value: ", at);
+        if (at == std::string::npos || current == std::string::npos) {
+            return std::string("missing");
+        }
+        const std::size_t start = current + 16;
+        return help.substr(start, help.find(')', start) - start);
+    };
+    // Each program with arguments that end it at once (this test program runs none of its tests).
+    const std::vector<std::vector<std::string>> programs = {
+        {buildPaths::game, "--version"}, {buildPaths::soakgen, "--help"}, {"/proc/self/exe", "--gtest_filter=-*"}};
+    for (const std::vector<std::string>& program : programs) {
+        SCOPED_TRACE(program[0]);
+        RunGame game;
+        game.setEnv("ASAN_OPTIONS", "help=1");
+        const GameRun run = game.runProgram(program);
+        EXPECT_EQ(value(run.output, "detect_leaks"), "true") << run.output;
+        EXPECT_EQ(value(run.output, "intercept_tls_get_addr"), "false") << run.output;
+        EXPECT_EQ(value(run.output, "abort_on_error"), "true") << run.output;
+    }
+}

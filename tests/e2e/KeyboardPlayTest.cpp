@@ -21,8 +21,8 @@ const std::string byMouse = "OVIX replay 1\n"
                             flight + "985 keydown Up\n1075 keyup Up\n";
 
 // The same with keys alone: Return skips the splash, presses New Game and Start, where the focus starts; L
-// launches. After the landing, Escape opens the load/save screen (on Save), Tab goes to Quit, Return
-// quits to the title.
+// launches. After the landing, Escape opens the load/save screen (on Save), Shift+Tab goes back round to
+// Quit, Return quits to the title.
 const std::string byKeys = "OVIX replay 1\n"
                            "6 keydown Return\n7 keyup Return\n"
                            "21 keydown Return\n22 keyup Return\n"
@@ -31,9 +31,8 @@ const std::string byKeys = "OVIX replay 1\n"
                            flight + "985 keydown Up\n1075 keyup Up\n";
 
 const std::string backToTitle = "1300 keydown Escape\n1301 keyup Escape\n"
-                                "1302 keydown Tab\n1303 keyup Tab\n1304 keydown Tab\n1305 keyup Tab\n"
-                                "1306 keydown Tab\n1307 keyup Tab\n1308 keydown Tab\n1309 keyup Tab\n"
-                                "1310 keydown Return\n1311 keyup Return\n";
+                                "1302 keydown Shift\n1303 keydown Tab\n1304 keyup Tab\n1305 keyup Shift\n"
+                                "1306 keydown Return\n1307 keyup Return\n";
 
 // The line of a state dump that starts with `name`.
 std::string stateLine(const std::string& dump, const std::string& name)

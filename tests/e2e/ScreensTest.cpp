@@ -28,9 +28,10 @@ double briefingDistance(const Sprite& shot, int level)
 {
     return distance(shot, {{"cutscene" + std::to_string(level) + ".png"}}, {0, 0, 800, 530});
 }
+// The column of controls is written by the game over the picture, with the player's keys.
 double helpDistance(const Sprite& shot)
 {
-    return distance(shot, {{"help.png"}}, {0, 0, 800, 540});
+    return distance(shot, {{"help.png"}}, {380, 0, 420, 540});
 }
 double settingsDistance(const Sprite& shot)
 {
@@ -143,10 +144,6 @@ TEST(ScreenRuns, ExitEndsTheProgramAndSavesTheSettings)
 TEST(ScreenRuns, MusicSliderAtTheLeftEndSurvivesARestart)
 {
     RunGame game;
-    // Under the sanitizers, LeakSanitizer's own tracer crashes at the end of this run, reading a dynamic TLS
-    // entry that points nowhere (LSAN_OPTIONS=verbosity=1 shows it; the drivers' modules hold such blocks);
-    // AddressSanitizer still checks every access.
-    game.setEnv("ASAN_OPTIONS", "detect_leaks=0");
     std::string input = header() + click(5, 10, 10) + click(10, 300, 495);
     input += "20 move 440 140\n20 buttondown 1\n";
     for (int i = 1; i <= 12; ++i) {

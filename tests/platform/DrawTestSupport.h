@@ -30,12 +30,17 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c)
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-// A private scratch directory for files a test writes.
+// A private scratch directory for files a test writes. A death test's child, which ends without a tear-down,
+// shares its parent's (it repeats the parent's steps up to its own), so the parent's tear-down removes it.
 inline std::string scratchDirectory()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // (A child started anew knows it is one by its flag before the test body sets the death test style.)
+    const bool deathTestChild = ::testing::internal::InDeathTestChild()
+                                || !GTEST_FLAG_GET(internal_run_death_test).empty();
+    const pid_t owner = deathTestChild ? getppid() : getpid();
     const std::filesystem::path dir = std::filesystem::temp_directory_path()
-                                      / ("ovix-" + std::to_string(getpid()) + "-" + info->name());
+                                      / ("ovix-" + std::to_string(owner) + "-" + info->name());
     std::filesystem::create_directories(dir);
     return dir.string() + "/";
 }

@@ -97,6 +97,39 @@ TEST_F(FilesTest, LinesEndAtLineFeedZeroByteOrEndOfFile)
     }
 }
 
+// Lines and their ends wherever they fall against the 64 KiB cap and the reader's blocks.
+TEST_F(FilesTest, LongLinesAndTheirEndsAcrossTheCap)
+{
+    const std::size_t cap = 64 * 1024;
+    const std::string a(cap, 'a');
+    std::string crs;
+    for (int i = 0; i < 40000; ++i) {
+        crs += "x\r";
+    }
+    std::string shortLines;
+    for (int i = 0; i < 50000; ++i) {
+        shortLines += "ab\n";
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF split at the cap", a.substr(1) + "\r\nb", {a.substr(1), "b"}},
+        {"a line exactly the cap", a + "\nb", {a, "b"}},
+        {"a zero byte past the cap", a + "aa" + std::string("\0b", 2), {a, "b"}},
+        {"a line over the first block's end", "c\n" + std::string(cap, 'd') + "\ne", {"c", std::string(cap, 'd'), "e"}},
+        {"carriage returns do not count", crs + "\n", {std::string(40000, 'x')}},
+        {"many short lines", shortLines, std::vector<std::string>(50000, "ab")},
+        {"a long line with no end", std::string(3 * cap + 5, 'z'), {std::string(cap, 'z')}},
+    };
+    for (const Case& c : cases) {
+        writeRaw("in.txt", c.bytes);
+        EXPECT_TRUE(readLines("in.txt") == c.lines) << c.name;
+    }
+}
+
 TEST_F(FilesTest, AHugeLineIsCutAndTheRestOfItSkipped)
 {
     writeRaw("huge.txt", std::string(1000000, 'x') + "\nnext\n");

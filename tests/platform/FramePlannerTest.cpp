@@ -47,42 +47,35 @@ TEST(FramePlanner, EachCombinationOfFactsGetsItsPlan)
          FramePlan::Skip},
         {"equal, but a texture changed", shown,
          with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.texturesChanged = true; }),
-         FramePlan::IntoWindow},
+         FramePlan::IntoPicture},
         {"equal, but a draw was asked for", shown,
          with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.forced = true; }),
-         FramePlan::IntoWindow},
+         FramePlan::IntoPicture},
         {"equal, but the window changed size", shown,
-         with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.sizeChanged = true; f.windowAtPictureSize = false; }),
+         with([](FrameFacts& f) { f.sameAsShown = true; f.changedPixels = 0; f.sizeChanged = true; }),
          FramePlan::IntoPicture},
         {"resting", shown, with([](FrameFacts& f) { f.resting = true; }), FramePlan::Rest},
         {"resting, but partly sent already", shown,
          with([](FrameFacts& f) { f.resting = true; f.nothingSent = false; }), FramePlan::IntoPicture},
         {"resting, but a draw was asked for", shown, with([](FrameFacts& f) { f.resting = true; f.forced = true; }),
-         FramePlan::IntoWindow},
+         FramePlan::IntoPicture},
         {"a small change over the frame shown", shown, small(), FramePlan::DrawAreas},
         {"a small change, exactly half the picture", shown,
          with([](FrameFacts& f) { f.changedPixels = FramePlanner::mostPartlyDrawnPixels; }), FramePlan::DrawAreas},
         {"a change over more than half the picture", shown,
          with([](FrameFacts& f) { f.changedPixels = FramePlanner::mostPartlyDrawnPixels + 1; }),
-         FramePlan::IntoWindow},
-        {"a small change, but the picture holds an older frame", older, small(), FramePlan::IntoPicture},
-        {"a small change, older picture, scaled window", older,
-         with([](FrameFacts& f) { f.windowAtPictureSize = false; }), FramePlan::IntoPicture},
+         FramePlan::IntoPicture},
+        {"a small change, but nothing was shown yet", older, small(), FramePlan::IntoPicture},
         {"a small change, but a texture changed", shown, with([](FrameFacts& f) { f.texturesChanged = true; }),
-         FramePlan::IntoWindow},
+         FramePlan::IntoPicture},
         {"a small change, but partly sent already", shown, with([](FrameFacts& f) { f.nothingSent = false; }),
          FramePlan::IntoPicture},
         {"new batches", shown, with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; }),
-         FramePlan::IntoWindow},
-        {"new batches over an older picture", older,
-         with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; }), FramePlan::IntoWindow},
-        {"new batches in a scaled window", shown,
-         with([](FrameFacts& f) { f.sameBatches = false; f.changedPixels = 0; f.windowAtPictureSize = false; }),
          FramePlan::IntoPicture},
         {"new batches, a small change", shown, with([](FrameFacts& f) { f.sameBatches = false; }),
          FramePlan::DrawAreas},
         {"same batches, nothing visible changed", shown, with([](FrameFacts& f) { f.changedPixels = 0; }),
-         FramePlan::IntoWindow},
+         FramePlan::IntoPicture},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,28 +83,61 @@ TEST(FramePlanner, EachCombinationOfFactsGetsItsPlan)
     }
 }
 
-TEST(FramePlanner, ThePictureHoldsTheShownFrameUnlessItWentStraightIntoTheWindow)
+TEST(FramePlanner, NeverLeavesThePictureOlderThanTheWindow)
+{
+    // Every combination of facts, over either picture: a frame that reaches the window has gone through
+    // the picture, which then holds it, and only a picture holding the frame on the screen is drawn over
+    // in part.
+    const long changes[] = {0, 4000, FramePlanner::mostPartlyDrawnPixels, FramePlanner::mostPartlyDrawnPixels + 1};
+    int combinations = 0;
+    for (const PictureHolds before : {PictureHolds::ShownFrame, PictureHolds::OlderFrame}) {
+        for (unsigned bits = 0; bits < (1u << 7); ++bits) {
+            for (const long changed : changes) {
+                FrameFacts f;
+                f.forced = (bits & 1u) != 0;
+                f.texturesChanged = (bits & 2u) != 0;
+                f.sizeChanged = (bits & 4u) != 0;
+                f.sameAsShown = (bits & 8u) != 0;
+                f.sameBatches = (bits & 16u) != 0;
+                f.nothingSent = (bits & 32u) != 0;
+                f.resting = (bits & 64u) != 0;
+                f.changedPixels = changed;
+                FramePlanner planner(before);
+                const FramePlan plan = planner.plan(f);
+                planner.carriedOut(plan);
+                SCOPED_TRACE(::testing::Message() << "facts " << bits << ", " << changed << " pixels: " << plan);
+                if (plan == FramePlan::Skip || plan == FramePlan::Rest) {
+                    // The window keeps its frame, and the picture what it held.
+                    EXPECT_EQ(planner.picture(), before);
+                } else {
+                    EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame);
+                }
+                if (plan == FramePlan::DrawAreas) {
+                    EXPECT_EQ(before, PictureHolds::ShownFrame);
+                }
+                ++combinations;
+            }
+        }
+    }
+    EXPECT_EQ(combinations, 2 * 128 * 4);
+}
+
+TEST(FramePlanner, ThePictureHoldsTheShownFrameOnceAFrameIsDrawn)
 {
     FramePlanner planner;
     // Nothing was ever drawn into the picture.
     EXPECT_EQ(planner.picture(), PictureHolds::OlderFrame);
     EXPECT_FALSE(planner.wantsChangedAreas(small()));
+    EXPECT_EQ(planner.plan(small()), FramePlan::IntoPicture);
     planner.carriedOut(FramePlan::IntoPicture);
     EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame);
     EXPECT_TRUE(planner.wantsChangedAreas(small()));
-    for (const FramePlan unchanged : {FramePlan::Skip, FramePlan::Rest, FramePlan::DrawAreas}) {
+    for (const FramePlan unchanged : {FramePlan::Skip, FramePlan::Rest, FramePlan::DrawAreas, FramePlan::IntoPicture}) {
         planner.carriedOut(unchanged);
         EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame) << unchanged;
+        // The frame after any of them can be drawn in part.
+        EXPECT_EQ(planner.plan(small()), FramePlan::DrawAreas) << unchanged;
     }
-    planner.carriedOut(FramePlan::IntoWindow);
-    EXPECT_EQ(planner.picture(), PictureHolds::OlderFrame);
-    // Whatever areas changed, a frame after one drawn into the window is never drawn only there.
-    EXPECT_FALSE(planner.wantsChangedAreas(small()));
-    EXPECT_EQ(planner.plan(small()), FramePlan::IntoPicture);
-    planner.carriedOut(FramePlan::Skip);
-    EXPECT_EQ(planner.picture(), PictureHolds::OlderFrame);
-    planner.pictureRedrawn();
-    EXPECT_EQ(planner.picture(), PictureHolds::ShownFrame);
 }
 
 namespace {

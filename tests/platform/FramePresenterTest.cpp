@@ -43,9 +43,9 @@ public:
     {
         calls.push_back("show " + std::to_string(width) + "x" + std::to_string(height));
     }
-    void showAreas(const std::vector<FrameArea>& areas) override
+    void showAreas(int width, int height, const std::vector<FrameArea>& areas) override
     {
-        std::string text = "show";
+        std::string text = "show " + std::to_string(width) + "x" + std::to_string(height);
         for (const FrameArea& area : areas) {
             text += " " + areaText(area);
         }
@@ -101,10 +101,10 @@ struct Fixture {
 TEST(FramePresenter, CarriesEachPlanOutThroughTheDevice)
 {
     Fixture f;
-    const std::vector<std::string> whole = {"clear window 0,0,800,600", "send 1 window 0,0,800,600"};
-    // Nothing shown yet, window at the picture's size: drawn whole straight into the window.
+    const std::vector<std::string> whole = {"clear picture 0,0,800,600", "send 1 picture 0,0,800,600", "show 800x600"};
+    // Nothing shown yet: drawn whole into the picture, then shown.
     PresentedFrame p = f.show(100);
-    EXPECT_EQ(p.plan, FramePlan::IntoWindow);
+    EXPECT_EQ(p.plan, FramePlan::IntoPicture);
     EXPECT_TRUE(p.needsSwap());
     EXPECT_EQ(f.device.calls, whole);
     // The same again: nothing drawn, nothing to swap.
@@ -112,31 +112,30 @@ TEST(FramePresenter, CarriesEachPlanOutThroughTheDevice)
     EXPECT_EQ(p.plan, FramePlan::Skip);
     EXPECT_FALSE(p.needsSwap());
     EXPECT_TRUE(f.device.calls.empty());
-    // Moved, but the picture holds an older frame: drawn whole into the picture, then shown.
+    // Moved: the picture holds the frame on the screen, so only the area around its old and new places is
+    // drawn, with the areas handed back.
     p = f.show(120);
-    EXPECT_EQ(p.plan, FramePlan::IntoPicture);
-    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 0,0,800,600", "send 1 picture 0,0,800,600",
-                                                         "show 800x600"}));
-    // Moved again: only the area around its old and new places, with the areas handed back.
-    p = f.show(130);
     ASSERT_EQ(p.plan, FramePlan::DrawAreas);
     ASSERT_EQ(p.areas.size(), 1u);
-    EXPECT_EQ(p.areas[0], (FrameArea{119, 299, 141, 311}));
-    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 119,299,141,311",
-                                                         "send 1 picture 119,299,141,311", "show 800x600"}));
-    // A changed texture may hide anywhere: drawn whole.
+    EXPECT_EQ(p.areas[0], (FrameArea{99, 299, 131, 311}));
+    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 99,299,131,311",
+                                                         "send 1 picture 99,299,131,311", "show 800x600"}));
+    // A changed texture may hide anywhere: drawn whole, into the picture.
     f.device.texturesChanged = true;
     p = f.show(130);
-    EXPECT_EQ(p.plan, FramePlan::IntoWindow);
+    EXPECT_EQ(p.plan, FramePlan::IntoPicture);
     EXPECT_TRUE(p.areas.empty());
-    // A larger window: into the picture, then scaled into the window.
+    EXPECT_EQ(f.device.calls, whole);
+    // A larger window: drawn whole once more, then scaled into the window.
     p = f.show(130, 1024, 768);
     EXPECT_EQ(p.plan, FramePlan::IntoPicture);
     EXPECT_EQ(f.device.calls.back(), "show 1024x768");
+    // And the frame after it in part again, at that size too.
+    p = f.show(140, 1024, 768);
+    EXPECT_EQ(p.plan, FramePlan::DrawAreas);
     EXPECT_EQ(f.presenter.counts().shown, 5);
     EXPECT_EQ(f.presenter.counts().skipped, 1);
-    EXPECT_EQ(f.presenter.counts().partlyDrawn, 1);
-    EXPECT_EQ(f.presenter.counts().intoWindow, 2);
+    EXPECT_EQ(f.presenter.counts().partlyDrawn, 2);
     // The device is told every frame's end, shown or not (textures let go then are deleted).
     EXPECT_EQ(f.device.frames, 6);
 }
@@ -163,12 +162,11 @@ TEST(FramePresenter, AScreenshotDrawsWhatThePictureLacks)
     Fixture f;
     std::vector<uint8_t> rgb;
     f.show(100);
-    // The frame on the screen went into the window: drawn again into the picture, once.
+    // The frame on the screen is in the picture: read as it is.
     f.device.calls.clear();
     f.presenter.readPicture(rgb);
     f.presenter.readPicture(rgb);
-    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"clear picture 0,0,800,600", "send 1 picture 0,0,800,600",
-                                                         "read picture", "read picture"}));
+    EXPECT_EQ(f.device.calls, (std::vector<std::string>{"read picture", "read picture"}));
     // A frame read while it is recorded is drawn into the picture, and not drawn again when shown.
     f.device.calls.clear();
     f.presenter.clear();
@@ -230,7 +228,7 @@ TEST(FramePresenter, WhatGoesOverTheWindowIsDrawnAfterThePictureAndLeftOutOfScre
 TEST(FramePresenter, AWindowThatKeepsItsPictureIsGivenOnlyTheAreasThatChanged)
 {
     Fixture f;
-    const auto show = [&f](float x, int width, bool keeps, bool over) {
+    const auto show = [&f](float x, int width, int height, bool keeps, bool over) {
         f.device.calls.clear();
         f.presenter.clear();
         quad(f.presenter.record(), 0, 0, 800, 600);
@@ -239,37 +237,66 @@ TEST(FramePresenter, AWindowThatKeepsItsPictureIsGivenOnlyTheAreasThatChanged)
             f.presenter.drawOverWindow(true);
             quad(f.presenter.record(), 700, 500, 50, 50);
         }
-        FrameMoment moment{width, 600, ++f.frame, 0, 0};
+        FrameMoment moment{width, height, ++f.frame, 0, 0};
         moment.keepsPicture = keeps;
         return f.presenter.present(moment);
     };
     struct Case {
         const char* name;
         int width;
+        int height;
         bool keeps;
         bool over;
-        bool inPart;
         std::vector<std::string> shown;
     };
+    // The area drawn again is 109,299,131,311 each time.
     const Case cases[] = {
-        {"a window that keeps its picture: only the area", 800, true, false, true, {"show 109,299,131,311"}},
-        {"a window that does not", 800, false, false, false, {"show 800x600"}},
-        {"a wider window (the picture scaled, filtered across the areas' edges)", 1000, true, false, false,
-         {"show 1000x600"}},
-        {"something drawn over the window (drawn again over itself, it would build up)", 800, true, true, false,
+        {"a window at the picture's size: the area, to the same place", 800, 600, true, false,
+         {"show 800x600 109,299,131,311"}},
+        {"a wider window: the picture unscaled between bars, the area moved with it", 1000, 600, true, false,
+         {"show 1000x600 209,299,231,311"}},
+        {"twice the size: twice the area, and a picture pixel and a window pixel more all round", 1600, 1200, true,
+         false, {"show 1600x1200 215,595,265,625"}},
+        {"full HD: scaled 1.8 between bars 240 wide", 1920, 1080, true, false, {"show 1920x1080 433,535,479,563"}},
+        {"a window that does not keep its picture", 800, 600, false, false, {"show 800x600"}},
+        {"scaled, in a window that does not keep its picture", 1920, 1080, false, false, {"show 1920x1080"}},
+        {"something drawn over the window (drawn again over itself, it would build up)", 800, 600, true, true,
          {"show 800x600", "over 800x600"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Two frames whole first (the first may go straight into the window), so that the picture holds
-        // the frame on the screen.
-        show(100, c.width, c.keeps, c.over);
-        show(110, c.width, c.keeps, c.over);
-        const PresentedFrame p = show(120, c.width, c.keeps, c.over);
+        // A frame drawn whole first (the window's size may have changed), then one in part.
+        show(100, c.width, c.height, c.keeps, c.over);
+        show(110, c.width, c.height, c.keeps, c.over);
+        const PresentedFrame p = show(120, c.width, c.height, c.keeps, c.over);
         ASSERT_EQ(p.plan, FramePlan::DrawAreas);
-        EXPECT_EQ(p.inPart, c.inPart);
+        EXPECT_EQ(p.inPart, c.keeps && !c.over);
+        EXPECT_EQ(p.windowAreas.size(), p.inPart ? 1u : 0u);
         EXPECT_TRUE(p.needsSwap());
         const std::vector<std::string> last(f.device.calls.end() - static_cast<long>(c.shown.size()), f.device.calls.end());
         EXPECT_EQ(last, c.shown);
+    }
+}
+
+TEST(FramePresenter, AnAreaIsShownWhereverTheScaledPictureCanChangeAndNowhereElse)
+{
+    struct Case {
+        const char* name;
+        FrameArea area;
+        int width;
+        int height;
+        FrameArea shown;
+    };
+    const Case cases[] = {
+        {"the picture's size", {10, 20, 30, 40}, 800, 600, {10, 20, 30, 40}},
+        {"the whole picture, scaled", FrameRecord::wholePicture, 1920, 1080, {240, 0, 1680, 1080}},
+        {"at the picture's left edge: kept off the bar", {0, 100, 5, 110}, 1920, 1080, {240, 177, 252, 201}},
+        {"at its bottom right corner", {795, 595, 800, 600}, 1920, 1080, {1668, 1068, 1680, 1080}},
+        {"smaller than the picture", {100, 100, 110, 110}, 400, 300, {48, 48, 57, 57}},
+        {"outside the picture", {900, 100, 950, 200}, 1920, 1080, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FramePresenter::windowArea(c.area, c.width, c.height), c.shown);
     }
 }

@@ -136,8 +136,7 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
         setDrawAlpha(1.0f);
         setBlendMode(3);
     };
-    // Read back before it is shown, the first frame is drawn into the picture that the frames after it are
-    // drawn over in part (drawn whole and straight into the window, it would leave nothing to draw over).
+    // The first frame is drawn whole into the picture that the frames after it are drawn over in part.
     scene(0, 200, 0);
     capture();
     presentFrame();
@@ -170,67 +169,7 @@ TEST_F(FrameSkip, AFrameDrawnOnlyWhereItChangedEqualsTheWholeFrame)
     }
 }
 
-TEST_F(FrameSkip, AFrameDrawnStraightIntoTheWindowReadsBackAndIsFollowedAsIfDrawnIntoThePicture)
-{
-    const Sprite strip = loadFrameStrip(std::string(buildPaths::dataDir) + "radar.png", 55, 62, 0, 30);
-    ASSERT_TRUE(strip) << lastLoadError();
-    const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
-    ASSERT_TRUE(sky) << lastLoadError();
-    // The picture kept for drawing in part holds something else entirely: a red screen, read back (and so
-    // drawn into the picture) before it is shown.
-    const auto redScreen = [&] {
-        clearFrame();
-        setDrawColor(255, 0, 0);
-        fillRect(0, 0, 800, 600);
-        setDrawColor(255, 255, 255);
-        capture();
-        presentFrame();
-    };
-    // A panel across the top hides the rows under it: the limit must hold the other way up as well.
-    const Sprite panel = solidSprite(800, 40, 0xFF304050u);
-    const auto scene = [&](float x) {
-        drawSprite(sky, 0, 0, 0);
-        drawSprite(strip, x, 200, 3);
-        setBlendMode(4);
-        setDrawAlpha(0.5f);
-        fillEllipse(180, 180, 120, 100);
-        setDrawAlpha(1.0f);
-        setBlendMode(3);
-        drawSprite(panel, 0, 0, 0);
-    };
-    const auto sameAs = [&](float x, const Sprite& shot) {
-        clearFrame();
-        scene(x);
-        const Sprite reference = capture();
-        presentFrame();
-        return picture::differingPixels(shot, reference);
-    };
-
-    // A new drawing at the picture's own size goes straight into the window; read back after it was
-    // shown, it is the picture it would have been.
-    redScreen();
-    const long straight = frameCounts().intoWindow;
-    clearFrame();
-    scene(200);
-    presentFrame();
-    EXPECT_EQ(frameCounts().intoWindow, straight + 1);
-    EXPECT_EQ(sameAs(200, capture()), 0);
-
-    // The frame after one drawn straight into the window cannot be drawn only where it changed: the picture
-    // does not hold what is on the screen.
-    redScreen();
-    clearFrame();
-    scene(200);
-    presentFrame();
-    const long partly = frameCounts().partlyDrawn;
-    clearFrame();
-    scene(207);
-    presentFrame();
-    EXPECT_EQ(frameCounts().partlyDrawn, partly);
-    EXPECT_EQ(sameAs(207, capture()), 0);
-}
-
-TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
+TEST_F(FrameSkip, AWholeFrameGoesIntoThePictureSoTheNextIsDrawnInPart)
 {
     Renderer* renderer = Renderer::live();
     ASSERT_NE(renderer, nullptr);
@@ -239,8 +178,10 @@ TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
     const Sprite sky = loadSprite(std::string(buildPaths::dataDir) + "space2.jpg");
     ASSERT_TRUE(sky) << lastLoadError();
     const Sprite dot = solidSprite(6, 6, 0xFFFFFF00u);
+    // A panel across the top hides the rows under it: the limit must hold the other way up as well.
+    const Sprite panel = solidSprite(800, 40, 0xFF304050u);
     Sprite red;
-    // The sky, an animation at stripX, a small dot at dotX, and a large red block once it exists.
+    // The sky, an animation at stripX, a small dot at dotX, a large red block once it exists, the panel.
     const auto scene = [&](float stripX, float dotX) {
         drawSprite(sky, 0, 0, 0);
         drawSprite(strip, stripX, 200, 3);
@@ -248,41 +189,58 @@ TEST_F(FrameSkip, AFrameAfterOneDrawnStraightIntoTheWindowShowsNothingStale)
         if (red) {
             drawSprite(red, 400, 250, 0);
         }
+        setBlendMode(4);
+        setDrawAlpha(0.5f);
+        fillEllipse(180, 180, 120, 100);
+        setDrawAlpha(1.0f);
+        setBlendMode(3);
+        drawSprite(panel, 0, 0, 0);
     };
-    // What the window holds once the frame is shown the way the planner picks.
+    // What the window and the picture hold once the frame is shown the way the planner picks.
+    struct Shown {
+        FramePlan plan;
+        std::vector<uint8_t> window;
+        std::vector<uint8_t> picture;
+    };
     const auto shown = [&](float stripX, float dotX) {
         clearFrame();
         scene(stripX, dotX);
-        const FramePlan plan = renderer->presenter().present(FrameMoment{800, 600}).plan;
-        std::vector<uint8_t> window;
-        renderer->device().readBack(DrawTarget::Window, window);
-        return std::make_pair(plan, window);
+        Shown s{renderer->presenter().present(FrameMoment{800, 600}).plan, {}, {}};
+        renderer->device().readBack(DrawTarget::Window, s.window);
+        renderer->presenter().readPicture(s.picture);
+        return s;
     };
     // The same frame drawn whole.
     const auto whole = [&](float stripX, float dotX) {
         renderer->presenter().forceDraw();
-        return shown(stripX, dotX).second;
+        return shown(stripX, dotX);
     };
-    // Read back before it is shown, the first frame goes into the picture; the next differs only around
-    // the animation and is drawn there alone.
-    clearFrame();
-    scene(200, 100);
-    capture();
-    EXPECT_EQ(renderer->presenter().present(FrameMoment{800, 600}).plan, FramePlan::IntoPicture);
-    EXPECT_EQ(shown(207, 100).first, FramePlan::DrawAreas);
-    // A large change with a new texture goes straight into the window: the picture keeps the older frame.
+    const auto differing = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        long count = a.size() == b.size() ? 0 : -1;
+        for (size_t i = 0; count >= 0 && i < a.size(); ++i) {
+            count += a[i] != b[i] ? 1 : 0;
+        }
+        return count;
+    };
+    // The first frame, drawn whole at the picture's own size, goes into the picture and fills the window
+    // from it; the next differs only around the animation and is drawn there alone.
+    const Shown first = whole(200, 100);
+    EXPECT_EQ(first.plan, FramePlan::IntoPicture);
+    EXPECT_EQ(differing(first.window, first.picture), 0);
+    EXPECT_EQ(shown(207, 100).plan, FramePlan::DrawAreas);
+    // A large change with a new texture is drawn whole: into the picture again.
     red = solidSprite(300, 300, 0xFFE02020u);
-    EXPECT_EQ(shown(207, 100).first, FramePlan::IntoWindow);
-    // Then only the dot moves, far from where the animation changed: the whole frame must be on the screen.
-    const auto [plan, window] = shown(207, 640);
-    EXPECT_NE(plan, FramePlan::DrawAreas);
-    const std::vector<uint8_t> reference = whole(207, 640);
-    ASSERT_EQ(window.size(), reference.size());
-    long differing = 0;
-    for (size_t i = 0; i < window.size(); ++i) {
-        differing += window[i] != reference[i] ? 1 : 0;
-    }
-    EXPECT_EQ(differing, 0);
+    const Shown big = shown(207, 100);
+    EXPECT_EQ(big.plan, FramePlan::IntoPicture);
+    EXPECT_EQ(differing(big.window, big.picture), 0);
+    // Then only the dot moves, far from where the animation changed: drawn in part, yet the whole frame
+    // is on the screen.
+    const Shown moved = shown(207, 640);
+    EXPECT_EQ(moved.plan, FramePlan::DrawAreas);
+    const Shown reference = whole(207, 640);
+    EXPECT_EQ(differing(moved.window, reference.window), 0);
+    EXPECT_EQ(differing(moved.picture, reference.picture), 0);
+    EXPECT_GT(differing(moved.window, big.window), 0);
 }
 
 TEST_F(FrameSkip, ARestfulSceneIsShownOneFrameInFourUnlessThePointerMoves)

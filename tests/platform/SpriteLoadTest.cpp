@@ -311,7 +311,8 @@ protected:
     void SetUp() override
     {
         HeadlessDisplayTest::SetUp();
-        files = scratchDirectory() + "files/";
+        scratch = scratchDirectory();
+        files = scratch + "files/";
         std::filesystem::create_directories(files);
     }
 

@@ -49,6 +49,11 @@ void RunGame::setEnv(const std::string& name, const std::string& value)
     environment.emplace_back(name, value);
 }
 
+void RunGame::unsetEnv(const std::string& name)
+{
+    removed.push_back(name);
+}
+
 GameRun RunGame::run(const std::vector<std::string>& arguments, const std::string& replay) const
 {
     std::vector<std::string> args = {buildPaths::game, "--headless", "--data-dir", buildPaths::dataDir, "--save-dir", dir};
@@ -86,6 +91,9 @@ GameRun RunGame::runProgram(const std::vector<std::string>& arguments) const
         setenv("ALSOFT_DRIVERS", "null", 0);
         // The game in English unless a test asks for a language: the system's own does not leak in.
         setenv("LANGUAGE", "en", 0);
+        for (const std::string& name : removed) {
+            unsetenv(name.c_str());
+        }
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());

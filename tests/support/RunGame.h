@@ -27,6 +27,8 @@ public:
     // An environment variable for the runs (headless runs default to SDL_VIDEODRIVER=offscreen,
     // ALSOFT_DRIVERS=null and LANGUAGE=en).
     void setEnv(const std::string& name, const std::string& value);
+    // Removes a variable from the runs' environment (after the defaults above, so it removes those too).
+    void unsetEnv(const std::string& name);
 
     // Runs `ovix --headless --data-dir DATA --save-dir DIR` plus `arguments`. When `replay` is not empty it
     // is written to DIR/replay.txt and passed with --replay. Relative screenshot names land in DIR.
@@ -37,4 +39,5 @@ public:
 private:
     std::string dir;
     std::vector<std::pair<std::string, std::string>> environment;
+    std::vector<std::string> removed;
 };

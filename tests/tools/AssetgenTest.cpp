@@ -50,14 +50,14 @@ TEST(Assetgen, SecondRunWritesIdenticalFiles)
         EXPECT_TRUE(contents(entry.path()) == contents(out / relative)) << relative << " differs";
         ++compared;
     }
-    // 110 game files, the two font licences and the fallback face; then for each language its catalog, 17
-    // pictures with words and 27 radio clips.
+    // 111 game files (the game's 110 and the low-supply alarm), the two font licences and the fallback face;
+    // then for each language its catalog, 18 pictures with words and 27 radio clips.
     int languages = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(buildPaths::dataDir) / "locale")) {
         languages += entry.is_directory() ? 1 : 0;
     }
     EXPECT_EQ(languages, 3);
-    EXPECT_EQ(compared, 113 + languages * (1 + 17 + 27));
+    EXPECT_EQ(compared, 114 + languages * (1 + 18 + 27));
     std::error_code ignored;
     fs::remove_all(out, ignored);
 }

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "BuildPaths.h"
 #include "UiTestSupport.h"
 #include "audio/objSoundMan.h"
 #include "app/MainLoop.h"
 #include "core/objControls.h"
 #include "core/objGame.h"
 #include "platform/Input.h"
+#include "platform/Translate.h"
 #include "ui/objControlsScreen.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI_Slider.h"
@@ -103,6 +105,19 @@ TEST_F(ControlsFlow, ChosenKeySwapsWithItsOwnerAndIsWrittenAtOnce)
     EXPECT_EQ(controls.keys, objControls().keys);
     EXPECT_NE(test.readFile("controls.ini").find("retro:Up\r\n"), std::string::npos);
     EXPECT_EQ(test.readFile("ovix.ini"), "");
+}
+
+// In German the page and its notice name the keys in German; the file keeps their fixed names.
+TEST_F(ControlsFlow, TheKeysAreNamedInThePlayersLanguage)
+{
+    setCatalogDirectory(std::string(buildPaths::dataDir) + "locale/");
+    setLanguage("de");
+    ui->switchScreen(ScreenId::Controls);
+    clickRow(Action::Retro);
+    press("Space");
+    EXPECT_EQ(controlsScreen()->notice, "Bremstriebwerk: Leertaste, N\xC3\xA4" "chste Kapsel: Hoch.");
+    EXPECT_NE(test.readFile("controls.ini").find("retro:Space\r\n"), std::string::npos);
+    setLanguage("en");
 }
 
 TEST_F(ControlsFlow, LettersOfASaveNameAreNotTheGamesKeys)

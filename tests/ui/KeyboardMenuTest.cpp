@@ -187,7 +187,7 @@ TEST_F(KeyboardMenus, SlidersMoveWithLeftAndRightAndTheOptionsPageStepsItsRows)
     step();
     EXPECT_TRUE(gameOptions.reduceFlashing);
     EXPECT_EQ(test.readFile(objOptions::fileName), "shake=off\r\nreduceFlashing=on\r\nretroEngine=hold\r\nsubtitles=off\r\n"
-                                                  "language=system\r\n");
+                                                  "hints=on\r\nlanguage=system\r\n");
     step();
     EXPECT_EQ(currentScreen, ScreenId::Settings);
     gameOptions = objOptions();
@@ -199,34 +199,38 @@ TEST_F(KeyboardMenus, TheSlotListMovesWithUpAndDownReturnPicksAndSpaceTypesInThe
     ui->switchScreen(ScreenId::LoadSave);
     const auto screen = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
     ASSERT_TRUE(screen);
-    keys({"Down", "Down", "Down", "Return", "text Ann", "Space", "Down", "Up", "Up", "Up", "Up", "Return"});
-    // From the title the focus starts on Load; below it is the list, on its first row, not yet picked.
+    keys({"Down", "Down", "Return", "text Ann", "Space", "Up", "Up", "Up", "Return"});
+    // From the title the focus starts on the list, on its first row, not yet picked.
     step();
-    EXPECT_EQ(focus(), button(442, 160));
+    EXPECT_EQ(screen->textBox->visibility, 0);
+    EXPECT_EQ(objUI::navigator().focused(), screen->listBox);
+    EXPECT_EQ(screen->listBox->focusRow, 0);
+    // Down moves along the rows without picking; Return picks the row and loads it: this slot holds no
+    // game, said so, and the screen stays.
     step();
-    step();
-    // Down moves along the rows without picking; Return picks.
     EXPECT_EQ(screen->textBox->visibility, 0);
     const objUIbase::Box row = screen->listBox->focusBox();
     EXPECT_EQ(focus(), std::make_pair(row.x + row.w / 2, row.y + row.h / 2));
     step();
     EXPECT_EQ(screen->listBox->index, 1);
     EXPECT_EQ(screen->textBox->visibility, 1);
-    // Where a name is typed, Space presses nothing (a typed blank comes as text).
+    EXPECT_EQ(currentScreen, ScreenId::LoadSave);
+    EXPECT_GT(screen->messageTimer, 0);
+    // Where a name is typed, Space presses nothing (a typed blank comes as text); the empty slot's name
+    // is typed over.
     step();
     step();
-    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann");
-    // Moving over the rows and out of the list at its top keeps the picked slot and the typed name.
-    step();
-    step();
+    EXPECT_EQ(screen->textBox->value, "Ann");
+    // Up over the rows and out of the list at its top reaches Load, keeping the picked slot and the name.
     step();
     step();
     EXPECT_EQ(focus(), button(442, 160));
     EXPECT_EQ(screen->listBox->index, 1);
-    EXPECT_EQ(screen->textBox->value, screen->listBox->dataArray[1] + "Ann");
-    // Up again reaches the name box, where Return loads (from the title): this slot holds none, said so.
+    EXPECT_EQ(screen->textBox->value, "Ann");
+    // Up again reaches the name box, where Return loads too.
     step();
     ASSERT_EQ(objUI::navigator().focused(), screen->textBox);
+    screen->messageTimer = 0;
     step();
     EXPECT_EQ(currentScreen, ScreenId::LoadSave);
     EXPECT_GT(screen->messageTimer, 0);

@@ -10,6 +10,8 @@
 #include "ReplayScript.h"
 #include "../core/SavedWorld.h"
 #include "audio/objSoundMan.h"
+#include "BuildPaths.h"
+#include "platform/Translate.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objUI_ListBox.h"
 #include "ui/objUI_TextBox.h"
@@ -108,16 +110,16 @@ TEST_F(LoadSaveScreen, SaveUnderATypedNameThenLoadItBack)
 TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes)
 {
     level = 4;
-    // Down to the list and its third row, Return picks it, a name is typed, and the focus goes back up
-    // over the rows to Save, which saves under that name.
+    // Down to the list and its third row, Return picks it and takes the focus on to the name box, a name
+    // is typed, and Return there saves under it.
     ui->switchScreen(ScreenId::LoadSave);
-    keys({"Down", "Down", "Down", "Down", "Return", "text Pilot", "Up", "Up", "Up"});
+    keys({"Down", "Down", "Down", "Down", "Return", "text Pilot"});
     EXPECT_EQ(loadSave()->listBox->index, 2);
-    EXPECT_EQ(loadSave()->textBox->value, "Empty SaveGame SlotPilot");
-    EXPECT_EQ(objUI::navigator().focused()->id, objLoadSaveScreen::saveId);
+    EXPECT_EQ(loadSave()->textBox->value, "Pilot");
+    EXPECT_EQ(objUI::navigator().focused(), loadSave()->textBox);
     keys({"Return"});
     EXPECT_EQ(currentScreen, ScreenId::Game);
-    EXPECT_EQ(fileLines("gamelist.txt").at(2), "Empty SaveGame SlotPilot");
+    EXPECT_EQ(fileLines("gamelist.txt").at(2), "Pilot");
     EXPECT_TRUE(std::filesystem::exists(path("safeGame_2.rgf")));
 
     // A row picked with the mouse; the first arrow shows the focus on Save, the next goes up to the name
@@ -126,7 +128,8 @@ TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes
     ui->switchScreen(ScreenId::LoadSave);
     pickRow();
     const auto slot = static_cast<std::size_t>(loadSave()->listBox->index);
-    const std::string name = loadSave()->textBox->value + "2";
+    // The empty slot's name is typed over.
+    const std::string name = loadSave()->textBox->placeholder ? "2" : loadSave()->textBox->value + "2";
     keys({"Up", "Up"});
     EXPECT_EQ(objUI::navigator().focused(), loadSave()->textBox);
     keys({"Down", "Down"});
@@ -135,6 +138,94 @@ TEST_F(LoadSaveScreen, SavedByKeyboardUnderTheTypedNameWhicheverWayTheFocusTakes
     EXPECT_EQ(currentScreen, ScreenId::Game);
     EXPECT_EQ(fileLines("gamelist.txt").at(slot), name);
     EXPECT_FALSE(buzzed());
+}
+
+// An empty slot's name is shown in the player's language, marked to be typed over: the first letter
+// replaces it, Backspace clears it, and saved untouched it is written as the game's own English name. A
+// name a player gave is edited where it ends.
+TEST_F(LoadSaveScreen, AnEmptySlotsNameIsShownInThePlayersLanguageAndTypedOver)
+{
+    setCatalogDirectory(std::string(buildPaths::dataDir) + "locale/");
+    setLanguage("de");
+    const std::string german = translate("Empty SaveGame Slot");
+    ASSERT_NE(german, "Empty SaveGame Slot");
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"text Kolonie A", "Kolonie A"},
+        {"", "Empty SaveGame Slot"},
+        {"keydown Backspace", ""},
+        // A character the box does not take leaves the name as it was.
+        {"text -", "Empty SaveGame Slot"},
+        {"text -A", "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        level = 4;
+        ui->switchScreen(ScreenId::LoadSave);
+        pickRow();
+        const auto slot = static_cast<std::size_t>(loadSave()->listBox->index);
+        ASSERT_EQ(loadSave()->listBox->dataArray[slot], "Empty SaveGame Slot");
+        EXPECT_TRUE(loadSave()->textBox->placeholder);
+        EXPECT_EQ(loadSave()->textBox->placeholderShown, german);
+        script(std::string(*c.typed != 0 ? "1 " : "") + c.typed + (*c.typed != 0 ? "\n" : ""));
+        // One character a frame.
+        frames(12);
+        save();
+        EXPECT_EQ(currentScreen, ScreenId::Game);
+        EXPECT_EQ(fileLines("gamelist.txt").at(slot), c.saved);
+        // The slot is empty again for the next case.
+        loadSave()->listBox->dataArray[slot] = "Empty SaveGame Slot";
+        loadSave()->saveListFile();
+    }
+    // A player's own name is not a placeholder: typing goes on from its end.
+    loadSave()->listBox->dataArray.assign(12, "Colony");
+    loadSave()->saveListFile();
+    ui->switchScreen(ScreenId::LoadSave);
+    pickRow();
+    EXPECT_FALSE(loadSave()->textBox->placeholder);
+    script("1 text 2\n");
+    frames(4);
+    EXPECT_EQ(loadSave()->textBox->value, "Colony2");
+    setLanguage("en");
+}
+
+// Tab goes round the screen as it reads; from the title the focus starts on the slots and Return on a
+// row loads it, and the screen opens so even after Quit led from it to the title.
+TEST_F(LoadSaveScreen, FromTheTitleTheSlotsComeFirstAndReturnOnARowLoadsIt)
+{
+    launch(300.0f, 400.0f, 0.0, -0.5);
+    level = 4;
+    ASSERT_TRUE(game->saveGame(objLoadSaveScreen::slotFile(1)));
+    ui->switchScreen(ScreenId::LoadSave);
+    keys({"Tab", "Tab"});
+    // Quit, from a screen the keys were used on, then Load Game on the title.
+    loadSave()->event(objLoadSaveScreen::quitId);
+    ASSERT_EQ(currentScreen, ScreenId::Title);
+    frames(2);
+    ui->switchScreen(ScreenId::LoadSave);
+    loadSave()->listBox->dataArray[0] = "First";
+    // The first Tab shows the focus where it starts, each next one moves it.
+    const int order[] = {objLoadSaveScreen::listId, objLoadSaveScreen::helpId, objLoadSaveScreen::cancelId,
+                         objLoadSaveScreen::quitId, objLoadSaveScreen::saveId, objLoadSaveScreen::loadId,
+                         objLoadSaveScreen::listId};
+    std::string tabs;
+    for (int i = 0; i < 7; ++i) {
+        tabs += std::to_string(2 * i + 1) + " keydown Tab\n" + std::to_string(2 * i + 2) + " keyup Tab\n";
+    }
+    script(tabs);
+    for (const int id : order) {
+        frames(2);
+        ASSERT_TRUE(objUI::navigator().focused());
+        EXPECT_EQ(objUI::navigator().focused()->id, id);
+    }
+    // (A new script puts the pointer elsewhere: its first arrow only shows the focus again.)
+    keys({"Down", "Down", "Return"});
+    EXPECT_EQ(loadSave()->listBox->index, 1) << loadSave()->message;
+    EXPECT_EQ(currentScreen, ScreenId::Game) << loadSave()->message;
+    EXPECT_EQ(gameState, objGame::normal);
+    EXPECT_EQ(level, 4);
 }
 
 TEST_F(LoadSaveScreen, RefusedSavesAndLoadsBuzzAndChangeNothing)

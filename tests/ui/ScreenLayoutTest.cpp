@@ -94,7 +94,8 @@ TEST_F(ScreenLayout, BriefingAndHelpPutTheirButtonsAtTheBottom)
     EXPECT_LT(distance(frame, {{"cutscene3.png"}, {"button1.png", 3, 542}}, {3, 542, 103, 12}), matching);
     ui->switchScreen(ScreenId::Help);
     frame = draw();
-    EXPECT_LT(distance(frame, {{"help.png"}}, {0, 0, 800, 540}), matching);
+    // Left of x 380 the game writes the player's keys over the picture.
+    EXPECT_LT(distance(frame, {{"help.png"}}, {380, 0, 420, 540}), matching);
     EXPECT_LT(distance(frame, {{"help.png"}, {"button1.png", 550, 553}}, {550, 553, 103, 12}), matching);
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -16,7 +18,11 @@
 
 #include "BuildPaths.h"
 #include "platform/FontData.h"
+#include "core/objControls.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
 #include "platform/MoCatalog.h"
+#include "ui/KeyNames.h"
 
 namespace {
 
@@ -44,6 +50,12 @@ struct Box {
 constexpr int button = 97;
 // The room of a subtitle between the landing pad and the COMMS display.
 constexpr int subtitle = 430;
+// A hint's two lines in its band above the bottom panel, less the room its caps and line breaks take.
+constexpr int hintRoom = 2 * 584 - 120;
+// The words on a key cap, and the help's column of controls beside the caps.
+constexpr int hintCap = 108;
+constexpr int helpColumn = 328;
+constexpr int helpMeaning = 250;
 
 const std::vector<Box>& boxes()
 {
@@ -72,6 +84,10 @@ const std::vector<Box>& boxes()
         {"Thrust down", Main, 255}, {"Next pod", Main, 255}, {"Launch pods", Main, 255}, {"Pause", Main, 255},
         {"Load / save", Main, 255}, {"Help", Main, 255}, {"Briefing", Main, 255}, {"Full screen", Main, 255},
         {"press a key", Main, 165},
+        // The touch controls' words, centred on the narrowest control each can be (138 px in the bars
+        // beside the picture, 123 over it for pause and the slots: a dozen letters).
+        {"RETRO", Label, 132}, {"NEXT POD", Label, 132}, {"PAUSE", Label, 117, true}, {"PLAY", Label, 117, true},
+        {"LOAD/SAVE", Label, 117, true},
         // The loading picture, the message panel (text from x + 45 of 300 px) and the slots' list.
         {"Loading...", Main, 450}, {"You're mission failed", Main, 280, false, false, false, true},
         {"     Level %d Completed!", Main, 280, false, true, false, true},
@@ -91,10 +107,63 @@ const std::vector<Box>& boxes()
         {"Toggle: one press starts the engine, the next stops it.", Small, 660},
         {"The words of the radio calls, just above the bottom panel.", Small, 660},
         {"System: the language your computer or browser prefers.", Small, 660},
+        {"Off: lights blink hard and the flashes are bright.", Small, 660},
+        {"Hold: the engine burns while its key is held down.", Small, 660},
+        {"Off: the radio calls are heard, not shown.", Small, 660},
+        {"Off: no tips in play; the help screen still shows your keys.", Small, 660},
+        {"The language of every word shown and spoken.", Small, 660},
         // The station's supplies in front of their bars, and the crew of a pod in front of the counts.
         {"Air", Small, 40, true, false, true}, {"Water", Small, 40, true, false, true},
         {"Food", Small, 40, true, false, true}, {"Shield", Small, 40, true, false, true},
         {"M: ", Small, 24, true}, {"W: ", Small, 24, true}, {"C: ", Small, 24, true},
+        // The hints option, the caps of the keys, and the help's column of controls.
+        {"Hints", Label, 340}, {"Short tips in play when they help; they go off after level 1.", Small, 660},
+        {"UP", Label, hintCap}, {"DOWN", Label, hintCap}, {"SPACE", Label, hintCap}, {"D-PAD", Label, hintCap},
+        {"retro engine (slows the fall)", Small, helpMeaning, true},
+        {"side thrusters", Small, helpMeaning, true},
+        {"top thruster (pushes down)", Small, helpMeaning, true},
+        {"switch to the next pod", Small, helpMeaning, true},
+        {"launch the pods the ticker shows", Small, helpMeaning, true},
+        {"pause", Small, helpMeaning, true},
+        {"window / full screen", Small, helpMeaning, true},
+        {"settings", Small, helpMeaning, true},
+        {"this help", Small, helpMeaning, true},
+        {"mission briefing", Small, helpMeaning, true},
+        {"load / save (or Esc)", Small, helpMeaning, true},
+        {"Click the big number on the ticker", Small, helpColumn}, {"to launch that many pods.", Small, helpColumn},
+        // The hints: on two lines of the small font at most, caps and numbers included.
+        {"air", Small, hintRoom},
+        {"air, water, food and shield", Small, hintRoom},
+        {"air, water and food", Small, hintRoom},
+        {"air and water", Small, hintRoom},
+        {"Level %d: bring the base's %s up to 400.", Small, hintRoom, false, true},
+        {"Have %d men and %d women at the base.", Small, hintRoom, false, true},
+        {"Each air package that lands on the pad brings 40.", Small, hintRoom},
+        {"Launch pods: tap the big number on the ticker (%d) for that many.", Small, hintRoom, false, true},
+        {"Launch pods: press %s for as many as the ticker's big number (%d).", Small, hintRoom, false, true},
+        {"Launch pods: press %s or click the ticker's big number (%d) for that many.", Small, hintRoom, false, true},
+        {"Press %s again to stop the retro engine: the pod is climbing.", Small, hintRoom},
+        {"Let go of %s: the pod is climbing, and above the sky it is lost.", Small, hintRoom},
+        {"Press %s to start the retro engine, again to stop it: it slows the fall.", Small, hintRoom},
+        {"Hold %s to fire the retro engine: it slows the fall.", Small, hintRoom},
+        {"Steer with the side thrusters %s: the landing pad is at the bottom left.", Small, hintRoom},
+        {"To land: DESCENT green, the DRIFT needle in its band, and the pod right over the pad.", Small, hintRoom},
+        {"More than one pod in flight: %s takes control of the next one.", Small, hintRoom},
+        {"Air package: let it land on the pad for the base's air. Caught by a pod, it refills the pod's air.", Small, hintRoom},
+        {"Water package: the base drinks it once it lands on the pad. Pods cannot catch it, but they can nudge it.", Small, hintRoom},
+        {"Food package: the colonists eat it once it lands on the pad. Pods cannot catch it, but they can nudge it.", Small, hintRoom},
+        {"Fuel package: catch it with a pod for a full tank and twice the thrust.", Small, hintRoom},
+        // Play's own words: the warning of a pod climbing too high, the notice of a pod lost (across the
+        // picture), and what rises from a landing (the crew's three words share one line of the small font).
+        {"Too high! Above 700 the pod is lost.", Small, 780}, {"Pod lost: it flew too high.", Main, 760},
+        {"Pod lost: it flew out of range.", Main, 760}, {"Pod destroyed.", Main, 760},
+        {"+%d colonists", Main, 400, false, true}, {"Men", Small, 110}, {"Women", Small, 110},
+        {"Children", Small, 110}, {"Cargo: air", Small, 400}, {"Cargo: fuel", Small, 400},
+        {"Cargo: food", Small, 400}, {"Cargo: water", Small, 400},
+        // The figures' table: a heading across the box, labels before their numbers.
+        {"This level", Main, 284}, {"The whole game", Main, 284}, {"Colonists rescued", Small, 190},
+        {"Men, women, children", Small, 205}, {"Pods landed", Small, 190}, {"Pods lost", Small, 190},
+        {"Packages caught", Small, 190}, {"Packages delivered", Small, 190}, {"Time", Small, 190},
     };
     return all;
 }
@@ -269,7 +338,9 @@ TEST_F(TextFit, EveryTextOfTheScreensHasAPlaceToFit)
     for (const PotEntry& entry : potEntries()) {
         bool fromScreens = false;
         for (const std::string& place : entry.places) {
-            fromScreens = fromScreens || (place.rfind("src/", 0) == 0 && place != "src/audio/RadioLines.h");
+            // The keys' and pad buttons' names have a test of their own, below.
+            fromScreens = fromScreens || (place.rfind("src/", 0) == 0 && place != "src/audio/RadioLines.h" &&
+                                          place != "src/ui/KeyNames.cpp");
             radio += place == "src/audio/RadioLines.h" ? 1 : 0;
         }
         if (fromScreens) {
@@ -277,6 +348,45 @@ TEST_F(TextFit, EveryTextOfTheScreensHasAPlaceToFit)
         }
     }
     EXPECT_EQ(radio, 27u);
+}
+
+// A word drawn straight from the code, without the catalogs, would stay English in every language: every
+// text handed to drawString or to the touch controls' drawLabel is marked.
+TEST_F(TextFit, NoWordIsDrawnPastTheCatalogs)
+{
+    const std::filesystem::path source = std::filesystem::path(buildPaths::sourceDir) / "src";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp" ||
+            entry.path().string().find("/platform/") != std::string::npos) {
+            continue;
+        }
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            for (const char* call : {"drawString(", "drawLabel("}) {
+                const std::size_t at = line.find(call);
+                if (at == std::string::npos) {
+                    continue;
+                }
+                // A literal of two letters or more among the call's arguments, not inside _() or N_().
+                for (std::size_t quote = line.find('"', at); quote != std::string::npos;
+                     quote = line.find('"', line.find('"', quote + 1) + 1)) {
+                    const bool word = quote + 2 < line.size() && std::isalpha(static_cast<unsigned char>(line[quote + 1])) &&
+                                      std::isalpha(static_cast<unsigned char>(line[quote + 2]));
+                    const bool marked = quote >= 2 && line.compare(quote - 2, 2, "_(") == 0;
+                    EXPECT_FALSE(word && !marked) << entry.path().filename().string() << ":" << number << ": " << line;
+                    if (line.find('"', quote + 1) == std::string::npos) {
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(files, 50);
 }
 
 TEST_F(TextFit, EveryLanguageFitsAndHasItsGlyphs)
@@ -318,4 +428,54 @@ TEST_F(TextFit, APseudoLanguageFortyPercentLongerStillFits)
         const std::string text = box.tight ? key : pseudo(key);
         return key == box.english ? text : "< " + text + " >";
     });
+}
+
+// The Controls page's key column (165 px in the main font) takes every key's name, and its pad column
+// (240 px) every action's pair of pad buttons, in the small font where the main one is too wide.
+TEST_F(TextFit, TheKeysAndPadButtonsNamesFitTheControlsPage)
+{
+    const std::string locale = std::string(buildPaths::dataDir) + "locale/";
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        MoCatalog catalog;
+        std::string error;
+        const bool english = std::string(language) == "en";
+        ASSERT_TRUE(english || catalog.load(locale + language + "/LC_MESSAGES/ovix.mo", error)) << error;
+        const auto translated = [&](const char* words) {
+            const char* found = english ? words : catalog.find(words);
+            EXPECT_NE(found, nullptr) << language << ": \"" << words << "\" is not translated";
+            return std::string(found != nullptr ? found : words);
+        };
+        int named = 0;
+        for (int key = 1; key < Key::Count; ++key) {
+            const std::string words = keyNames::words(key);
+            if (words.empty()) {
+                continue;
+            }
+            ++named;
+            std::string text = translated(words.c_str());
+            if (const std::size_t at = text.find("%s"); at != std::string::npos) {
+                text.replace(at, 2, "0");
+            }
+            EXPECT_TRUE(fonts[Main]->drawsEvery(text)) << language << ": a character of \"" << text << "\" is not in its font";
+            EXPECT_LE(fonts[Main]->width(text), 165) << language << ": the key \"" << text << "\" is wider than its place";
+        }
+        EXPECT_GE(named, 30);
+        for (int action = 0; action < objControls::actionCount; ++action) {
+            std::string pair;
+            for (const int button : objControls::info(action).pad) {
+                if (button != objControls::noPad) {
+                    const std::string words = keyNames::padWords(button);
+                    pair += (pair.empty() ? "" : " / ") + (words.empty() ? padButtonName(button) : translated(words.c_str()));
+                }
+            }
+            const FontData& font = *fonts[fonts[Main]->width(pair) > 240 ? Small : Main];
+            EXPECT_TRUE(font.drawsEvery(pair)) << language << ": a character of \"" << pair << "\" is not in its font";
+            EXPECT_LE(font.width(pair), 240) << language << ": the pad buttons \"" << pair << "\" are wider than their place";
+        }
+        for (int button = 0; button < Pad::Count; ++button) {
+            if (const char* words = keyNames::padWords(button); *words != 0) {
+                EXPECT_LE(fonts[Small]->width(translated(words)), 240) << language << ": " << words;
+            }
+        }
+    }
 }

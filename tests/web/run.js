@@ -156,6 +156,61 @@ function touchScript(steps) {
   return lines.join('\n') + '\n';
 }
 
+// The game's touch controls in CSS pixels for a page of that size, laid out by the game's own rule: in the
+// bars beside the picture where both are at least 150 of the picture's pixels wide, else over its lower
+// corners.
+function touchControls(width, height) {
+  const scale = Math.min(width / 800, height / 600);
+  const left = (width - 800 * scale) / 2;
+  const top = (height - 600 * scale) / 2;
+  const bar = Math.floor(left / scale);
+  const boxes = {};
+  if (bar >= 150 && top >= 0) {
+    const side = Math.min(bar, 300);
+    const margin = side * 0.04;
+    const inner = side - 2 * margin;
+    const leftX = -bar + margin;
+    const rightX = 800 + bar - side + margin;
+    const thrust = (inner - 8) / 3;
+    for (let i = 0; i < 3; i++) boxes[['thrust left', 'thrust down', 'thrust right'][i]] = [leftX + i * (thrust + 4), 420, thrust, 160];
+    Object.assign(boxes, { 'load/save': [leftX, 20, inner, 70], pause: [rightX, 20, inner, 70],
+      'next pod': [rightX, 180, inner, 105], retro: [rightX, 300, inner, 280] });
+  } else {
+    for (let i = 0; i < 3; i++) boxes[['thrust left', 'thrust down', 'thrust right'][i]] = [8 + i * 86, 470, 80, 120];
+    Object.assign(boxes, { pause: [8, 405, 123, 55], 'load/save': [137, 405, 123, 55],
+      'next pod': [600, 330, 192, 70], retro: [600, 410, 192, 180] });
+  }
+  for (const name of Object.keys(boxes)) {
+    const [x, y, w, h] = boxes[name];
+    boxes[name] = { left: left + x * scale, top: top + y * scale, right: left + (x + w) * scale, bottom: top + (y + h) * scale };
+  }
+  return boxes;
+}
+
+// The translations of a catalog, po/CODE.po: English -> translated.
+function catalog(code) {
+  const entries = {};
+  const text = fs.readFileSync(path.join(__dirname, '..', '..', 'po', code + '.po'), 'utf8');
+  for (const block of text.split(/\n\n/)) {
+    const strings = (field) => {
+      const m = new RegExp('^' + field + ' ((?:".*"\\n?)+)', 'm').exec(block);
+      return m ? m[1].trim().split('\n').map((part) => JSON.parse(part)).join('') : '';
+    };
+    if (strings('msgid')) entries[strings('msgid')] = strings('msgstr');
+  }
+  return entries;
+}
+
+// A page in a browser whose preferred language is `code`.
+async function pageIn(browser, code) {
+  const page = await openPage(browser);
+  await page.evaluateOnNewDocument((language) => {
+    Object.defineProperty(navigator, 'languages', { get: () => [language] });
+    Object.defineProperty(navigator, 'language', { get: () => language });
+  }, code);
+  return page;
+}
+
 // Writes the service worker of a static folder, as the build does.
 function makeServiceWorker(dir) {
   const script = path.join(__dirname, '..', '..', 'web', 'ServiceWorker.cmake');
@@ -825,6 +880,132 @@ const tests = {
       figure(`a screenshot the page could not keep: "${line.trim()}"`);
     } finally {
       await page.close();
+    }
+  },
+
+  async 'page controls: none lies over a control of the game, at a phone\'s size in every language and elsewhere'(ctx) {
+    const sizes = [
+      { ...phone, touch: true, languages: ['en', 'de', 'fr', 'es'] },
+      { width: 1024, height: 768, touch: true, languages: ['de'] },
+      { width: 1280, height: 720, touch: false, languages: ['de'] },
+      { width: 800, height: 600, touch: false, languages: ['fr'] },
+      { width: 700, height: 700, touch: false, languages: ['es'] },
+    ];
+    for (const size of sizes) {
+      for (const code of size.languages) {
+        const page = await pageIn(ctx.browser, code);
+        try {
+          await page.setViewport({ width: size.width, height: size.height, isMobile: size.touch, hasTouch: size.touch });
+          await page.goto(ctx.url + '?frames=5');
+          await page.waitForFunction(() => window.Module && Module.exitCode !== undefined, { polling: 50, timeout: 120000 });
+          // Every control the page can show, shown at once with its longest text.
+          const storage = code === 'en' ? ''
+            : catalog(code)['This browser blocks storage: settings and saved games last only until the page closes.'];
+          const shown = await page.evaluate((notice) => {
+            document.getElementById('sound').hidden = false;
+            document.getElementById('update').hidden = false;
+            document.getElementById('notice').hidden = false;
+            document.getElementById('notice').textContent = notice || 'This browser blocks storage: settings and saved games last only until the page closes.';
+            window.dispatchEvent(new Event('resize'));
+            return ['sound', 'fullscreen', 'update', 'notice'].map((id) => {
+              const element = document.getElementById(id);
+              const r = element.getBoundingClientRect();
+              return { id, hidden: element.hidden || r.width === 0, text: element.textContent,
+                left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+            });
+          }, storage);
+          const where = `${size.width} x ${size.height} (${code})`;
+          for (const element of shown) {
+            if (element.hidden) continue;
+            assert(element.left >= 0 && element.top >= 0 && element.right <= size.width && element.bottom <= size.height,
+              `${where}: #${element.id} lies partly outside the page`);
+            for (const [name, box] of Object.entries(touchControls(size.width, size.height))) {
+              const apart = element.right <= box.left || element.left >= box.right || element.bottom <= box.top
+                || element.top >= box.bottom;
+              assert(apart, `${where}: the page's #${element.id} ("${element.text}") lies over the game's ${name} control`);
+            }
+          }
+          // A tap anywhere on a control of the game reaches the game.
+          const taps = await page.evaluate((boxes) => {
+            const missed = [];
+            for (const [name, box] of Object.entries(boxes)) {
+              for (let i = 1; i < 6; i++) {
+                for (let j = 1; j < 6; j++) {
+                  const x = box.left + (box.right - box.left) * i / 6;
+                  const y = box.top + (box.bottom - box.top) * j / 6;
+                  const hit = document.elementFromPoint(x, y);
+                  if (hit && hit.id !== 'canvas') missed.push(`${name} at (${x.toFixed(0)}, ${y.toFixed(0)}): #${hit.id}`);
+                }
+              }
+            }
+            return missed;
+          }, touchControls(size.width, size.height));
+          assert(taps.length === 0, `${where}: taps on the game's controls reach the page: ${taps.slice(0, 3).join('; ')}`);
+          if (size === sizes[0] && code === 'en') {
+            const at = await page.evaluate(() => document.elementFromPoint(780, 30).id);
+            assert(at === 'canvas', `a tap on PAUSE at (780, 30) reaches #${at}`);
+          }
+        } finally {
+          await page.close();
+        }
+      }
+    }
+    figure(`page controls clear of the game's at ${sizes.map((size) => `${size.width} x ${size.height}`).join(', ')}`);
+  },
+
+  async 'start failures: no WebGL 2, no WebAssembly or no download is said on the page, in the player\'s language'(ctx) {
+    const noWebGL2 = 'OVIX cannot start: this browser offers no WebGL 2, which the game draws with.';
+    const otherBrowser = 'Turn on hardware acceleration in the browser\'s settings, or open the game in a current Firefox, Chrome, Edge or Safari.';
+    const cases = [
+      { name: 'no WebGL 2 at all', code: 'fr', says: noWebGL2, advice: otherBrowser, gameLoaded: false,
+        setup: () => { delete window.WebGL2RenderingContext; } },
+      { name: 'WebGL 2 refused to the game', code: 'de', says: noWebGL2, advice: otherBrowser, gameLoaded: true,
+        setup: () => {
+          const getContext = HTMLCanvasElement.prototype.getContext;
+          HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+            return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+          };
+        } },
+      { name: 'no WebAssembly', code: 'en', says: 'OVIX cannot start: this browser runs no WebAssembly.', advice: otherBrowser,
+        gameLoaded: false, setup: () => { delete window.WebAssembly; } },
+      { name: 'the game cannot be downloaded', code: 'es', says: 'OVIX cannot start: the game could not be downloaded (%s).',
+        advice: 'Check the connection, then reload the page.', gameLoaded: true, refuse: '/ovix.wasm' },
+    ];
+    for (const c of cases) {
+      const page = await pageIn(ctx.browser, c.code);
+      try {
+        await page.setBypassServiceWorker(true);
+        if (c.setup) await page.evaluateOnNewDocument(c.setup);
+        const requested = [];
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+          const name = new URL(request.url()).pathname;
+          requested.push(name);
+          if (c.refuse && name === c.refuse) request.respond({ status: 404, contentType: 'text/plain', body: 'gone' });
+          else request.continue();
+        });
+        await page.goto(ctx.url);
+        await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'),
+          { polling: 50, timeout: 120000 }).catch(() => {});
+        const seen = await page.evaluate(() => ({
+          status: document.getElementById('status').textContent,
+          advice: document.getElementById('advice').hidden ? '' : document.getElementById('advice').textContent,
+          shown: !document.getElementById('loading').hidden,
+          lang: document.documentElement.lang,
+        }));
+        const texts = c.code === 'en' ? {} : catalog(c.code);
+        const expected = texts[c.says] || c.says;
+        const [before, after] = expected.split('%s');
+        assert(seen.shown && seen.status.startsWith(before) && seen.status.endsWith(after === undefined ? '' : after),
+          `${c.name} (${c.code}): the page says "${seen.status}", not "${expected}"`);
+        assert(seen.advice === (texts[c.advice] || c.advice), `${c.name} (${c.code}): the advice is "${seen.advice}"`);
+        assert(seen.lang === c.code, `${c.name}: the page's language is ${seen.lang}, not ${c.code}`);
+        assert(requested.includes('/ovix.js') === c.gameLoaded,
+          `${c.name}: the game was ${c.gameLoaded ? 'not ' : ''}downloaded`);
+        figure(`${c.name} (${c.code}): "${seen.status}"`);
+      } finally {
+        await page.close();
+      }
     }
   },
 

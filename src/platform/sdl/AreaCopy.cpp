@@ -3,7 +3,6 @@
 #include <SDL_syswm.h>
 #include <epoxy/glx.h>
 
-#include "platform/LogicalSize.h"
 
 bool AreaCopy::open(SDL_Window* window)
 {
@@ -19,6 +18,7 @@ bool AreaCopy::open(SDL_Window* window)
         || !epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer")) {
         return false;
     }
+    window_ = window;
     display_ = display;
     drawable_ = drawable;
     return true;
@@ -29,9 +29,12 @@ void AreaCopy::show(const std::vector<FrameArea>& areas) const
     if (display_ == nullptr) {
         return;
     }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
     for (const FrameArea& area : areas) {
         // The window's rows run bottom-up.
-        glXCopySubBufferMESA(static_cast<::Display*>(display_), drawable_, area.left, logicalHeight - area.bottom,
+        glXCopySubBufferMESA(static_cast<::Display*>(display_), drawable_, area.left, height - area.bottom,
                              area.right - area.left, area.bottom - area.top);
     }
 }

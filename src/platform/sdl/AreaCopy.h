@@ -15,11 +15,12 @@ public:
     // Looks for the copy in the GL context of the window, which is current; false when there is none.
     bool open(SDL_Window* window);
     bool available() const { return display_ != nullptr; }
-    // Copies the areas (logical pixels, rows top-down) of the back buffer into the window, which is at the
-    // picture's size; everything drawn before is drawn first.
+    // Copies the areas (window pixels, rows top-down) of the back buffer into the window; everything drawn
+    // before is drawn first.
     void show(const std::vector<FrameArea>& areas) const;
 
 private:
+    SDL_Window* window_ = nullptr;
     // The X display and the GLX drawable of the window (X11 types stay in the source).
     void* display_ = nullptr;
     unsigned long drawable_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GlContext.h"
 #include "platform/ImageLoader.h"
 #include "platform/Input.h"
 #include "platform/sdl/LoadingWindow.h"
@@ -60,8 +61,21 @@ bool createWindow(bool fullscreen)
     if (platformOptions().headless && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    rasteriseOnDrawingThread();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reportFailure(std::string("no video system (") + SDL_GetError() + ")");
+        return false;
+    }
+    // With no screen at all SDL falls back to a driver that draws nowhere: a game nobody sees. Only a
+    // headless run, or one that names the driver itself, may have that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if (!platformOptions().headless && (named == nullptr || *named == '\0') && driver != nullptr
+        && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        reportFailure("no screen found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); "
+                      "run with --headless to play without one");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        display.loading.reset();
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -74,8 +88,11 @@ bool createWindow(bool fullscreen)
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    const PlatformOptions& options = platformOptions();
+    const bool sized = options.windowWidth > 0 && options.windowHeight > 0;
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      logicalWidth, logicalHeight, flags);
+                                      sized ? options.windowWidth : logicalWidth,
+                                      sized ? options.windowHeight : logicalHeight, flags);
     if (display.window == nullptr) {
         reportFailure(std::string("no window (") + SDL_GetError() + ")");
         display.loading.reset();

@@ -245,19 +245,6 @@ Canvas makeBriefing(int level, const Canvas& scene)
     return canvas;
 }
 
-void keyCap(cairo_t* cr, double x, double y, double width, const std::string& text)
-{
-    // A longer name of the key widens the cap, up to the column of the meanings.
-    width = std::max(width, std::min(68.0, textWidth(cr, text, Face::Sans, 12) + 10));
-    roundedRect(cr, x, y, width, 28, 5);
-    setColour(cr, hex(0xc9d3de));
-    cairo_fill(cr);
-    roundedRect(cr, x + 2, y + 2, width - 4, 21, 4);
-    setColour(cr, hex(0xeef2f6));
-    cairo_fill(cr);
-    drawText(cr, text, Face::Sans, 12, x + width / 2, y + 18, hex(0x1a2029), Align::Centre, width - 6);
-}
-
 Canvas makeHelp()
 {
     Canvas canvas(800, 600);
@@ -270,26 +257,7 @@ Canvas makeHelp()
 
     calmPlate(cr, 20, 86, 360, 450);
     drawText(cr, _("CONTROLS"), Face::Mono, 15, 36, 114, heading, Align::Left, 330);
-    struct Key {
-        const char* cap;
-        double width;
-        const char* meaning;
-    };
-    const Key keys[] = {
-        {N_("UP"), 44, N_("retro engine (slows the fall)")}, {"< >", 44, N_("side thrusters")},
-        {N_("DOWN"), 54, N_("top thruster (pushes down)")},  {N_("SPACE"), 60, N_("switch to the next pod")},
-        {"P", 28, N_("pause")},                          {"F", 28, N_("window / full screen")},
-        {"S", 28, N_("settings")},                       {"H", 28, N_("this help")},
-        {"M", 28, N_("mission briefing")},               {"F1", 36, N_("load / save (or Esc)")},
-    };
-    double y = 128;
-    for (const Key& key : keys) {
-        keyCap(cr, 36, y, key.width, _(key.cap));
-        drawText(cr, _(key.meaning), Face::Serif, 17, 108, y + 19, body, Align::Left, 266);
-        y += 36;
-    }
-    drawText(cr, _("Click the big number on the ticker"), Face::Serif, 16, 36, y + 18, hex(0xa8ffa0), Align::Left, 336);
-    drawText(cr, _("to launch that many pods."), Face::Serif, 16, 36, y + 38, hex(0xa8ffa0), Align::Left, 336);
+    // The rows of keys are drawn by the game over the picture, with the keys the player has bound.
 
     calmPlate(cr, 396, 86, 384, 450);
     const struct {
@@ -305,7 +273,7 @@ Canvas makeHelp()
         {N_("BONUS"),
          {N_("Bonus points become shield power when"), N_("a pod docks; a crash loses them."), N_("A free pod every 50 colonists.")}},
     };
-    y = 114;
+    double y = 114;
     for (const auto& section : sections) {
         drawText(cr, _(section.title), Face::Mono, 15, 412, y, heading, Align::Left, 360);
         y += 26;

@@ -39,6 +39,13 @@ void label(cairo_t* cr, const std::string& text, double x, double baseline, doub
     drawText(cr, text, Face::Mono, size, x, baseline, labelColour, align, room);
 }
 
+// A readout's label in the free room from `left` to `right`.
+void panelLabel(cairo_t* cr, const std::string& text, double left, double right, double baseline,
+                Align align = Align::Left)
+{
+    drawTextWithin(cr, text, Face::Mono, 12, left, right, baseline, labelColour, align);
+}
+
 Canvas makeCursor()
 {
     Canvas canvas(24, 24);
@@ -102,15 +109,12 @@ Canvas makeTopPanel()
     label(cr, _("LAUNCH"), 419.5, 76, 9, Align::Centre, 80);
     drawText(cr, _("POD LAUNCH"), Face::Mono, 7, 419.5, 12, labelColour, Align::Centre, 86);
 
-    // Readout fields and their baked labels.
+    // Readout fields.
     sunken(cr, 47, 26, 28, 16);
-    label(cr, _("PODS"), 5, 40, 12, Align::Left, 44);
     sunken(cr, 24, 49, 40, 13);
-    label(cr, _("BONUS"), 66, 60, 12, Align::Left, 72);
     sunken(cr, 742, 10, 30, 16);
-    label(cr, _("HULL"), 699, 24, 12, Align::Left, 45);
 
-    // Decoration away from every number: vents and rivets.
+    // Decoration away from every number and word: vents and rivets.
     for (double x = 90; x < 240; x += 6) {
         fillRect(cr, x, 12, 3, 20, hex(0x232a33));
     }
@@ -119,9 +123,16 @@ Canvas makeTopPanel()
     }
     for (const double x : {8.0, 245.0, 595.0, 792.0}) {
         rivet(cr, x, 8, 2, panelFace);
-        rivet(cr, x, 36, 2, panelFace);
+        // The left one sits on the lip, below the pods' label.
+        rivet(cr, x, x == 8.0 ? 57.0 : 36.0, 2, panelFace);
     }
     fillRect(cr, 0, 42, 800, 1, hex(0x1a2029));
+
+    // The readouts' labels, last so that nothing is drawn over them, each in the room between the panel's
+    // edge, the vents and its readout (a few pixels clear of the readout's frame).
+    panelLabel(cr, _("PODS"), 4, 43, 40);
+    panelLabel(cr, _("BONUS"), 68, 137, 60);
+    panelLabel(cr, _("HULL"), 690, 738, 24, Align::Right);
     return canvas;
 }
 

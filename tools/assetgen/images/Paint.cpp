@@ -232,6 +232,30 @@ void drawText(cairo_t* cr, const std::string& text, Face face, double size, doub
     cairo_restore(cr);
 }
 
+void drawTextWithin(cairo_t* cr, const std::string& text, Face face, double size, double left, double right,
+                    double y, const Colour& colour, Align align)
+{
+    const double x = align == Align::Left ? left : align == Align::Right ? right : (left + right) / 2.0;
+    cairo_save(cr);
+    selectFace(cr, face, size);
+    if (face == Face::Mono && !hasEveryGlyph(cr, text)) {
+        cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    }
+    cairo_text_extents_t extents{};
+    cairo_text_extents(cr, text.c_str(), &extents);
+    // The ink, which may reach past the advance on either side, is what must keep clear of its neighbours.
+    const double origin = alignedX(cr, text, x, align);
+    const double inkLeft = std::min(origin, origin + extents.x_bearing);
+    const double inkRight = std::max(origin + extents.x_advance, origin + extents.x_bearing + extents.width);
+    cairo_restore(cr);
+    if (inkLeft < left || inkRight > right) {
+        std::fprintf(stderr, "assetgen: \"%s\" reaches from %.1f to %.1f, out of its place from %.0f to %.0f\n",
+                     text.c_str(), inkLeft, inkRight, left, right);
+        ++faults;
+    }
+    drawText(cr, text, face, size, x, y, colour, align, right - left);
+}
+
 int textFaults()
 {
     return faults;

@@ -45,6 +45,10 @@ void drawText(cairo_t* cr, const std::string& text, Face face, double size, doub
 // Text with a dark drop shadow, for words over pictures.
 void drawTextShadowed(cairo_t* cr, const std::string& text, Face face, double size, double x, double y,
                       const Colour& colour, Align align = Align::Left, double room = 0);
+// Text in a free place from `left` to `right` (a label between a panel's rivets, vents and readouts), set
+// against its left or right end or centred; a fault, as above, when its ink reaches out of the place.
+void drawTextWithin(cairo_t* cr, const std::string& text, Face face, double size, double left, double right,
+                    double y, const Colour& colour, Align align = Align::Left);
 // The number of texts that did not fit or lacked a glyph so far.
 int textFaults();
 double textWidth(cairo_t* cr, const std::string& text, Face face, double size);

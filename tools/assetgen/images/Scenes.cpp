@@ -76,10 +76,12 @@ void descendingPod(cairo_t* cr, const Canvas& pod, double x, double y, double sc
     paintSprite(cr, pod, x, y, scale);
 }
 
-void plaque(cairo_t* cr, double x, double y, double width, double height, const std::string& text)
+// A framed plate with a word. An opaque plate hides whatever was under it (the credits' CLOSE over the
+// title's CREDITS); the title's own lets the picture show faintly through.
+void plaque(cairo_t* cr, double x, double y, double width, double height, const std::string& text, bool opaque = false)
 {
     roundedRect(cr, x + 0.5, y + 0.5, width - 1, height - 1, 8);
-    setColour(cr, hex(0x0c1420, 0.85));
+    setColour(cr, hex(0x0c1420, opaque ? 1.0 : 0.85));
     cairo_fill_preserve(cr);
     setColour(cr, hex(0xe0a040));
     cairo_set_line_width(cr, 2.0);
@@ -216,36 +218,39 @@ Canvas makeCredits()
     cairo_stroke(cr);
     const Colour heading = hex(0xffc070);
     const Colour body = hex(0xdfe8f2);
-    drawTextShadowed(cr, "CREDITS", Face::Mono, 28, 580, 90, heading, Align::Centre);
+    drawTextShadowed(cr, _("CREDITS"), Face::Mono, 28, 580, 90, heading, Align::Centre, 396);
     struct Line {
         const char* text;
         bool isHeading;
     };
     const Line lines[] = {
-        {"OVIX - Colony Rescue", true},
-        {"A lander and colony game", false},
-        {"Game design and code", true},
-        {"The OVIX team", false},
-        {"Art", true},
-        {"Procedurally drawn with cairo", false},
-        {"Music, effects and radio voices", true},
-        {"Synthesised and encoded with Ogg Vorbis", false},
-        {"Fonts", true},
+        {N_("OVIX - Colony Rescue"), true},
+        {N_("A lander and colony game"), false},
+        {N_("Game design and code"), true},
+        {N_("The OVIX team"), false},
+        {N_("Art"), true},
+        {N_("Procedurally drawn with cairo"), false},
+        {N_("Music, effects and radio voices"), true},
+        {N_("Synthesised and encoded with Ogg Vorbis"), false},
+        {N_("Fonts"), true},
+        // The font's name and its licence's are names, the same in every language.
         {"Gentium Basic (SIL OFL 1.1)", false},
-        {"OCR-A (public domain)", false},
-        {"Thanks for playing!", true},
+        {N_("OCR-A (public domain)"), false},
+        {N_("Thanks for playing!"), true},
     };
     double y = 135;
     for (const Line& line : lines) {
         if (line.isHeading) {
             y += 8;
-            drawText(cr, line.text, Face::Serif, 20, 580, y, heading, Align::Centre);
+            drawText(cr, _(line.text), Face::Serif, 20, 580, y, heading, Align::Centre, 396);
         } else {
-            drawText(cr, line.text, Face::Serif, 17, 580, y, body, Align::Centre);
+            drawText(cr, _(line.text), Face::Serif, 17, 580, y, body, Align::Centre, 396);
         }
         y += 25;
     }
-    plaque(cr, 494, 487, 127, 66, "CLOSE");
+    // Over the title's CREDITS plaque, which must not show through.
+    // TRANSLATORS: the plate under the credits that closes them, at most 11 letters
+    plaque(cr, 494, 487, 127, 66, _("CLOSE"), true);
     return canvas;
 }
 
@@ -366,8 +371,8 @@ Canvas makeColonyScene(SceneMood mood, int seed)
 
 bool writeLocalisedScenes(const std::string& outDir)
 {
-    return savePng(makeSplash(), outDir + "splash.png") && savePng(makeWin(), outDir + "finalwin.png") &&
-           savePng(makeLost(), outDir + "lost.png");
+    return savePng(makeSplash(), outDir + "splash.png") && savePng(makeCredits(), outDir + "credits.png") &&
+           savePng(makeWin(), outDir + "finalwin.png") && savePng(makeLost(), outDir + "lost.png");
 }
 
 bool writeScenes(const std::string& outDir)

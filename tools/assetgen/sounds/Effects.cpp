@@ -442,6 +442,27 @@ std::vector<float> makeFreePod()
     return out;
 }
 
+// A supply running low: two short falling tones, urgent but small, and over well within a second.
+std::vector<float> makeAlarm()
+{
+    std::vector<float> out(frames(0.55), 0.0f);
+    const double starts[] = {0.0, 0.26};
+    for (const double start : starts) {
+        for (std::size_t j = 0; j < frames(0.22); ++j) {
+            const double t = timeOf(j);
+            const double freq = 1250.0 - 420.0 * t / 0.22;
+            const float env = adsr(t, 0.003, 0.04, 0.7, 0.04, 0.17);
+            const float s = square(std::fmod(freq * t, 1.0), freq / kRate, 0.5) * 0.45f + sine(freq * t) * 0.55f;
+            const std::size_t at = frames(start) + j;
+            if (at < out.size()) {
+                out[at] += s * env;
+            }
+        }
+    }
+    finish(out, 0.03);
+    return out;
+}
+
 }  // namespace
 
 const std::vector<EffectRecipe>& effectRecipes()
@@ -463,6 +484,7 @@ const std::vector<EffectRecipe>& effectRecipes()
         {"buzz.ogg", makeBuzz},
         {"swoosh.ogg", makeSwoosh},
         {"freePod.ogg", makeFreePod},
+        {"alarm.ogg", makeAlarm},
     };
     return recipes;
 }
