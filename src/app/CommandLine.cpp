@@ -20,8 +20,8 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--watch FILE] [--daily DATE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
-           "            [--write-level-saves [--force]]\n";
+           "            [--replay FILE] [--watch FILE | --verify FILE] [--records] [--daily DATE]\n"
+           "            [--dump-state FILE] [--check-invariants] [--frame-times] [--write-level-saves [--force]]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -85,6 +85,12 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.replayFile = value();
         } else if (arg == "--watch" && hasValue) {
             options.watchFile = value();
+        } else if (arg == "--records") {
+            options.listRecords = true;
+        } else if (arg == "--verify" && hasValue) {
+            options.watchFile = value();
+            options.verify = true;
+            options.platform.nullVideo = true;
         } else if (arg == "--daily" && hasValue) {
             const std::string_view text = value();
             objDailyMission::Date date;
@@ -95,7 +101,7 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.dailyDate = std::string(text);
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--daily" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--verify" || arg == "--daily" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
@@ -103,7 +109,8 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
     }
     if (!options.watchFile.empty() && (!options.platform.replayFile.empty() || !options.platform.recordFile.empty() ||
                                        options.writeLevelSaves || !options.dailyDate.empty())) {
-        error = "--watch goes with none of --replay, --record, --daily and --write-level-saves";
+        error = std::string(options.verify ? "--verify" : "--watch") +
+                " goes with none of --replay, --record, --daily and --write-level-saves";
         return false;
     }
     if (options.force && !options.writeLevelSaves) {

@@ -41,6 +41,8 @@ namespace {
 
 // The exit status of a run whose invariants broke (soak runs).
 constexpr int brokenStatus = 3;
+// The exit status of a recording checked with --verify that does not go as recorded.
+constexpr int notReproducedStatus = 4;
 
 // Soak runs check the game once a simulated minute; true while everything holds.
 bool invariantsHold(Invariants& invariants, long& nextCheck)
@@ -194,6 +196,14 @@ int runGame(const LaunchOptions& options)
     }
     // The level under way is kept as far as it was played.
     objGameRecorder::instance().finish();
+    if (status == 0 && !options.watchFile.empty() && !objWatch::watching()) {
+        std::string why;
+        if (!objWatch::reproduced(why)) {
+            std::fprintf(stderr, "OVIX: recording \"%s\" does not go as recorded on this build (OVIX %s, recorded by %s): %s\n",
+                         options.watchFile.c_str(), objLevelRecording::thisVersion().c_str(), watched.version.c_str(), why.c_str());
+            status = options.verify ? notReproducedStatus : 0;
+        }
+    }
     if (status == 0) {
         finishRun(options, invariants.get());
     }

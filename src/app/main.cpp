@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
+#include "app/RecordsList.h"
 
 int main(int argc, char** argv)
 {
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
                     "  --record FILE       record the input of this run to FILE\n"
                     "  --replay FILE       play back the input recorded in FILE\n"
                     "  --watch FILE        watch the level recording FILE (the run ends after it)\n"
+                    "  --verify FILE       watch FILE without video; exit status 4 when it does not go as recorded\n"
+                    "  --records           print the records whose recordings still go as recorded, then exit\n"
                     "  --daily DATE        start the mission of the day of DATE (YYYY-MM-DD) at once\n"
                     "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
                     "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"

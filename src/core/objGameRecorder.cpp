@@ -11,6 +11,7 @@
 #include "core/objDailyMission.h"
 #include "core/objGame.h"
 #include "core/objOptions.h"
+#include "core/objRecords.h"
 #include "flight/objGameElement.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -65,11 +66,33 @@ void objGameRecorder::setEnabled(bool enable)
     beginning = false;
 }
 
+void objGameRecorder::watchBegins(bool fromBriefing, long startFrame)
+{
+    if (recording && !dry) {
+        write();
+    }
+    dry = true;
+    beginsFromBriefing = fromBriefing;
+    beginning = false;
+    start();
+    level.startFrame = startFrame;
+}
+
+objLevelRecording::Outcome objGameRecorder::outcomeSoFar() const
+{
+    if (level.completedAfter >= 0) {
+        return objLevelRecording::Outcome::Completed;
+    }
+    return failed ? objLevelRecording::Outcome::Lost : objLevelRecording::Outcome::Left;
+}
+
 void objGameRecorder::levelBegins(bool fromBriefing)
 {
     if (!on) {
         return;
     }
+    // A game begins: watching is over.
+    dry = false;
     beginning = true;
     beginsFromBriefing = fromBriefing;
 }
@@ -120,7 +143,7 @@ void objGameRecorder::frameDone()
 void objGameRecorder::start()
 {
     // A new game: level 1's briefing, a loaded game, or a briefing with no game before it.
-    if (!beginsFromBriefing || ::level == 1 || gameName.empty()) {
+    if (!dry && (!beginsFromBriefing || ::level == 1 || gameName.empty())) {
         gameName = timeName();
         // Two games begun in the same second keep apart.
         const std::vector<std::string> files = listDirectory(folder());
@@ -164,8 +187,11 @@ void objGameRecorder::start()
     level.totalColonists = manCount + womanCount + childCount;
     failed = false;
     path = folder() + gameName + levelPart + twoDigits(::level) + objLevelRecording::fileEnding;
-    lastPath = path;
     recording = true;
+    if (dry) {
+        return;
+    }
+    lastPath = path;
     setInputListener(heardInput);
     setClockListener(heardClock);
 }
@@ -173,6 +199,9 @@ void objGameRecorder::start()
 void objGameRecorder::write()
 {
     recording = false;
+    if (dry) {
+        return;
+    }
     setInputListener(nullptr);
     setClockListener(nullptr);
     if (!makeDirectories(folder())) {
@@ -191,7 +220,13 @@ void objGameRecorder::write()
         std::fprintf(stderr, "OVIX: cannot write the recording %s\n", path.c_str());
         return;
     }
-    prune({});
+    objRecords records;
+    records.load();
+    const std::string name = path.substr(folder().size());
+    if (records.consider(level, name) && !records.save()) {
+        std::fprintf(stderr, "OVIX: cannot write the records to %s%s\n", getSavePath().c_str(), objRecords::fileName);
+    }
+    prune(records.files());
 }
 
 void objGameRecorder::finish()

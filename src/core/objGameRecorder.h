@@ -19,8 +19,15 @@ public:
 
     static objGameRecorder& instance();
 
-    // Off while a recording is watched (and in runs that record nothing); on by default.
+    // Off in runs that record nothing; on by default.
     void setEnabled(bool on);
+    // A recording is watched: its level is measured from frame `startFrame` on as a played one would be,
+    // and nothing is written, until the next watch or game.
+    void watchBegins(bool fromBriefing, long startFrame);
+    // What was measured of the level under way or last left (completed, colonists, pods lost, frames).
+    const objLevelRecording& measured() const { return level; }
+    // The outcome of what was measured as it stands.
+    objLevelRecording::Outcome outcomeSoFar() const;
     bool enabled() const { return on; }
     // A level begins in this frame: from its briefing, or from a game loaded in the middle of one.
     void levelBegins(bool fromBriefing);
@@ -50,6 +57,8 @@ private:
     static void heardClock(const ClockReading& reading);
 
     bool on = true;
+    // Measuring a watched level: nothing is listened to or written.
+    bool dry = false;
     bool beginning = false;
     bool beginsFromBriefing = true;
     bool recording = false;

@@ -133,6 +133,11 @@ std::vector<std::string> splitLines(const std::string& text)
 
 }  // namespace
 
+std::string objLevelRecording::thisVersion()
+{
+    return OVIX_VERSION;
+}
+
 const char* objLevelRecording::outcomeName(Outcome outcome)
 {
     switch (outcome) {

@@ -72,6 +72,8 @@ public:
     bool load(const std::string& path, std::string& error);
 
     static const char* outcomeName(Outcome outcome);
+    // The version of this build, as a recording names it.
+    static std::string thisVersion();
     // The check sum of the lines (64-bit FNV-1a over each line and its line end), in 16 hex digits.
     static std::string checkSum(const std::vector<std::string>& lines);
 };

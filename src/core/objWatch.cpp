@@ -23,6 +23,7 @@ bool endsTheRun = false;
 // The watch's frame numbers are the recording's moved on by this much.
 long offset = 0;
 long length = 0;
+objLevelRecording watched;
 
 }  // namespace
 
@@ -49,7 +50,6 @@ bool objWatch::begin(const objLevelRecording& recording, const std::string& name
     for (const std::string& line : recording.save) {
         text += line + "\n";
     }
-    objGameRecorder::instance().setEnabled(false);
     if (!game->loadGameText(text, name, true)) {
         error = "recording \"" + name + "\": its game cannot be loaded";
         return false;
@@ -69,6 +69,8 @@ bool objWatch::begin(const objLevelRecording& recording, const std::string& name
     nextElementId = recording.nextElement;
     setRandomGeneratorState(recording.random);
     setVirtualClock(recording.clock, 1);
+    // Measured as it plays, to tell whether it goes as recorded.
+    objGameRecorder::instance().watchBegins(recording.fromBriefing, offset);
     std::vector<ClockReading> readings = recording.readings;
     for (ClockReading& reading : readings) {
         reading.frame += offset;
@@ -80,6 +82,7 @@ bool objWatch::begin(const objLevelRecording& recording, const std::string& name
     if (!replayFrom(recording.replay, name, offset, error)) {
         return false;
     }
+    watched = recording;
     active = true;
     endsTheRun = endsRun;
     length = recording.frames;
@@ -115,4 +118,27 @@ long objWatch::framesWatched()
 long objWatch::framesInAll()
 {
     return length;
+}
+
+bool objWatch::reproduced(std::string& why)
+{
+    const objGameRecorder& recorder = objGameRecorder::instance();
+    const objLevelRecording& seen = recorder.measured();
+    const auto differs = [&](const char* what, long recorded, long now) {
+        if (why.empty() && recorded != now) {
+            why = std::string(what) + " " + std::to_string(recorded) + " recorded, " + std::to_string(now) + " now";
+        }
+    };
+    why.clear();
+    differs("frames to completion", watched.completedAfter, seen.completedAfter);
+    differs("men landed", watched.landedMen, seen.landedMen);
+    differs("women landed", watched.landedWomen, seen.landedWomen);
+    differs("children landed", watched.landedChildren, seen.landedChildren);
+    differs("pods lost", watched.podsLost, seen.podsLost);
+    differs("colonists at the base", watched.totalColonists, seen.totalColonists);
+    if (why.empty() && watched.outcome != recorder.outcomeSoFar()) {
+        why = std::string("the level was ") + objLevelRecording::outcomeName(watched.outcome) + ", now " +
+              objLevelRecording::outcomeName(recorder.outcomeSoFar());
+    }
+    return why.empty();
 }

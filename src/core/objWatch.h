@@ -19,6 +19,9 @@ public:
     // At the end of each frame's work: ends the watch after the recording's last frame.
     static void frameDone();
     static bool watching();
+    // After the watch's last frame: whether the level went as its recording says (completion, colonists,
+    // pods lost, outcome); false with what differed.
+    static bool reproduced(std::string& why);
     // The frames watched so far and the recording's length.
     static long framesWatched();
     static long framesInAll();

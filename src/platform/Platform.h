@@ -37,5 +37,8 @@ bool initPlatform(const PlatformOptions& options);
 // Flushes a recording, closes audio and the display.
 void shutdownPlatform();
 const PlatformOptions& platformOptions();
+// Runs this program again with `arguments` (after its own name), its output going where this one's goes, and
+// waits for it: its exit status, or -1 when it cannot be run (the browser runs no other program).
+int runThisProgram(const std::vector<std::string>& arguments);
 // Bytes the program has allocated and not freed (the sanitizer's count in a sanitizer build).
 std::size_t heapBytesInUse();
