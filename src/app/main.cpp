@@ -48,5 +48,8 @@ int main(int argc, char** argv)
     }
     // A start that fails comes back here with its status. The end is said explicitly: in the browser a
     // plain return from main leaves the runtime running and the page waiting for a game that never comes.
+    if (options.listRecords) {
+        std::exit(printVerifiedRecords(options));
+    }
     std::exit(runGame(options));
 }
