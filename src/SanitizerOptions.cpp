@@ -20,6 +20,13 @@ const char* __lsan_default_options()
     return "intercept_tls_get_addr=0";
 }
 
+// The D-Bus library keeps a buffer it allocated when SDL's video starts on a real display until the process
+// ends: the library's, not the game's.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";

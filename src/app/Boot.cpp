@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
 #include "base/objLandingPad.h"
@@ -40,8 +41,6 @@
 
 namespace {
 
-// The game's thirteen channels, and one more for the low-supply alarm that nothing else plays on.
-constexpr int channelCount = 14;
 // What the first frame shows while the game loads.
 constexpr const char* loadingText = N_("Loading...");
 constexpr int loadingX = 350;
@@ -118,6 +117,8 @@ bool bootGame(const LaunchOptions& options)
     released = false;
     settingsApplied = false;
     forgetQuitRequest();
+    // A run numbers its elements from 1, also when it is not the first of the process (tests).
+    nextElementId = 0;
     // Parked off screen until a pod is under control.
     podStatus = objPodStatus::createNew(-100, -100);
     setDisplayLostHandler(keepSettings);
@@ -169,29 +170,15 @@ bool bootGame(const LaunchOptions& options)
     presentFrame();
 
     openAudio();
-    soundMan = objSoundMan::init();
-    for (int i = 0; i < channelCount; ++i) {
-        soundMan->newChannel();
-    }
+    startSoundManager();
     textManager = objTextManager::init(16, 27);
 
     imageList.clear();
     if (!loadCatalogue()) {
         return false;
     }
-    // The managers in the draw list's order, back to front.
-    surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
-    mothership = std::make_shared<objMothership>();
-    trafficController = std::make_shared<objTrafficController>();
-    buildBase();
-    meteorShower = objMeteorShower::newShower();
-
-    centreHandle(imgBeacon);
-    centreHandle(imgDust);
-    centreHandle(imgSmallRock);
-
-    ui = objUI::Create();
-    world = std::make_shared<objWorld>();
+    buildManagers();
+    buildScreensAndWorld();
 
     game->setMusicVolume(0.5f);
     game->setSfxVolume(0.5f);
@@ -201,6 +188,29 @@ bool bootGame(const LaunchOptions& options)
 
     ui->switchScreen(ScreenId::Splash);
     return true;
+}
+
+void startSoundManager()
+{
+    soundMan = objSoundMan::init();
+    for (int i = 0; i < soundChannel::count; ++i) {
+        soundMan->newChannel();
+    }
+}
+
+void buildManagers()
+{
+    surfaceImage = objImage::newImage(imgSurface, 0, 420, nullptr);
+    mothership = std::make_shared<objMothership>();
+    trafficController = std::make_shared<objTrafficController>();
+    buildBase();
+    meteorShower = objMeteorShower::newShower();
+}
+
+void buildScreensAndWorld()
+{
+    ui = objUI::Create();
+    world = std::make_shared<objWorld>();
 }
 
 void switchDisplayMode()

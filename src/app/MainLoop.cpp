@@ -223,8 +223,9 @@ void runFrame()
     ui->render();
     soundMan->update();
     touchControls.render();
-    // A finger needs no pointer drawn under it.
-    if (!touchControls.pointerIsFinger()) {
+    // A finger needs no pointer drawn under it, and a pointer nothing has placed is nowhere (a touch
+    // screen, a run without a mouse): drawn at (0, 0), it would only cover the corner.
+    if (pointerPlaced() && !touchControls.pointerIsFinger()) {
         drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
     }
     // The frame's work is done; the input of the next comes as it is shown.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
@@ -10,15 +11,9 @@
 
 std::shared_ptr<objTrafficController> trafficController;
 
-namespace {
-
-constexpr int voiceChannel = 10;
-
-}  // namespace
-
 void objTrafficController::update()
 {
-    if (controller_1 != 0 && !soundMan->isPlaying(voiceChannel)) {
+    if (controller_1 != 0 && !soundMan->isPlaying(soundChannel::voice)) {
         tvImage.reset();
         controller_1 = 0;
     }
@@ -27,10 +22,10 @@ void objTrafficController::update()
 void objTrafficController::action(int kind)
 {
     // Whoever holds the voice channel (this controller, the pad, the shield, a screen) keeps it.
-    if (soundMan->isPlaying(voiceChannel)) {
+    if (soundMan->isPlaying(soundChannel::voice)) {
         return;
     }
-    soundMan->remove(voiceChannel, sndSpeech);
+    soundMan->remove(soundChannel::voice, sndSpeech);
     switch (kind) {
     case docked:
         podDocked();
@@ -51,8 +46,8 @@ void objTrafficController::action(int kind)
         // No new clip: the one held from before is heard again.
         break;
     }
-    soundMan->setVolume(voiceChannel, voiceVolume);
-    soundMan->playAudio(voiceChannel, sndSpeech);
+    soundMan->setVolume(soundChannel::voice, voiceVolume);
+    soundMan->playAudio(soundChannel::voice, sndSpeech);
     if (!pictureLoaded) {
         pictureLoaded = true;
         picture = loadLaterSprite("controller_1.png");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
 #include "core/Assets.h"
@@ -23,8 +24,6 @@ constexpr float warningHeight = 250.0f;
 constexpr float warningSink = 0.1f;
 constexpr float cargoAmount = 40.0f;
 constexpr int comboFrames = 40;
-constexpr int elevatorChannel = 5;
-constexpr int voiceChannel = 10;
 
 void radio(int kind)
 {
@@ -118,7 +117,7 @@ void objLandingPad::parkingStep()
     } else if (state == startParking) {
         --timer;
         if (timer == liftStepFrames) {
-            soundMan->playAudio(elevatorChannel, sndElevator);
+            soundMan->playAudio(soundChannel::landing, sndElevator);
         }
         if (timer == 0) {
             // One pixel down, one more row cut, so the visible lower edge stays at the deck.
@@ -183,12 +182,12 @@ void objLandingPad::rechargeShield()
 {
     if (power == 0.0f && gamePoints > 10) {
         // The shield comes back: tell the player.
-        soundMan->stopAudio(voiceChannel);
-        soundMan->remove(voiceChannel, sndSpeech);
+        soundMan->stopAudio(soundChannel::voice);
+        soundMan->remove(soundChannel::voice, sndSpeech);
         sndSpeech = soundMan->newSound(localisedFile("speech/shield_on.ogg"), false);
         objSubtitle::heard("speech/shield_on.ogg");
-        soundMan->setVolume(voiceChannel, voiceVolume);
-        soundMan->playAudio(voiceChannel, sndSpeech);
+        soundMan->setVolume(soundChannel::voice, voiceVolume);
+        soundMan->playAudio(soundChannel::voice, sndSpeech);
     }
     // The shield bar counts up to the new power; the game lets the power follow the bar meanwhile.
     if (const auto mainScreen = objMainScreen::instance(); mainScreen && mainScreen->stationStat) {

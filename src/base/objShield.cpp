@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objStation.h"
 #include "core/Assets.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int shieldChannel = 3;
-constexpr int voiceChannel = 10;
 // The dome's bounding box: centre (605, 565), radius 285.
 constexpr float domeLeft = 320.0f;
 constexpr float domeTop = 280.0f;
@@ -32,12 +31,12 @@ bool powerBarAnimating()
 // The radio tells the player that the last power has gone into the shield.
 void announceShieldOff()
 {
-    soundMan->stopAudio(voiceChannel);
-    soundMan->remove(voiceChannel, sndSpeech);
+    soundMan->stopAudio(soundChannel::voice);
+    soundMan->remove(soundChannel::voice, sndSpeech);
     sndSpeech = soundMan->newSound(localisedFile("speech/shield_off.ogg"), false);
     objSubtitle::heard("speech/shield_off.ogg");
-    soundMan->setVolume(voiceChannel, voiceVolume);
-    soundMan->playAudio(voiceChannel, sndSpeech);
+    soundMan->setVolume(soundChannel::voice, voiceVolume);
+    soundMan->playAudio(soundChannel::voice, sndSpeech);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ void objShield::protect(int cost)
         return;
     }
     power = flashPower;
-    soundMan->playAudio(shieldChannel, sndShield);
+    soundMan->playAudio(soundChannel::shield, sndShield);
     if (parent) {
         const int window = randomInt(0, static_cast<int>(parent->intLightArray.size()) - 1);
         if (const auto& light = parent->intLightArray[static_cast<std::size_t>(window)]) {

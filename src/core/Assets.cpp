@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/objSoundMan.h"
+#include "core/AssetCatalogue.h"
 #include "platform/Files.h"
 #include "platform/Translate.h"
 
@@ -91,103 +92,98 @@ namespace {
 
 struct FontEntry {
     Font* global;
-    const char* file;
-    int size;
+    const catalogue::FontFile& asset;
 };
 
 struct SoundEntry {
     Sound* global;
-    const char* file;
-    bool loop;
+    const catalogue::SoundFile& asset;
 };
 
 struct ImageEntry {
     Sprite* global;
-    const char* file;
+    const catalogue::ImageFile& asset;
 };
 
 struct StripEntry {
     Sprite* global;
-    const char* file;
-    int cellWidth;
-    int cellHeight;
-    int frames;
+    const catalogue::StripFile& asset;
 };
 
 // In the order they are first needed: fontMain for the loading picture, fontSmall with it for the splash's
-// subtitle; in the browser the others load behind the splash (see runGame).
+// subtitle; in the browser the others load behind the splash (see bootGame).
 const FontEntry fontTable[] = {
-    {&fontMain, "fonts/GenBasB.ttf", 20},
-    {&fontSmall, "fonts/GenBasB.ttf", 14},
-    {&fontHuge, "fonts/GenBasB.ttf", 54},
-    {&fontTiny, "fonts/DurizaZodo.ttf", 9},
-    {&fontTitle, "fonts/DurizaZodo.ttf", 26},
-    {&fontLabel, "fonts/DurizaZodo.ttf", 14},
+    {&fontMain, catalogue::fontMain},
+    {&fontSmall, catalogue::fontSmall},
+    {&fontHuge, catalogue::fontHuge},
+    {&fontTiny, catalogue::fontTiny},
+    {&fontTitle, catalogue::fontTitle},
+    {&fontLabel, catalogue::fontLabel},
 };
 
 const SoundEntry soundTable[] = {
-    {&sndCounter, "counter.ogg", true},
-    {&sndElevator, "elevator.ogg", false},
-    {&sndMenuMusic, "menuMusic.ogg", true},
-    {&sndMusic, "music.ogg", true},
-    {&sndSectionWin, "sectionWin.ogg", true},
-    {&sndExplosion, "explosion.ogg", false},
-    {&sndExplosion2, "explosion2.ogg", false},
-    {&sndExplosion3, "explosion3.ogg", false},
-    {&sndRetroRocket, "retroRocket.ogg", true},
-    {&sndThrusters, "thrusters.ogg", true},
-    {&sndBeep, "beep.ogg", false},
-    {&sndCaptured, "captured.ogg", false},
-    {&sndPackageLanding, "packageLanding.ogg", false},
-    {&sndShield, "shield.ogg", false},
-    {&sndEngineWindingDown, "engine_widing_down.ogg", false},
-    {&sndWind, "wind.ogg", true},
-    {&sndBuzz, "buzz.ogg", false},
-    {&sndSwoosh, "swoosh.ogg", false},
-    {&sndFreePod, "freePod.ogg", false},
-    {&sndAlarm, "alarm.ogg", false},
+    {&sndCounter, catalogue::sndCounter},
+    {&sndElevator, catalogue::sndElevator},
+    {&sndMenuMusic, catalogue::sndMenuMusic},
+    {&sndMusic, catalogue::sndMusic},
+    {&sndSectionWin, catalogue::sndSectionWin},
+    {&sndExplosion, catalogue::sndExplosion},
+    {&sndExplosion2, catalogue::sndExplosion2},
+    {&sndExplosion3, catalogue::sndExplosion3},
+    {&sndRetroRocket, catalogue::sndRetroRocket},
+    {&sndThrusters, catalogue::sndThrusters},
+    {&sndBeep, catalogue::sndBeep},
+    {&sndCaptured, catalogue::sndCaptured},
+    {&sndPackageLanding, catalogue::sndPackageLanding},
+    {&sndShield, catalogue::sndShield},
+    {&sndEngineWindingDown, catalogue::sndEngineWindingDown},
+    {&sndWind, catalogue::sndWind},
+    {&sndBuzz, catalogue::sndBuzz},
+    {&sndSwoosh, catalogue::sndSwoosh},
+    {&sndFreePod, catalogue::sndFreePod},
+    {&sndAlarm, catalogue::sndAlarm},
 };
 
 const ImageEntry imageTable[] = {
-    {&imgCursor, "cursor.png"},
-    {&imgSky, "space2.jpg"},
-    {&imgUITop, "UI_top.png"},
-    {&imgUIBottom, "UI_bottom.png"},
-    {&imgSurface, "surface.png"},
-    {&imgNeedle, "needle.png"},
-    {&imgBeacon, "beacon.png"},
-    {&imgStation03, "station_03.png"},
-    {&imgStation04, "station_04.png"},
-    {&imgStation06, "station_06.png"},
-    {&imgPod, "pod.png"},
-    {&imgStation08, "station_08.png"},
-    {&imgButton, "button1.png"},
-    {&imgSliderBar, "Slider_bar.png"},
-    {&imgTextBox, "textbox.png"},
-    {&imgListBox, "listbox.png"},
-    {&imgParticle, "particle1.png"},
-    {&imgDamage, "damage.png"},
-    {&imgPlanet1, "planet_1.png"},
-    {&imgPlanet2, "planet_2.png"},
-    {&imgNebula, "nebula_1.png"},
-    {&imgBrightStar, "brightstar.png"},
-    {&imgFloodLight, "floodlight.png"},
-    {&imgAntenna, "antenna.png"},
-    {&imgDust, "dust.png"},
-    {&imgSmallRock, "smallRock.png"},
-    {&imgManIcon, "manIcon.png"},
-    {&imgWomanIcon, "womenIcon.png"},
-    {&imgPanel, "panel_1.png"},
+    {&imgCursor, catalogue::imgCursor},
+    {&imgSky, catalogue::imgSky},
+    {&imgUITop, catalogue::imgUITop},
+    {&imgUIBottom, catalogue::imgUIBottom},
+    {&imgSurface, catalogue::imgSurface},
+    {&imgNeedle, catalogue::imgNeedle},
+    {&imgBeacon, catalogue::imgBeacon},
+    {&imgStation03, catalogue::imgStation03},
+    {&imgStation04, catalogue::imgStation04},
+    {&imgStation06, catalogue::imgStation06},
+    {&imgPod, catalogue::imgPod},
+    {&imgStation08, catalogue::imgStation08},
+    {&imgButton, catalogue::imgButton},
+    {&imgSliderBar, catalogue::imgSliderBar},
+    {&imgTextBox, catalogue::imgTextBox},
+    {&imgListBox, catalogue::imgListBox},
+    {&imgParticle, catalogue::imgParticle},
+    {&imgDamage, catalogue::imgDamage},
+    {&imgPlanet1, catalogue::imgPlanet1},
+    {&imgPlanet2, catalogue::imgPlanet2},
+    {&imgNebula, catalogue::imgNebula},
+    {&imgBrightStar, catalogue::imgBrightStar},
+    {&imgFloodLight, catalogue::imgFloodLight},
+    {&imgAntenna, catalogue::imgAntenna},
+    {&imgDust, catalogue::imgDust},
+    {&imgSmallRock, catalogue::imgSmallRock},
+    {&imgManIcon, catalogue::imgManIcon},
+    {&imgWomanIcon, catalogue::imgWomanIcon},
+    {&imgPanel, catalogue::imgPanel},
 };
 
 const StripEntry stripTable[] = {
-    {&stripExplosion, "explosion.png", 200, 200, 53},
-    {&stripPowerupO2, "powerup_o2.png", 50, 38, 50},
-    {&stripPowerupFuel, "powerup_fuel.png", 50, 38, 50},
-    {&stripPowerupFood, "powerup_food.png", 50, 38, 50},
-    {&stripPowerupWater, "powerup_water.png", 50, 38, 50},
-    {&stripRadar, "radar.png", 55, 62, 30},
-    {&stripMeteor, "meteor.png", 60, 46, 50},
+    {&stripExplosion, catalogue::stripExplosion},
+    {&stripPowerupO2, catalogue::stripPowerupO2},
+    {&stripPowerupFuel, catalogue::stripPowerupFuel},
+    {&stripPowerupFood, catalogue::stripPowerupFood},
+    {&stripPowerupWater, catalogue::stripPowerupWater},
+    {&stripRadar, catalogue::stripRadar},
+    {&stripMeteor, catalogue::stripMeteor},
 };
 
 bool reportFailure()
@@ -207,7 +203,7 @@ bool loadFontEntry(const FontEntry& entry)
     if (*entry.global) {
         return true;
     }
-    *entry.global = loadFont(getDataPath() + entry.file, entry.size);
+    *entry.global = loadFont(getDataPath() + entry.asset.file, entry.asset.size);
     if (!*entry.global) {
         fontFailed = true;
         return reportFailure();
@@ -244,19 +240,23 @@ bool loadNextFont()
 bool loadCatalogue()
 {
     for (const SoundEntry& entry : soundTable) {
-        *entry.global = soundMan->newSound(getDataPath() + entry.file, entry.loop);
+        *entry.global = soundMan->newSound(getDataPath() + entry.asset.file, entry.asset.loop);
         if (!*entry.global) {
             return reportFailure();
         }
     }
     for (const ImageEntry& entry : imageTable) {
-        *entry.global = loadSprite(localisedFile(entry.file));
+        *entry.global = loadSprite(localisedFile(entry.asset.file));
         if (!*entry.global) {
             return reportFailure();
         }
+        if (entry.asset.centred) {
+            centreHandle(*entry.global);
+        }
     }
     for (const StripEntry& entry : stripTable) {
-        *entry.global = loadFrameStrip(getDataPath() + entry.file, entry.cellWidth, entry.cellHeight, 0, entry.frames);
+        const catalogue::StripFile& strip = entry.asset;
+        *entry.global = loadFrameStrip(getDataPath() + strip.file, strip.cellWidth, strip.cellHeight, 0, strip.frames);
         if (!*entry.global) {
             return reportFailure();
         }
@@ -321,11 +321,11 @@ std::string localisedFile(const std::string& name)
 
 void reloadLocalisedPanels()
 {
-    for (Sprite* panel : {&imgUITop, &imgUIBottom}) {
-        const char* file = panel == &imgUITop ? "UI_top.png" : "UI_bottom.png";
-        if (*panel) {
-            if (Sprite sprite = loadSprite(localisedFile(file))) {
-                *panel = sprite;
+    const ImageEntry panels[] = {{&imgUITop, catalogue::imgUITop}, {&imgUIBottom, catalogue::imgUIBottom}};
+    for (const ImageEntry& panel : panels) {
+        if (*panel.global) {
+            if (Sprite sprite = loadSprite(localisedFile(panel.asset.file))) {
+                *panel.global = sprite;
             }
         }
     }

@@ -91,7 +91,8 @@ bool loadFonts(bool mainOnly = false);
 // Loads the first font of the catalogue not loaded yet (they come in the order fontMain, fontSmall, then
 // the others); true when none was left. False as loadFonts.
 bool loadNextFont();
-// Loads the sounds, pictures and frame strips of the catalogue, in catalogue order; false as loadFonts.
+// Loads the sounds, pictures and frame strips of the catalogue, in catalogue order, the handles of the
+// beacon, dust and small rock pictures centred; false as loadFonts.
 bool loadCatalogue();
 // Starts decoding the catalogue's pictures in the background, so that none is decoded in the middle of a
 // level when it is first drawn (the explosion strip, the packages, the meteor). Called on the way into play;

@@ -1,6 +1,8 @@
 #include "core/objExplosion.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
+#include "core/AssetCatalogue.h"
 #include "core/Assets.h"
 
 void objExplosion::newExplosion(int x, int y, const ImageLink& beforeLink, float scale, const Sound& sound)
@@ -11,8 +13,8 @@ void objExplosion::newExplosion(int x, int y, const ImageLink& beforeLink, float
     explosion->scaleX = scale;
     explosion->scaleY = scale;
     explosion->isRunning = 1;
-    explosion->length = 53;
+    explosion->length = catalogue::stripExplosion.frames;
     explosion->framRate = 0.5f;
-    soundMan->playAudio(6, sound);
+    soundMan->playAudio(soundChannel::explosions, sound);
     insert(explosion, beforeLink);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
@@ -74,18 +75,14 @@ constexpr LevelGoal levelGoals[lastLevel] = {
     {220, 230, true, true, false, true},     {250, 250, true, true, false, true},
 };
 
-constexpr int musicChannel = 0;
-constexpr int thrusterChannel = 1;
-constexpr int retroChannel = 2;
-constexpr int freePodChannel = 4;
 // Colonists between two free pods.
 constexpr int freePodStep = 50;
 
 // Stops the engines' sounds and the controlled pod's engines, for a message that pauses the game.
 void silenceEngines()
 {
-    soundMan->stopAudio(thrusterChannel);
-    soundMan->stopAudio(retroChannel);
+    soundMan->stopAudio(soundChannel::thrusters);
+    soundMan->stopAudio(soundChannel::retroEngine);
     if (activePod) {
         activePod->allEnginesOff();
     }
@@ -173,8 +170,8 @@ void objGame::reset()
     if (objMessagePanel::continueButton) {
         objMessagePanel::continueButton->id = objMainScreen::levelWonId;
     }
-    // The music and the spare channel 12 keep playing.
-    for (int channel = 1; channel <= 11; ++channel) {
+    // Every channel but the music and the shower's swoosh falls silent.
+    for (int channel = soundChannel::thrusters; channel <= soundChannel::counter; ++channel) {
         soundMan->stopAudio(channel);
     }
 }
@@ -213,7 +210,7 @@ void objGame::restoreGame()
 {
     isSuspended = 0;
     isPaused = 0;
-    soundMan->playAudio(musicChannel, gameState == notPlaying ? sndMenuMusic : sndMusic);
+    soundMan->playAudio(soundChannel::music, gameState == notPlaying ? sndMenuMusic : sndMusic);
 }
 
 void objGame::muteSound()
@@ -221,8 +218,8 @@ void objGame::muteSound()
     const float remembered = sfxVolume;
     setSfxVolume(0.0f);
     sfxVolume = remembered;
-    soundMan->setVolume(0, 0.0f);
-    soundMan->setVolume(10, 0.0f);
+    soundMan->setVolume(soundChannel::music, 0.0f);
+    soundMan->setVolume(soundChannel::voice, 0.0f);
     isMuted = 1;
 }
 
@@ -246,7 +243,7 @@ void objGame::setMusicVolume(float v)
     if (const auto settings = objSettingsScreen::instance()) {
         settings->musicVol->set(v);
     }
-    soundMan->setVolume(0, v);
+    soundMan->setVolume(soundChannel::music, v);
     musicVolume = v;
 }
 
@@ -266,7 +263,7 @@ void objGame::setVoiceVolume(float v)
     if (const auto settings = objSettingsScreen::instance()) {
         settings->voiceVol->set(v);
     }
-    soundMan->setVolume(10, v);
+    soundMan->setVolume(soundChannel::voice, v);
     voiceVolume = v;
 }
 
@@ -330,7 +327,7 @@ void objGame::goodLanding(const std::shared_ptr<objPod>& pod)
 
 void objGame::grantFreePod()
 {
-    soundMan->playAudio(freePodChannel, sndFreePod);
+    soundMan->playAudio(soundChannel::rewards, sndFreePod);
     podRemaining += 1;
     nextfreePod += freePodStep;
 }
@@ -374,7 +371,7 @@ void objGame::winMsg(const std::string& text)
     isPaused = 1;
     silenceEngines();
     showMessage(text, objMainScreen::levelWonId);
-    soundMan->playAudio(musicChannel, sndSectionWin);
+    soundMan->playAudio(soundChannel::music, sndSectionWin);
 }
 
 const objGame::LevelGoal* objGame::goalOf(int level)
@@ -588,5 +585,5 @@ bool objGame::loadINIFile(bool applyVolumes)
         setSfxVolume(settings.sfxVolume);
         setVoiceVolume(settings.voiceVolume);
     }
-    return false;
+    return true;
 }

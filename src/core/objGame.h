@@ -126,5 +126,7 @@ public:
 
     // The settings file: display mode and the three volumes.
     void saveINIFile();
+    // Reads the display mode, and with applyVolumes the volumes, from the settings file; true when it was
+    // read, false when there was none to read and it was written with the values in force.
     bool loadINIFile(bool applyVolumes);
 };

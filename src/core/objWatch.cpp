@@ -2,6 +2,7 @@
 // the element numbers, the clock and the input as they stood, then the recorded input and clock readings.
 #include "core/objWatch.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
@@ -15,8 +16,6 @@
 #include "ui/objUI.h"
 
 namespace {
-
-constexpr int musicChannel = 0;
 
 bool active = false;
 bool endsTheRun = false;
@@ -60,7 +59,7 @@ bool objWatch::begin(const objLevelRecording& recording, const std::string& name
     // As the briefing's Start or a slot's Load leaves the game: the level under way on the game screen.
     menGoalMet = 0;
     womenGoalMet = 0;
-    soundMan->playAudio(musicChannel, sndMusic);
+    soundMan->playAudio(soundChannel::music, sndMusic);
     ui->switchScreen(ScreenId::Game);
     mothership->nextPod();
     gameState = objGame::normal;

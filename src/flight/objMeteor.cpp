@@ -1,5 +1,6 @@
 #include "flight/objMeteor.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objStation.h"
 #include "core/Assets.h"
@@ -9,12 +10,6 @@
 #include "flight/objPowerup.h"
 #include "platform/Clock.h"
 #include "world/objWorld.h"
-
-namespace {
-
-constexpr int explosionChannel = 6;
-
-}  // namespace
 
 std::shared_ptr<objMeteor> objMeteor::createNew()
 {
@@ -104,19 +99,19 @@ void objMeteor::explode()
     int shakeLife = 60;
     float shakeLimit = 5.0f;
     if (x < 0.0f) {
-        soundMan->setBalance(explosionChannel, -1.0f);
-        soundMan->setVolume(explosionChannel, sfxVolume * 0.2f);
+        soundMan->setBalance(soundChannel::explosions, -1.0f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume * 0.2f);
         shakeLimit = 2.0f;
     } else if (x > 800.0f) {
-        soundMan->setBalance(explosionChannel, 1.0f);
-        soundMan->setVolume(explosionChannel, sfxVolume * 0.2f);
+        soundMan->setBalance(soundChannel::explosions, 1.0f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume * 0.2f);
         shakeLimit = 2.0f;
     } else if (y > 700.0f) {
-        soundMan->setVolume(explosionChannel, sfxVolume * 0.2f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume * 0.2f);
         shakeLife = 0;
     } else {
-        soundMan->setBalance(explosionChannel, 0.0f);
-        soundMan->setVolume(explosionChannel, sfxVolume);
+        soundMan->setBalance(soundChannel::explosions, 0.0f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume);
     }
     if (shakeLife > 0 && world) {
         world->jitterLife = shakeLife;

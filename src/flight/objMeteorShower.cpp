@@ -1,10 +1,12 @@
 #include "flight/objMeteorShower.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objStation.h"
 #include "core/Assets.h"
 #include "core/objExplosion.h"
 #include "core/objGame.h"
+#include "flight/objHazardGlow.h"
 #include "flight/objPhysics.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
@@ -13,13 +15,6 @@
 std::shared_ptr<objMeteorShower> meteorShower;
 RockList rockList;
 RockParticleList rockParticleList;
-
-namespace {
-
-constexpr int swooshChannel = 12;
-constexpr int explosionChannel = 6;
-
-}  // namespace
 
 std::shared_ptr<objMeteorShower> objMeteorShower::newShower()
 {
@@ -49,9 +44,12 @@ void objMeteorShower::removePieces()
 
 void objMeteorShower::render()
 {
+    // The single meteor burns in the same pass as the shower's rocks.
+    objHazardGlow::renderMeteor();
     if (rockParticleList.empty()) {
         return;
     }
+    objHazardGlow::renderTrailHalos();
     // One state for all puffs, so the renderer can batch the whole trail field.
     setBlendMode(Blend::Light);
     setDrawColor(255, 216, 116);
@@ -61,6 +59,7 @@ void objMeteorShower::render()
     setDrawScale(1.0f, 1.0f);
     setDrawColor(255, 255, 255);
     setBlendMode(Blend::Alpha);
+    objHazardGlow::renderRockHeads();
 }
 
 std::shared_ptr<objMRock> objMRock::createRock(int x, int y, float vSpeed, float angle)
@@ -72,7 +71,7 @@ std::shared_ptr<objMRock> objMRock::createRock(int x, int y, float vSpeed, float
     rock->life = randomInt(100, 200);
     rock->vSpeed = vSpeed;
     rock->speed = objVector::CreateFromScalarRotation(static_cast<float>(rock->angle), vSpeed);
-    soundMan->playAudio(swooshChannel, sndSwoosh);
+    soundMan->playAudio(soundChannel::swoosh, sndSwoosh);
     rock->link = rockList.append(rock);
     return rock;
 }
@@ -101,8 +100,8 @@ void objMRock::remove()
         return;
     }
     blastImpulse(static_cast<int>(x), static_cast<int>(static_cast<float>(objPhysics::ground) - y), 100, 1.0f);
-    soundMan->setBalance(explosionChannel, 0.0f);
-    soundMan->setVolume(explosionChannel, sfxVolume);
+    soundMan->setBalance(soundChannel::explosions, 0.0f);
+    soundMan->setVolume(soundChannel::explosions, sfxVolume);
     // The small burst shows just behind the station's first flood light.
     ImageLink beforeLink;
     if (station && station->floodLightArray[0] && station->floodLightArray[0]->image) {

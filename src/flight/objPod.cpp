@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "audio/objTrafficController.h"
 #include "base/objLandingPad.h"
@@ -193,8 +194,8 @@ void objPod::touchdown()
     landed = 1;
     stopRetro();
     stopACT();
-    soundMan->setVolume(5, sfxVolume);
-    soundMan->playAudio(5, sndEngineWindingDown);
+    soundMan->setVolume(soundChannel::landing, sfxVolume);
+    soundMan->playAudio(soundChannel::landing, sndEngineWindingDown);
     if (landingPad) {
         landingPad->pod = me;
     }
@@ -218,8 +219,8 @@ void objPod::explode()
     const std::shared_ptr<objPod> me = self();
     // The bonus collected so far is forfeited.
     gamePoints = 0;
-    soundMan->setBalance(6, 0.0f);
-    soundMan->setVolume(6, sfxVolume);
+    soundMan->setBalance(soundChannel::explosions, 0.0f);
+    soundMan->setVolume(soundChannel::explosions, sfxVolume);
     objExplosion::newExplosion(imgChasis->x - 50, imgChasis->y - 50, nullptr, 1.0f, sndExplosion);
     // The player feels the crash in the hands too, on a pad that can rumble.
     rumblePads(0.8f, 400);

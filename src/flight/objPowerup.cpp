@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int packageChannel = 4;
-constexpr int explosionChannel = 6;
 constexpr int chainRadius = 100;
 constexpr int dropAttempts = 8;
 
@@ -193,7 +192,7 @@ void objPowerup::deliver()
     if (landingPad) {
         landingPad->scoreEffect(0, 0, 0);
     }
-    soundMan->playAudio(packageChannel, sndPackageLanding);
+    soundMan->playAudio(soundChannel::rewards, sndPackageLanding);
     if (pType == type_air) {
         air += deliveredAmount;
     } else if (pType == type_water) {
@@ -261,8 +260,8 @@ void objPowerup::captured(objPod& pod)
 
 void objPwr_O2::captured(objPod& pod)
 {
-    soundMan->setVolume(packageChannel, sfxVolume);
-    soundMan->playAudio(packageChannel, sndCaptured);
+    soundMan->setVolume(soundChannel::rewards, sfxVolume);
+    soundMan->playAudio(soundChannel::rewards, sndCaptured);
     pod.air = 40.0f;
     pod.payload = objPod::payload_air;
     remove();
@@ -270,8 +269,8 @@ void objPwr_O2::captured(objPod& pod)
 
 void objPwr_fuel::captured(objPod& pod)
 {
-    soundMan->setVolume(packageChannel, sfxVolume);
-    soundMan->playAudio(packageChannel, sndCaptured);
+    soundMan->setVolume(soundChannel::rewards, sfxVolume);
+    soundMan->playAudio(soundChannel::rewards, sndCaptured);
     pod.fuel = 40.0f;
     pod.payload = objPod::payload_fuel;
     remove();
@@ -288,16 +287,16 @@ void objPowerup::explode()
     const std::shared_ptr<objGameElement> self = shared_from_this();
     // Heard from the side it bursts on, and faintly when off screen.
     if (x < 0.0f) {
-        soundMan->setBalance(explosionChannel, -1.0f);
-        soundMan->setVolume(explosionChannel, sfxVolume * 0.2f);
+        soundMan->setBalance(soundChannel::explosions, -1.0f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume * 0.2f);
     } else if (x > 800.0f) {
-        soundMan->setBalance(explosionChannel, 1.0f);
-        soundMan->setVolume(explosionChannel, sfxVolume * 0.2f);
+        soundMan->setBalance(soundChannel::explosions, 1.0f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume * 0.2f);
     } else if (y > 700.0f) {
-        soundMan->setVolume(explosionChannel, sfxVolume * 0.2f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume * 0.2f);
     } else {
-        soundMan->setBalance(explosionChannel, 0.0f);
-        soundMan->setVolume(explosionChannel, sfxVolume);
+        soundMan->setBalance(soundChannel::explosions, 0.0f);
+        soundMan->setVolume(soundChannel::explosions, sfxVolume);
     }
     objExplosion::newExplosion(imgChasis->x - 30, imgChasis->y - 30, nullptr, 0.5f, sndExplosion2);
     remove();

@@ -1,11 +1,8 @@
 #include "flight/objRetroEngine.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
-
-namespace {
-constexpr int retroChannel = 2;
-}
 
 std::shared_ptr<objRetroEngine> objRetroEngine::newEngine()
 {
@@ -20,8 +17,8 @@ float objRetroEngine::on()
     if (isOn == 0) {
         isOn = 1;
         force = 0.5f;
-        if (!soundMan->isPlaying(retroChannel)) {
-            soundMan->playAudio(retroChannel, sndRetroRocket);
+        if (!soundMan->isPlaying(soundChannel::retroEngine)) {
+            soundMan->playAudio(soundChannel::retroEngine, sndRetroRocket);
         }
     }
     return force;
@@ -34,8 +31,8 @@ float objRetroEngine::off()
         visibility = 0;
         pause();
         force = 0.0f;
-        if (soundMan->isPlaying(retroChannel)) {
-            soundMan->stopAudio(retroChannel);
+        if (soundMan->isPlaying(soundChannel::retroEngine)) {
+            soundMan->stopAudio(soundChannel::retroEngine);
         }
     }
     return force;

@@ -35,6 +35,8 @@ struct InputState {
     bool pointerButtonFromTouch = false;
     int pointerX = 0;
     int pointerY = 0;
+    // Nothing has put the pointer anywhere yet: (0, 0) is no place of its own.
+    bool pointerPlaced = false;
     std::deque<char> typed;
     bool windowActive = true;
     bool closePending = false;
@@ -147,6 +149,7 @@ void apply(InputEvent event, long frame)
     case InputEvent::Kind::Move:
         state.pointerX = event.code;
         state.pointerY = event.y;
+        state.pointerPlaced = true;
         return;
     case InputEvent::Kind::ButtonDown:
         if (!validButton(event.code)) {
@@ -595,6 +598,12 @@ void movePointer(int x, int y)
 {
     state.pointerX = x;
     state.pointerY = y;
+    state.pointerPlaced = true;
+}
+
+bool pointerPlaced()
+{
+    return state.pointerPlaced;
 }
 
 int pointerX()

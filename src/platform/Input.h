@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LogicalSize.h"
+
 namespace Key {
 constexpr int Backspace = 8;
 constexpr int Tab = 9;
@@ -57,6 +59,9 @@ bool isButtonDown(int button);
 // Pointer position in the logical 800 x 600 picture.
 int pointerX();
 int pointerY();
+// Something has put the pointer somewhere (a mouse, the pad's stick, the menus' focus, a finger): until
+// then it stands at (0, 0) only because it must stand somewhere, as on a touch screen no mouse ever moved.
+bool pointerPlaced();
 // Next character typed, from a queue of 256; 0 when empty.
 int nextTypedChar();
 // Resets every key and button state, press count and the typed-character queue.
@@ -102,8 +107,8 @@ bool touchUsed();
 struct ViewArea {
     int left = 0;
     int top = 0;
-    int right = 800;
-    int bottom = 600;
+    int right = logicalWidth;
+    int bottom = logicalHeight;
 };
 ViewArea viewArea();
 // The game wants text typed (a text box has the focus): where the device has a keyboard of its own on the

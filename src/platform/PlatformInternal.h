@@ -17,6 +17,11 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
 // DisplayShared.cpp: the work after a frame is shown and before the next is built: decoded pictures made
 // textures, the frame counted, the virtual clock advanced, sound updated, the next frame's input pumped.
 void betweenFrames(long& frame);
+// DisplayShared.cpp: the pictures decoded in the background since the last call are handed to their sprites,
+// whose textures are made at once while the display is open (so the sprites let go of their colours).
+void deliverDecodedPictures();
+// DisplayShared.cpp: a new run counts its frames from 0 again, the display open or not (initPlatform).
+void restartFrameCount();
 
 // DisplayShared.cpp: the next frame is drawn and shown even if it equals the one on the screen (the window was
 // exposed or resized and its picture may be gone).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "core/Assets.h"
@@ -35,7 +36,6 @@ int objMothership::powerupFuel = 0;
 
 namespace {
 
-constexpr int beepChannel = 9;
 constexpr int gameScreen = ScreenId::Game;
 constexpr int crewSize = 10;
 
@@ -140,8 +140,8 @@ void objMothership::launchGroup(int count)
     groupCount = 0;
     launchTimer = 0;
     groupIsActive = 1;
-    soundMan->setVolume(beepChannel, sfxVolume);
-    soundMan->playAudio(beepChannel, sndBeep);
+    soundMan->setVolume(soundChannel::beeps, sfxVolume);
+    soundMan->playAudio(soundChannel::beeps, sndBeep);
 }
 
 void objMothership::newPowerup()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
@@ -32,7 +33,7 @@ void objBarGraph::animatedSet(float v)
 {
     newValue = v;
     isAnimating = 1;
-    soundMan->playAudio(11, sndCounter);
+    soundMan->playAudio(soundChannel::counter, sndCounter);
 }
 
 void objBarGraph::render()
@@ -43,7 +44,7 @@ void objBarGraph::render()
         value += animationInc;
         if (value >= newValue) {
             isAnimating = 0;
-            soundMan->stopAudio(11);
+            soundMan->stopAudio(soundChannel::counter);
         }
         set(value);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objDailyMission.h"
@@ -76,7 +77,7 @@ void objCutSceneScreen::event(int id)
         if (mode == briefing) {
             // Play begins with the game music from its start; a fade still running ends.
             isPaused = 0;
-            soundMan->playAudio(0, sndMusic);
+            soundMan->playAudio(soundChannel::music, sndMusic);
             objDailyMission::playBegins();
             objGameRecorder::instance().levelBegins(true);
         }
@@ -95,7 +96,7 @@ void objCutSceneScreen::event2(int id, uint8_t flag)
 void objCutSceneScreen::switchIn()
 {
     if (mode == briefing) {
-        soundMan->fadeAudio(0, briefingFadeStep);
+        soundMan->fadeAudio(soundChannel::music, briefingFadeStep);
     }
     cutSceneImage = loadLaterSprite("cutscene" + std::to_string(level) + ".png");
 }

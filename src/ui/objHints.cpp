@@ -1,8 +1,6 @@
 #include "ui/objHints.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "base/objLandingPad.h"
 #include "core/Assets.h"
@@ -18,6 +16,7 @@
 #include "ui/objKeyCaps.h"
 #include "ui/objMainScreen.h"
 #include "ui/objSubtitle.h"
+#include "ui/objTouchControls.h"
 #include "ui/objUI.h"
 
 objHints gameHints;
@@ -36,16 +35,18 @@ constexpr float steerRoom = 25.0f;
 // Packages between these rows are in sight.
 constexpr int packageInSight = 40;
 constexpr int packageBelowSight = 480;
-// A hint that tells and asks nothing goes after this long.
+// The longest the goal, a package's hint and the switch are shown (the others stay until done).
 constexpr int goalFrames = 300;
 constexpr int packageFrames = 420;
 constexpr int switchFrames = 600;
 constexpr int boxPadding = 8;
 constexpr int lineGap = 3;
+// The picture's width: touch controls beyond it sit in the bars.
+constexpr float pictureWidth = 800.0f;
 // Under the pod the hint steps out of the way.
 constexpr float underPodAlpha = 0.3f;
 
-const int firstLevel = 1;
+constexpr int firstLevel = 1;
 
 bool podFlying(const std::shared_ptr<objPod>& pod)
 {
@@ -86,15 +87,18 @@ std::vector<objHints::Piece> piecesOf(const std::string& text, const objKeyCaps:
             const std::size_t blank = words.find(' ', from);
             const std::size_t end = blank == std::string::npos ? words.size() : blank;
             if (end > from) {
-                pieces.push_back({words.substr(from, end - from), false});
+                // Words that touch the cap before them stay with it.
+                const bool joined = from == 0 && start > 0 && !pieces.empty() && pieces.back().cap;
+                pieces.push_back({words.substr(from, end - from), false, joined});
             }
             from = end + 1;
         }
         if (mark == std::string::npos) {
             break;
         }
-        for (const std::string& cap : binding.caps) {
-            pieces.push_back({cap, true});
+        const bool touching = !words.empty() && words.back() != ' ' && !pieces.empty();
+        for (std::size_t i = 0; i < binding.caps.size(); ++i) {
+            pieces.push_back({binding.caps[i], true, i == 0 && touching});
         }
         start = mark + 2;
     }
@@ -111,7 +115,7 @@ int lineWidth(const std::vector<objHints::Piece>& line)
     int width = 0;
     const int blank = stringWidth(" ");
     for (std::size_t i = 0; i < line.size(); ++i) {
-        width += (i == 0 ? 0 : blank) + pieceWidth(line[i]);
+        width += (i == 0 || line[i].joined ? 0 : blank) + pieceWidth(line[i]);
     }
     return width;
 }
@@ -181,7 +185,8 @@ bool objHints::wanted(int hint) const
         return false;
     }
     switch (hint) {
-    case Goal: return goalLevel != level && objGame::goalOf(level) != nullptr;
+    // While the pod comes down behind the top panel: once it is in sight, flying it comes first.
+    case Goal: return goalLevel != level && objGame::goalOf(level) != nullptr && !podInView(activePod);
     case Launch: {
         const auto screen = objMainScreen::instance();
         return objMothership::groupIsActive == 0 && podList.size() == 0 && screen && screen->countTicker &&
@@ -266,14 +271,17 @@ std::vector<objHints::Piece> objHints::compose(int hint) const
 
 void objHints::watchPlayer()
 {
+    const bool retroOn = podFlying(activePod) && activePod->retro && activePod->retro->isOn != 0;
+    const bool samePod = activePod && activePod == lastActive.lock();
     if (podInView(activePod)) {
-        if (activePod->retro && activePod->retro->isOn != 0) {
+        if (retroOn) {
             ++retroFrames;
-        } else if (retroFrames >= retroTaught) {
-            // Fired long enough in sight, and let go again: the retro engine is known.
+        } else if (retroWasOn && samePod && retroFrames >= retroTaught) {
+            // Fired long enough in sight, and let go again while the pod still flies: the retro is known.
             done[Retro] = true;
         }
     }
+    retroWasOn = retroOn;
     if (podFlying(activePod)) {
         if ((activePod->ACTEngineL && activePod->ACTEngineL->isOn != 0) ||
             (activePod->ACTEngineR && activePod->ACTEngineR->isOn != 0)) {
@@ -427,6 +435,9 @@ std::vector<std::vector<objHints::Piece>> objHints::layout(const std::vector<Pie
         std::size_t best = 0;
         int bestWidth = 0;
         for (std::size_t at = 1; at < pieces.size(); ++at) {
+            if (pieces[at].joined) {
+                continue;
+            }
             const int longer = std::max(lineWidth({pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(at)}),
                                         lineWidth({pieces.begin() + static_cast<std::ptrdiff_t>(at), pieces.end()}));
             if (best == 0 || longer < bestWidth) {
@@ -464,7 +475,15 @@ void objHints::render() const
         currentScreen != ScreenId::Game || isPaused != 0) {
         return;
     }
-    const int widest = bandRight - bandLeft - 2 * boxPadding;
+    // On a screen without bars the touch controls lie over the lower corners: the hint goes between them.
+    int left = bandLeft;
+    int right = bandRight;
+    if (touchControls.shown() && touchControls.box(objTouchControls::Retro).x < pictureWidth) {
+        const objTouchControls::Box& thrust = touchControls.box(objTouchControls::ThrustRight);
+        left = std::max(left, static_cast<int>(thrust.x + thrust.w) + 6);
+        right = std::min(right, static_cast<int>(touchControls.box(objTouchControls::Retro).x) - 6);
+    }
+    const int widest = right - left - 2 * boxPadding;
     const std::vector<std::vector<Piece>> lines = layout(drawnPieces, widest);
     const int lineHeight = std::max(fontHeight(), objKeyCaps::capHeight) + lineGap;
     int width = 0;
@@ -482,13 +501,13 @@ void objHints::render() const
     setFont(font);
     const int height = lineHeight * static_cast<int>(lines.size()) + 2 * boxPadding - lineGap;
     const float boxWidth = static_cast<float>(width + 2 * boxPadding);
-    const float left = static_cast<float>(bandLeft + bandRight) / 2.0f - boxWidth / 2.0f;
+    const float boxLeft = static_cast<float>(left + right) / 2.0f - boxWidth / 2.0f;
     const auto top = static_cast<float>(boxBottom - height);
     float shown = alpha;
     if (podFlying(activePod)) {
         const auto podLeft = static_cast<float>(activePod->screenX);
         const auto podTop = static_cast<float>(activePod->screenY);
-        const bool underPod = podLeft + 100.0f > left && podLeft < left + boxWidth && podTop + 90.0f > top &&
+        const bool underPod = podLeft + 100.0f > boxLeft && podLeft < boxLeft + boxWidth && podTop + 90.0f > top &&
                               podTop < static_cast<float>(boxBottom);
         if (underPod) {
             shown *= underPodAlpha;
@@ -496,15 +515,18 @@ void objHints::render() const
     }
     setDrawColor(10, 20, 34);
     setDrawAlpha(0.78f * shown);
-    fillRect(left, top, boxWidth, static_cast<float>(height));
+    fillRect(boxLeft, top, boxWidth, static_cast<float>(height));
     setDrawColor(224, 122, 30);
     setDrawAlpha(shown);
-    fillRect(left, top, boxWidth, 2.0f);
+    fillRect(boxLeft, top, boxWidth, 2.0f);
     const int blank = stringWidth(" ");
     float y = top + static_cast<float>(boxPadding);
     for (const auto& line : lines) {
-        float x = left + static_cast<float>(boxPadding);
+        float x = boxLeft + static_cast<float>(boxPadding);
         for (const Piece& piece : line) {
+            if (piece.joined && &piece != &line.front()) {
+                x -= static_cast<float>(blank);
+            }
             if (piece.cap) {
                 objKeyCaps::drawCap(piece.text, x, y + static_cast<float>(lineHeight - lineGap - objKeyCaps::capHeight) / 2.0f,
                                     shown);
@@ -528,7 +550,7 @@ std::string objHints::drawnText() const
 {
     std::string text;
     for (const Piece& piece : drawnPieces) {
-        text += (text.empty() ? "" : " ") + (piece.cap ? "[" + piece.text + "]" : piece.text);
+        text += (text.empty() || piece.joined ? "" : " ") + (piece.cap ? "[" + piece.text + "]" : piece.text);
     }
     return text;
 }

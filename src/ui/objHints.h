@@ -39,6 +39,8 @@ public:
     struct Piece {
         std::string text;
         bool cap = false;
+        // Drawn right after the piece before it, with no blank between ("[W]:").
+        bool joined = false;
     };
     // What was shown: the hint, the frames it came and went (-1 while it is still shown), the device its
     // control was named for, and the key or pad button named (-1 for none or a touch control), or for a
@@ -85,6 +87,8 @@ private:
     float alpha = 0.0f;
     // What the player has done so far.
     int retroFrames = 0;
+    // The controlled pod's retro engine was on in the frame before.
+    bool retroWasOn = false;
     int steerFrames = 0;
     int rescuedSeen = 0;
     int goalLevel = 0;

@@ -1,5 +1,6 @@
 #include "ui/objIntroScreen.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/Helpers.h"
@@ -132,7 +133,7 @@ void objIntroScreen::hideCredits()
 
 void objIntroScreen::switchIn()
 {
-    soundMan->playAudio(0, sndMenuMusic);
+    soundMan->playAudio(soundChannel::music, sndMenuMusic);
     if (!picturesPrepared || !introImage || !creditsImage) {
         introImage = loadLaterSprite("splash.png");
         creditsImage = loadLaterSprite("credits.png");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/FileNumbers.h"
@@ -25,8 +26,6 @@ Sprite loadSaveBackground;
 
 namespace {
 
-constexpr int musicChannel = 0;
-constexpr int beepChannel = 9;
 constexpr int gameScreen = ScreenId::Game;
 const char* const listFileName = "gamelist.txt";
 const char* const emptySlotName = "Empty SaveGame Slot";
@@ -265,19 +264,19 @@ bool objLoadSaveScreen::loadListFile()
 void objLoadSaveScreen::saveToSlot()
 {
     if (textBox->visibility == 0 || gameState != objGame::normal) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         return;
     }
     const int slot = listBox->index;
     // A slot that cannot be written keeps its old game and its old name; the game goes on untouched.
     if (!game->saveGame(slotFile(slot))) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         tell(_("Not saved: the save folder cannot be written"));
         return;
     }
     listBox->dataArray[static_cast<std::size_t>(slot)] = std::string(trimBlanks(textBox->value));
     if (!saveListFile()) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         tell(_("Saved, but the slot names cannot be written"));
         return;
     }
@@ -287,17 +286,17 @@ void objLoadSaveScreen::saveToSlot()
 void objLoadSaveScreen::loadFromSlot()
 {
     if (textBox->visibility == 0) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         return;
     }
     if (!game->loadGame(slotFile(listBox->index))) {
-        soundMan->playAudio(beepChannel, sndBuzz);
+        soundMan->playAudio(soundChannel::beeps, sndBuzz);
         tell(_("This slot holds no game that can be loaded"));
         return;
     }
     menGoalMet = 0;
     womenGoalMet = 0;
-    soundMan->playAudio(musicChannel, sndMusic);
+    soundMan->playAudio(soundChannel::music, sndMusic);
     ui->switchScreen(gameScreen);
     mothership->nextPod();
     gameState = objGame::normal;

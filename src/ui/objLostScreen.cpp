@@ -8,9 +8,9 @@
 #include "ui/objFiguresView.h"
 
 namespace {
-// The figures stand in the picture's upper left, clear of the buttons.
+// The figures stand on the left, under the picture's title and clear of the buttons.
 constexpr int figuresX = 12;
-constexpr int figuresY = 12;
+constexpr int figuresY = 196;
 }  // namespace
 
 Sprite lostImage;
@@ -19,6 +19,11 @@ std::shared_ptr<objLostScreen> objLostScreen::newScreen()
 {
     auto screen = std::make_shared<objLostScreen>();
     screen->addButtons(600, 500, 400, 500);
+    // Stars in the smoky sky, clear of the figures and the buttons.
+    screen->sparkle = std::make_unique<objResultSparkle>(std::vector<objResultSparkle::Star>{
+        {70, 40, 0.4f, 0, 97}, {170, 120, 0.3f, 40, 71}, {650, 36, 0.45f, 13, 113}, {750, 150, 0.3f, 70, 83},
+        {420, 230, 0.35f, 25, 89}, {700, 250, 0.3f, 55, 101}},
+        false);
     return screen;
 }
 

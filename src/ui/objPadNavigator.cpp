@@ -110,6 +110,30 @@ std::shared_ptr<objUIbase> nextInDirection(const std::vector<std::shared_ptr<obj
 
 }  // namespace
 
+bool objPadNavigator::touchTarget(int x, int y, int reach, int& targetX, int& targetY)
+{
+    long best = static_cast<long>(reach) * reach + 1;
+    for (const std::shared_ptr<objUIbase>& element : candidates()) {
+        const objUIbase::Box box = element->touchBox();
+        if (box.w < 3 || box.h < 3) {
+            continue;
+        }
+        // The nearest point strictly inside, where the element's own test takes it.
+        const int insideX = std::clamp(x, box.x + 1, box.x + box.w - 1);
+        const int insideY = std::clamp(y, box.y + 1, box.y + box.h - 1);
+        if (insideX == x && insideY == y) {
+            return false;
+        }
+        const long distance = static_cast<long>(insideX - x) * (insideX - x) + static_cast<long>(insideY - y) * (insideY - y);
+        if (distance < best) {
+            best = distance;
+            targetX = insideX;
+            targetY = insideY;
+        }
+    }
+    return best <= static_cast<long>(reach) * reach;
+}
+
 void objPadNavigator::enrol(const std::shared_ptr<objUIbase>& element)
 {
     enrolled.push_back(element);

@@ -31,6 +31,11 @@ public:
     // The element with the shown focus, or none.
     std::shared_ptr<objUIbase> focused() const;
 
+    // Where a finger put down at (x, y) on the current screen's menu lands when it touches none of the
+    // elements the focus can stop at but lies within `reach` of one: the point of the nearest that is
+    // nearest to the finger (false, and nothing changed, on an element or near none).
+    static bool touchTarget(int x, int y, int reach, int& targetX, int& targetY);
+
 private:
     std::weak_ptr<objUIbase> focus;
     // A is still held from before the menu showed; it stands for the mouse button only once let go.

@@ -14,7 +14,7 @@ public:
     static constexpr int hiddenAboveRow = 56;
     // The height at which a pod leaves the world, and the one from which the warning line shows.
     static constexpr float lostHeight = 700.0f;
-    static constexpr float warningHeight = 640.0f;
+    static constexpr float warningHeight = 620.0f;
     // The height at which the marker starts to redden: where pods are launched.
     static constexpr float launchHeight = 600.0f;
     static constexpr int podHeight = 73;

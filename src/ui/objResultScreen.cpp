@@ -1,5 +1,6 @@
 #include "ui/objResultScreen.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
@@ -20,11 +21,17 @@ void objResultScreen::update()
         return;
     }
     updateElements(elementList);
+    if (sparkle) {
+        sparkle->update();
+    }
 }
 
 void objResultScreen::renderWith(const Sprite& picture)
 {
     drawSprite(picture, 0.0f, 0.0f, 0);
+    if (sparkle && picture) {
+        sparkle->render();
+    }
     if (visibility != 0) {
         renderElements(elementList);
     }
@@ -33,24 +40,24 @@ void objResultScreen::renderWith(const Sprite& picture)
 void objResultScreen::backToTitle()
 {
     // The title menu starts its own music in the same frame.
-    soundMan->playAudio(0, sndMusic);
+    soundMan->playAudio(soundChannel::music, sndMusic);
     introImage = loadLaterSprite("splash.png");
     ui->switchScreen(ScreenId::Title);
 }
 
 void objResultScreen::playTune(const std::string& name, bool loop)
 {
-    soundMan->remove(0, sndMusic);
+    soundMan->remove(soundChannel::music, sndMusic);
     sndMusic = loadLaterSound(name, loop);
-    soundMan->setVolume(0, musicVolume);
-    soundMan->playAudio(0, sndMusic);
+    soundMan->setVolume(soundChannel::music, musicVolume);
+    soundMan->playAudio(soundChannel::music, sndMusic);
 }
 
 void objResultScreen::restoreGameMusic()
 {
-    soundMan->remove(0, sndMusic);
+    soundMan->remove(soundChannel::music, sndMusic);
     sndMusic = loadLaterSound("music.ogg", true);
-    soundMan->setVolume(0, musicVolume);
+    soundMan->setVolume(soundChannel::music, musicVolume);
 }
 
 void objResultScreen::event2(int id, uint8_t flag)

@@ -2,9 +2,11 @@
 // screen is shown, and two buttons, Play Again (back to the title menu) and Exit.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Sprite.h"
+#include "ui/objResultSparkle.h"
 #include "ui/objScreens.h"
 #include "ui/objUIbase.h"
 
@@ -14,6 +16,8 @@ public:
     static constexpr int exitId = 2;
 
     ElementList elementList;
+    // The picture's twinkling stars and blinking beacon, if the screen has them.
+    std::unique_ptr<objResultSparkle> sparkle;
 
     void update() override;
     void event2(int id, uint8_t flag) override;

@@ -1,5 +1,6 @@
 #include "ui/objSettingsScreen.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objGame.h"
@@ -16,9 +17,6 @@
 Sprite settingsBackground;
 
 namespace {
-
-constexpr int effectsSampleChannel = 5;
-constexpr int voiceChannel = 10;
 
 std::shared_ptr<objUI_Slider> newVolumeSlider(objScreens* screen, int y, int id)
 {
@@ -104,17 +102,17 @@ void objSettingsScreen::event2(int id, uint8_t flag)
         game->setMusicVolume(musicVol->value);
     } else if (id == sfxId) {
         game->setSfxVolume(sfxVol->value);
-        if (!soundMan->isPlaying(effectsSampleChannel)) {
-            soundMan->playAudio(effectsSampleChannel, sndCaptured);
+        if (!soundMan->isPlaying(soundChannel::landing)) {
+            soundMan->playAudio(soundChannel::landing, sndCaptured);
         }
     } else if (id == voiceId) {
         game->setVoiceVolume(voiceVol->value);
-        if (!soundMan->isPlaying(voiceChannel)) {
+        if (!soundMan->isPlaying(soundChannel::voice)) {
             // A fresh voice channel starts at the default volume and takes the slider's on the next frame.
-            soundMan->remove(voiceChannel, sndSpeech);
+            soundMan->remove(soundChannel::voice, sndSpeech);
             sndSpeech = loadLaterSound("speech/speech_1.ogg", false);
             objSubtitle::heard("speech/speech_1.ogg");
-            soundMan->playAudio(voiceChannel, sndSpeech);
+            soundMan->playAudio(soundChannel::voice, sndSpeech);
         }
     }
 }
@@ -131,7 +129,7 @@ void objSettingsScreen::switchOut()
 {
     settingsBackground.reset();
     // A voice sample ends with the screen; an effects sample plays out.
-    soundMan->stopAudio(voiceChannel);
+    soundMan->stopAudio(soundChannel::voice);
 }
 
 void objSettingsScreen::saveData(SaveGame& save)

@@ -1,5 +1,6 @@
 #include "ui/objSplashScreen.h"
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "platform/Draw.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float fadeStep = 0.008f;
 constexpr int holdFrames = 100;
-constexpr int voiceChannel = 10;
 // The jingle is mastered loud and always plays at this level, whatever the voice volume.
 constexpr float jingleVolume = 0.25f;
 
@@ -77,14 +77,14 @@ void objSplashScreen::switchIn()
 {
     sndSpeech = loadLaterSound("LogoSignon.ogg", false);
     objSubtitle::heard("LogoSignon.ogg");
-    soundMan->setVolume(voiceChannel, jingleVolume);
-    soundMan->playAudio(voiceChannel, sndSpeech);
+    soundMan->setVolume(soundChannel::voice, jingleVolume);
+    soundMan->playAudio(soundChannel::voice, sndSpeech);
     logoImage = loadLaterSprite("logo.png");
 }
 
 void objSplashScreen::switchOut()
 {
-    soundMan->stopAudio(voiceChannel);
+    soundMan->stopAudio(soundChannel::voice);
     logoImage.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/RadioLines.h"
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objOptions.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int voiceChannel = 10;
 // The room between the landing pad and the COMMS display.
 constexpr int margin = 4;
 
@@ -27,7 +27,7 @@ void objSubtitle::heard(const std::string& file)
 
 std::string objSubtitle::shown()
 {
-    if (!gameOptions.subtitles || clipWords.empty() || !soundMan || !soundMan->isPlaying(voiceChannel)) {
+    if (!gameOptions.subtitles || clipWords.empty() || !soundMan || !soundMan->isPlaying(soundChannel::voice)) {
         return "";
     }
     return translate(clipWords);

@@ -4,14 +4,16 @@
 // channel of its own, after the game's thirteen.
 #pragma once
 
+#include "audio/SoundChannels.h"
+
 class objSupplyWarning {
 public:
     enum Supply { Air = 0, Water = 1, Food = 2, supplyCount = 3 };
 
     // A minute of use at the base's rate of consumption, per supply.
     static constexpr float secondsLeft = 60.0f;
-    static constexpr int alarmChannel = 13;
-    static constexpr int voiceChannel = 10;
+    static constexpr int alarmChannel = soundChannel::alarm;
+    static constexpr int voiceChannel = soundChannel::voice;
     static constexpr int alarmInterval = 300;
     // A flash is on, then off, for this many frames; a fade goes round in fadeFrames.
     static constexpr int flashFrames = 16;

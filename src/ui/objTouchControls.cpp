@@ -5,11 +5,13 @@
 
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
 #include "platform/Input.h"
 #include "platform/Translate.h"
 #include "ui/objMainScreen.h"
+#include "ui/objPadNavigator.h"
 #include "ui/objUI.h"
 
 objTouchControls touchControls;
@@ -94,8 +96,8 @@ void drawLabel(const objTouchControls::Box& box, const char* english, float y)
 
 void objTouchControls::layOut(int left, int top, int right, int bottom)
 {
-    const int width = 800;
-    const int height = 600;
+    const int width = logicalWidth;
+    const int height = logicalHeight;
     const int leftBar = -left;
     const int rightBar = right - width;
     if (std::min(leftBar, rightBar) >= leastBarWidth && top >= 0 && bottom <= height) {
@@ -158,7 +160,7 @@ void objTouchControls::update()
     screen_ = currentScreen;
 
     // A mouse or pad moved the pointer since a finger last put it: the game's pointer shows again.
-    if (pointerIsFinger_ && (pointerX() != fingerX_ || pointerY() != fingerY_)) {
+    if (pointerIsFinger_ && (pointerX() != fingerX_ + offsetX_ || pointerY() != fingerY_ + offsetY_)) {
         pointerIsFinger_ = false;
     }
     if (releasePointer_) {
@@ -181,7 +183,15 @@ void objTouchControls::update()
             continue;
         }
         pointerFinger_ = begun.touch;
-        movePointer(begun.x, begun.y);
+        // On a menu a finger that lands just beside a button, a knob or the list takes it, and keeps
+        // that offset while it moves: menus shown small on a phone have targets smaller than a fingertip.
+        offsetX_ = 0;
+        offsetY_ = 0;
+        if (int targetX = 0, targetY = 0; !play && objPadNavigator::touchTarget(begun.x, begun.y, touchReach, targetX, targetY)) {
+            offsetX_ = targetX - begun.x;
+            offsetY_ = targetY - begun.y;
+        }
+        movePointer(begun.x + offsetX_, begun.y + offsetY_);
         touchPointerButton(true);
         pointerIsFinger_ = true;
         fingerX_ = begun.x;
@@ -191,7 +201,7 @@ void objTouchControls::update()
     if (pointerFinger_ >= 0 && !releasePointer_) {
         if (const TouchPoint* finger = findFinger(pointerFinger_)) {
             if (finger->x != fingerX_ || finger->y != fingerY_) {
-                movePointer(finger->x, finger->y);
+                movePointer(finger->x + offsetX_, finger->y + offsetY_);
                 fingerX_ = finger->x;
                 fingerY_ = finger->y;
                 pointerIsFinger_ = true;

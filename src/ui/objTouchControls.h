@@ -29,6 +29,10 @@ public:
     static constexpr int fingerCount = 10;
     // Bars at least this wide (in the picture's pixels) take the controls.
     static constexpr int leastBarWidth = 150;
+    // How far beside a menu's button, knob or list a finger still takes it, in the picture's pixels; where
+    // two are near, the nearer. On a phone's 0.65 (844 x 390) a title button is then about 98 x 32 CSS
+    // pixels to a finger instead of 67 x 26: as tall as the 50 pixels between the buttons' tops allow.
+    static constexpr int touchReach = 24;
 
     // Once a frame, before the game reads its input: lays the controls out, gives each new finger its job,
     // follows the pointer's finger.
@@ -60,6 +64,9 @@ private:
     bool pointerIsFinger_ = false;
     int fingerX_ = 0;
     int fingerY_ = 0;
+    // Where the pointer's finger put the pointer, from the finger: beside a menu's target, onto it.
+    int offsetX_ = 0;
+    int offsetY_ = 0;
     int screen_ = -1;
 
     static std::array<int, fingerCount> noControls()

@@ -45,6 +45,8 @@ public:
     objScreens* focusScreen() const override { return screen; }
     // The focus row.
     Box focusBox() const override;
+    // A finger picks any row, as a click does: the whole list.
+    Box touchBox() const override { return {x, y, width, height}; }
     // Return, Space or A picks the focus row; Up and Down move the focus to the row above or below without
     // picking it (the name being edited stays), and leave the list at its ends.
     void press() override;

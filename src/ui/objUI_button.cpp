@@ -52,14 +52,11 @@ void objUI_button::render()
         setDrawColor(r, g, b);
         drawSprite(image, static_cast<float>(x), static_cast<float>(y), 0);
         setDrawColor(255, 255, 255);
-        // The English labels are placed with leading spaces; a translation is centred on the button.
+        // Every label is centred on its button, in every language: the leading spaces the English labels
+        // carry only came near that by hand, and the title's labels had none.
         const std::string label = translate(text);
-        if (label == text) {
-            drawString(text, static_cast<float>(x + 15), static_cast<float>(y + 14));
-        } else {
-            const std::string trimmed = label.substr(std::min(label.find_first_not_of(' '), label.size()));
-            drawString(trimmed, static_cast<float>(x + (width - stringWidth(trimmed)) / 2), static_cast<float>(y + 14));
-        }
+        const std::string trimmed = label.substr(std::min(label.find_first_not_of(' '), label.size()));
+        drawString(trimmed, static_cast<float>(x + (width - stringWidth(trimmed)) / 2), static_cast<float>(y + 14));
     }
     setFont(fontMain);
 }

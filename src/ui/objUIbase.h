@@ -35,6 +35,8 @@ public:
     virtual objScreens* focusScreen() const { return nullptr; }
     virtual bool canFocus() const { return visibility != 0; }
     virtual Box focusBox() const { return {x, y, width, height}; }
+    // Where a finger touches it: its frame, or more where a touch anywhere on it does something.
+    virtual Box touchBox() const { return focusBox(); }
     virtual void press() {}
     virtual bool focusKey(int key)
     {

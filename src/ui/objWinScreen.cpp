@@ -8,9 +8,9 @@
 #include "ui/objFiguresView.h"
 
 namespace {
-// The figures stand in the picture's upper right, clear of the buttons.
+// The figures stand on the right, under the picture's title and clear of the buttons.
 constexpr int figuresX = 470;
-constexpr int figuresY = 12;
+constexpr int figuresY = 196;
 }  // namespace
 
 Sprite winImage;
@@ -19,6 +19,11 @@ std::shared_ptr<objWinScreen> objWinScreen::newScreen()
 {
     auto screen = std::make_shared<objWinScreen>();
     screen->addButtons(3, 492, 3, 542);
+    // Stars in the sky around the title, clear of the figures and the buttons.
+    screen->sparkle = std::make_unique<objResultSparkle>(std::vector<objResultSparkle::Star>{
+        {48, 36, 0.5f, 0, 97}, {160, 96, 0.35f, 40, 71}, {640, 34, 0.45f, 13, 113}, {744, 120, 0.3f, 70, 83},
+        {382, 214, 0.4f, 25, 89}, {112, 250, 0.3f, 55, 101}, {276, 318, 0.35f, 5, 79}},
+        true);
     return screen;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
+#include "world/objStormHaze.h"
 #include "world/objWorld.h"
 
 DustList objDust::dustList;
@@ -48,6 +49,8 @@ void objDust::launchDust()
 void objDust::renderAll()
 {
     dustList.forEach([](const std::shared_ptr<objDust>& puff) { puff->render(); });
+    // The storm's air thickens with its dust.
+    objStormHaze::render();
 }
 
 void objDust::setThickness(float t)

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "base/objStation.h"
 #include "core/Assets.h"
@@ -22,8 +23,6 @@ int jitterX = 0;
 int jitterY = 0;
 
 namespace {
-
-constexpr int windChannel = 8;
 
 struct LevelSky {
     const char* firstPlanet;
@@ -232,8 +231,8 @@ void objWorld::startStorm()
     stormDuration = randomInt(500, 5000);
     stormActive = 1;
     setStormSeverity(0.0f);
-    soundMan->setVolume(windChannel, 0.0f);
-    soundMan->playAudio(windChannel, sndWind);
+    soundMan->setVolume(soundChannel::wind, 0.0f);
+    soundMan->playAudio(soundChannel::wind, sndWind);
     windForce = objPhysics::maxWindForce;
     setFloodLights(true);
 }
@@ -241,7 +240,7 @@ void objWorld::startStorm()
 void objWorld::setStormSeverity(float fraction)
 {
     stormSeverity = fraction * stormSeverityLimit;
-    soundMan->setVolume(windChannel, fraction * sfxVolume);
+    soundMan->setVolume(soundChannel::wind, fraction * sfxVolume);
     objDust::setThickness(fraction * stormSeverityLimit);
 }
 
@@ -251,7 +250,7 @@ void objWorld::endStorm()
     stormRocks = 0;
     windForce = 0.0f;
     setStormSeverity(0.0f);
-    soundMan->stopAudio(windChannel);
+    soundMan->stopAudio(soundChannel::wind);
     setFloodLights(false);
 }
 

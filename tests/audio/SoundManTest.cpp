@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/objGame.h"
 #include "platform/Audio.h"
 
-TEST(SoundMan, ReservesThirteenChannels)
+// The game's thirteen, 0 to 12, and the low-supply alarm's.
+TEST(SoundMan, ReservesTheGamesChannelsAndTheAlarms)
 {
     TestGame test;
-    EXPECT_EQ(objSoundMan::channels.size(), 13u);
+    EXPECT_EQ(objSoundMan::channels.size(), 14u);
+    EXPECT_EQ(soundChannel::count, 14);
     EXPECT_EQ(objSoundMan::fadeChannel, -1);
 }
 

@@ -1,5 +1,5 @@
-// A headless game that can be saved and loaded whole: the assets, the eleven screens, the mothership, the
-// landing pad, the station, the world, and a game being played. Input comes as replay lines, frame by frame.
+// A headless game that can be saved and loaded whole: the assets, the eleven screens, the managers start-up
+// makes (surface, mothership, traffic controller, base, meteor shower), the world, and a game being played. Input comes as replay lines, frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@ class SavedWorld : public ::testing::Test, protected ScreenSteps {
 protected:
     SavedWorld()
     {
-        mothership = std::make_shared<objMothership>();
-        buildBase();
-        FlightWorld::addWorld();
+        // The managers and the sky as start-up makes them, behind the screens already there.
+        buildManagers();
+        world = std::make_shared<objWorld>();
         gameState = objGame::normal;
         isPaused = 0;
         ui->switchScreen(ScreenId::Game);

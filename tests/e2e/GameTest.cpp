@@ -9,6 +9,7 @@
 #include "PictureCompare.h"
 #include "ReplayScript.h"
 #include "RunGame.h"
+#include "core/SaveGame.h"
 #include "platform/Sprite.h"
 
 namespace {
@@ -51,17 +52,32 @@ TEST(GameReplay, NewGameLandAPodAndTheCountersMove)
     EXPECT_FALSE(picture::messagePanelShown(after));
 }
 
-// With no air delivered the base suffocates after about 14,290 frames of play: the mission-failed message
-// pauses the game, and Continue leads to the lost screen.
+// With no air delivered the base suffocates: from a level's start that takes about 14,290 frames of play.
+// The run starts near the end instead, from a saved game with half a unit of air left, which the base
+// breathes in some 70 frames: the mission-failed message pauses the game, and Continue leads to the lost
+// screen.
 TEST(GameReplay, AirRunsOutAndTheMissionIsLost)
 {
-    // Play begins in frame 41; the message comes up in frame 14,327 or so. Continue is clicked later.
-    const int failed = 14327;
-    const std::string replay = toPlay().click(14400, place::messageContinue);
     RunGame game;
-    const GameRun run = game.run({"--frames", "14460", "--screenshot", "14200:playing.png", "--screenshot",
-                                  std::to_string(failed + 40) + ":failed.png", "--screenshot",
-                                  "14450:lost.png"},
+    const GameRun saves = game.run({"--write-level-saves"}, "");
+    ASSERT_EQ(saves.exitStatus, 0) << saves.output;
+    for (int slot = 0; slot < 10; ++slot) {
+        const std::string name = "safeGame_" + std::to_string(slot) + ".rgf";
+        SaveGame save;
+        std::string why;
+        ASSERT_TRUE(save.parse(saves.file(name), appVersion, why)) << name << ": " << why;
+        save.main.air = 0.5f;
+        std::string text;
+        for (const std::string& line : save.lines()) {
+            text += line + "\r\n";
+        }
+        game.writeFile(name, text);
+    }
+    // Play goes on in frame 62; the air is gone and the message comes up in frame 133.
+    const int failed = 133;
+    const std::string replay = toTheFirstSlot().click(200, place::messageContinue);
+    const GameRun run = game.run({"--frames", "260", "--screenshot", "100:playing.png", "--screenshot",
+                                  std::to_string(failed + 40) + ":failed.png", "--screenshot", "250:lost.png"},
                                  replay);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     const Sprite playing = screenshot(run, "playing.png");

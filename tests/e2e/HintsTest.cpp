@@ -115,10 +115,10 @@ TEST(Hints, ANewPlayersFirstLevelIsTaughtStepByStepWithTheirOwnKeys)
     const Case cases[] = {
         // Play begins in frame 41: launching comes first, and goes with the click on the ticker.
         {Launch, 41, 62 + goneWithin, 'L'},
-        // What the level asks, while the pod comes down behind the top panel.
-        {Goal, 62, 62 + 300 + 2 * goneWithin, noCode},
+        // What the level asks, while the pod comes down behind the top panel (it is in sight from 270).
+        {Goal, 62, 270 + goneWithin, noCode},
         // The retro engine once the pod is in sight, named by the key the player bound.
-        {Retro, 62 + 220, 460 + goneWithin, 'W'},
+        {Retro, 270, 460 + goneWithin, 'W'},
         // The side thrusters once the retro is known: taught by 20 frames of thrust.
         {Steer, 460, 540 + goneWithin, 37},
         // What a good landing needs, low over the ground, until the pod is down.
@@ -190,4 +190,37 @@ TEST(Hints, ANewPlayersFirstLevelIsTaughtStepByStepWithTheirOwnKeys)
     }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 5000);
+}
+
+// The help screen writes the key the player bound into its column: with the retro engine on W, only the
+// first row's cap differs from the help of a player with the original keys.
+TEST(Hints, TheHelpShowsTheKeyThePlayerBound)
+{
+    const auto helpFrom = [](const std::string& options) {
+        ReplayScript script;
+        script.then(options);
+        // The briefing's Help button.
+        script.click(5, place::splash).click(20, place::newGame).click(40, {50, 562}).move(50, {790, 590});
+        return std::string(script);
+    };
+    RunGame original;
+    const GameRun plain = original.run({"--frames", "60", "--screenshot", "60:help.png"}, helpFrom(""));
+    RunGame rebound;
+    const GameRun onW = rebound.run({"--frames", "60", "--screenshot", "60:help.png"}, helpFrom("option key.retro W\n"));
+    ASSERT_EQ(plain.exitStatus, 0) << plain.output;
+    ASSERT_EQ(onW.exitStatus, 0) << onW.output;
+    const Sprite before = loadSprite(plain.directory + "help.png");
+    const Sprite after = loadSprite(onW.directory + "help.png");
+    ASSERT_TRUE(before && after) << lastLoadError();
+    int inFirstRow = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const bool differs = readPixel(before, 0, x, y) != readPixel(after, 0, x, y);
+            const bool firstRow = x >= 36 && x < 380 && y >= 128 && y < 128 + 32;
+            (firstRow ? inFirstRow : elsewhere) += differs ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inFirstRow, 30);
+    EXPECT_EQ(elsewhere, 0);
 }

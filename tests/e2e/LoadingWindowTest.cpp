@@ -209,9 +209,8 @@ private:
 void startGame(const RunGame& run, const ManagedServer& server, const std::vector<std::string>& arguments)
 {
     run.writeFile("run.sh", runScript);
-    std::string command = "DISPLAY='" + server.name() + "' SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "
-                          // SDL's video start leaves a small allocation of the D-Bus library behind.
-                          "ASAN_OPTIONS=detect_leaks=0 OVIX='" + buildPaths::game + "' sh '" + run.directory() + "run.sh' '"
+    std::string command = "DISPLAY='" + server.name() + "' SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANGUAGE=en "
+                          "OVIX='" + buildPaths::game + "' sh '" + run.directory() + "run.sh' '"
                           + run.directory() + "' --data-dir '" + buildPaths::dataDir + "' --save-dir '" + run.directory() + "'";
     for (const std::string& argument : arguments) {
         command += " '" + argument + "'";

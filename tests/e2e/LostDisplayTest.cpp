@@ -61,7 +61,7 @@ TEST(LostDisplay, GameEndsCleanlyAndKeepsItsSettings)
         RunGame game;
         game.writeFile("ovix.ini", settings);
         game.writeFile("lost.sh", lostDisplayScript);
-        const std::string command = std::string("OVIX='") + buildPaths::game + "' DATA='" + buildPaths::dataDir + "' sh '"
+        const std::string command = std::string("LANGUAGE=en OVIX='") + buildPaths::game + "' DATA='" + buildPaths::dataDir + "' sh '"
                                     + game.directory() + "lost.sh' '" + game.directory() + "' " + c.mode;
         ASSERT_EQ(std::system(command.c_str()), 0);
         GameRun run;

@@ -187,3 +187,21 @@ TEST(ScreenRuns, BriefingHelpStartAndPause)
     EXPECT_EQ(yellowPixels(playing, notice), 0);
     EXPECT_GT(yellowPixels(shot(run, "paused.png"), notice), 50);
 }
+
+// The pointer is drawn where a mouse put it, never in the corner before anything has put it anywhere (a
+// touch screen, a run without a mouse): there it would cover the version label.
+TEST(ScreenRuns, APointerNothingPlacedIsNotDrawnInTheCorner)
+{
+    RunGame game;
+    const GameRun untouched = game.run({"--frames", "410", "--screenshot", "400:untouched.png"}, header());
+    ASSERT_EQ(untouched.exitStatus, 0) << untouched.output;
+    const GameRun moved = game.run({"--frames", "410", "--screenshot", "400:moved.png"}, header() + "5 move 400 100\n");
+    ASSERT_EQ(moved.exitStatus, 0) << moved.output;
+    const Sprite withoutMouse = shot(untouched, "untouched.png");
+    const Sprite withMouse = shot(moved, "moved.png");
+    ASSERT_TRUE(withoutMouse && withMouse);
+    EXPECT_LT(introDistance(withoutMouse), 3.0);
+    // The corner is the same picture either way; the mouse's pointer shows where it was put.
+    EXPECT_EQ(picture::differingPixels(withoutMouse, withMouse, {0, 0, 30, 30}), 0);
+    EXPECT_GT(picture::differingPixels(withoutMouse, withMouse, {400, 100, 24, 24}), 20);
+}

@@ -1,5 +1,5 @@
-// A headless play field for the flight, base and supply tests: the game with its sprites and silent
-// sounds, the mothership, the landing pad, structureB, the station and the game screen, and a frame
+// A headless play field for the flight, base and supply tests: the game with the catalogue's pictures and
+// silent sounds, the mothership, the landing pad, structureB, the station and the game screen, and a frame
 // step that runs the world exactly as the game screen does.
 #pragma once
 
@@ -15,12 +15,12 @@
 
 #include "BuildPaths.h"
 #include "TestGame.h"
+#include "app/Boot.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
-#include "app/Boot.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
@@ -44,13 +44,6 @@
 inline Sprite dataSprite(const std::string& name)
 {
     Sprite sprite = loadSprite(std::string(buildPaths::dataDir) + name);
-    EXPECT_TRUE(sprite) << name << ": " << lastLoadError();
-    return sprite;
-}
-
-inline Sprite dataStrip(const std::string& name, int w, int h, int frames)
-{
-    Sprite sprite = loadFrameStrip(std::string(buildPaths::dataDir) + name, w, h, 0, frames);
     EXPECT_TRUE(sprite) << name << ": " << lastLoadError();
     return sprite;
 }
@@ -101,7 +94,7 @@ public:
     explicit FlightWorld(bool withStructures = true)
     {
         clearFlightState();
-        loadSprites();
+        EXPECT_TRUE(loadCatalogue());
         for (Sound* sound : {&sndRetroRocket, &sndThrusters, &sndEngineWindingDown, &sndElevator, &sndExplosion,
                              &sndBeep, &sndFreePod, &sndExplosion2, &sndExplosion3, &sndCaptured,
                              &sndPackageLanding, &sndSwoosh, &sndWind, &sndShield}) {
@@ -129,56 +122,6 @@ public:
     {
         meteorShower = objMeteorShower::newShower();
         world = std::make_shared<objWorld>();
-    }
-
-    // The world's sprites, decoded once per test process (nothing in play changes their pixels).
-    static void loadSprites()
-    {
-        struct Entry {
-            Sprite* global;
-            const char* file;
-            int cellWidth;
-            int cellHeight;
-            int frames;
-        };
-        static const Entry entries[] = {
-            {&imgPod, "pod.png", 0, 0, 1},
-            {&imgStation03, "station_03.png", 0, 0, 1},
-            {&imgStation04, "station_04.png", 0, 0, 1},
-            {&imgStation06, "station_06.png", 0, 0, 1},
-            {&imgStation08, "station_08.png", 0, 0, 1},
-            {&imgBeacon, "beacon.png", 0, 0, 1},
-            {&imgParticle, "particle1.png", 0, 0, 1},
-            {&imgAntenna, "antenna.png", 0, 0, 1},
-            {&imgFloodLight, "floodlight.png", 0, 0, 1},
-            {&stripRadar, "radar.png", 55, 62, 30},
-            {&stripExplosion, "explosion.png", 200, 200, 53},
-            {&stripPowerupO2, "powerup_o2.png", 50, 38, 50},
-            {&stripPowerupFuel, "powerup_fuel.png", 50, 38, 50},
-            {&stripPowerupFood, "powerup_food.png", 50, 38, 50},
-            {&stripPowerupWater, "powerup_water.png", 50, 38, 50},
-            {&stripMeteor, "meteor.png", 60, 46, 50},
-            {&imgDust, "dust.png", 0, 0, 1},
-            {&imgSmallRock, "smallRock.png", 0, 0, 1},
-            {&imgSky, "space2.jpg", 0, 0, 1},
-            {&imgBrightStar, "brightstar.png", 0, 0, 1},
-            {&imgNebula, "nebula_1.png", 0, 0, 1},
-            {&imgDamage, "damage.png", 0, 0, 1},
-        };
-        static std::vector<Sprite> cache;
-        if (cache.empty()) {
-            for (const Entry& entry : entries) {
-                cache.push_back(entry.cellWidth == 0 ? dataSprite(entry.file)
-                                                     : dataStrip(entry.file, entry.cellWidth, entry.cellHeight,
-                                                                 entry.frames));
-            }
-            centreHandle(cache[5]);
-            centreHandle(cache[16]);
-            centreHandle(cache[17]);
-        }
-        for (std::size_t i = 0; i < cache.size(); ++i) {
-            *entries[i].global = cache[i];
-        }
     }
 
     FlightWorld(const FlightWorld&) = delete;

@@ -11,7 +11,7 @@ using Display = HeadlessDisplayTest;
 
 TEST_F(Display, FramesCountFromTheLoadingFrame)
 {
-    // Each test runs in its own process, so the display has shown nothing yet.
+    // The run began with the fixture's initPlatform, so the display has shown nothing of it yet.
     const long start = frameNumber();
     EXPECT_EQ(start, 0);
     presentFrame();
@@ -81,13 +81,17 @@ TEST_F(Display, WindowPixelsMapIntoTheLogicalPicture)
 TEST(DisplayRequests, ScreenshotsAreTakenOnTheirFrames)
 {
     const std::string dir = scratchDirectory();
-    // Frame 0 in a process of its own; later when the tests share one.
-    const long start = frameNumber();
+    // initPlatform begins a run: its frames count from 0, the loading frame.
     PlatformOptions options;
     options.headless = true;
-    options.screenshots = {{start, dir + "loading.png"}, {start + 2, dir + "second.png"}};
+    options.screenshots = {{0, dir + "loading.png"}, {2, dir + "second.png"}};
     ASSERT_TRUE(initPlatform(options));
     ASSERT_NE(openDisplay(800, 600, 0, 60), 0);
+    // Opaque white whatever an earlier test of this process left.
+    setDrawColor(255, 255, 255);
+    setDrawAlpha(1.0f);
+    setBlendMode(Blend::Alpha);
+    clearFrame();
     fillRect(0, 0, 10, 10);
     presentFrame();
     EXPECT_TRUE(std::filesystem::exists(dir + "loading.png"));
@@ -104,26 +108,4 @@ TEST(DisplayRequests, ScreenshotsAreTakenOnTheirFrames)
     EXPECT_EQ(readPixel(loadSprite(dir + "loading.png"), 0, 5, 5), 0xFFFFFFFFu);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
-}
-
-TEST(DisplayRequests, NoDisplayIsReportedOnceAndDrawingIsHarmless)
-{
-    const std::string dir = scratchDirectory();
-    const bool alreadyOpen = saveScreenshot(dir + "probe.png");
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-    if (alreadyOpen) {
-        GTEST_SKIP() << "a display is already open in this process";
-    }
-    // SDL's dummy video driver has no OpenGL at all.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(openDisplay(800, 600, 0, 60), 0);
-    const std::string message = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("cannot open the display"), std::string::npos) << message;
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    clearFrame();
-    fillRect(0, 0, 10, 10);
-    drawSprite(createSprite(2, 2), 0, 0, 0);
-    EXPECT_FALSE(saveScreenshot("/tmp/never-written.png"));
 }

@@ -84,13 +84,14 @@ GameRun RunGame::runProgram(const std::vector<std::string>& arguments) const
         if (chdir(dir.c_str()) != 0) {
             _exit(127);
         }
+        // The game in English unless a test asks for a language: neither the system's own nor the one an
+        // earlier test of this process chose (the game's language is kept in LANGUAGE) leaks in.
+        setenv("LANGUAGE", "en", 1);
         for (const auto& [name, value] : environment) {
             setenv(name.c_str(), value.c_str(), 1);
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("ALSOFT_DRIVERS", "null", 0);
-        // The game in English unless a test asks for a language: the system's own does not leak in.
-        setenv("LANGUAGE", "en", 0);
         for (const std::string& name : removed) {
             unsetenv(name.c_str());
         }

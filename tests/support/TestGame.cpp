@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BuildPaths.h"
+#include "app/Boot.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/objControls.h"
@@ -18,10 +19,7 @@ TestGame::TestGame()
     directory = std::string(mkdtemp(pattern.data())) + "/";
     savePath = directory;
     dataPath = buildPaths::dataDir;
-    soundMan = objSoundMan::init();
-    for (int i = 0; i < 13; ++i) {
-        soundMan->newChannel();
-    }
+    startSoundManager();
     game = std::make_shared<objGame>();
     musicVolume = 0.5f;
     sfxVolume = 0.5f;

@@ -1,5 +1,5 @@
-// A small headless game for tests: the sound manager with its thirteen channels (silent), a game object,
-// and a private save directory. No display is opened unless a test asks for one.
+// A small headless game for tests: the sound manager with its channels as start-up makes them
+// (silent), a game object, and a private save directory. No display is opened unless a test asks for one.
 #pragma once
 
 #include <string>

@@ -16,6 +16,7 @@
 #include "ui/objNotice.h"
 #include "ui/objPlayFeedback.h"
 #include "ui/objPodMarker.h"
+#include "ui/objResultSparkle.h"
 #include "ui/objSupplyWarning.h"
 
 namespace {
@@ -51,10 +52,10 @@ TEST(PodMarker, ShowsWhereAndHowHighAHiddenPodIsAndReddensTowardsTheLostHeight)
         {"just launched, behind the launch bulge", 340.0f, 600.0f, true, 390, 78, 0.0f, false},
         {"behind the bonus lip", 20.0f, 600.0f, true, 70, 64, 0.0f, false},
         {"above the picture, half way to the limit", 600.0f, 650.0f, true, 650, 42, 0.5f, true},
-        {"just under the warning", 600.0f, 639.0f, true, 650, 42, 0.39f, false},
+        {"just under the warning", 600.0f, 619.0f, true, 650, 42, 0.19f, false},
         {"at the height where it is lost", 600.0f, 700.0f, true, 650, 42, 1.0f, true},
-        {"past the right edge, kept on the screen", 790.0f, 620.0f, true, 788, 42, 0.2f, false},
-        {"past the left edge", -120.0f, 620.0f, true, 12, 64, 0.2f, false},
+        {"past the right edge, kept on the screen", 790.0f, 610.0f, true, 788, 42, 0.1f, false},
+        {"past the left edge", -120.0f, 620.0f, true, 12, 64, 0.2f, true},
     };
     for (const Case& c : cases) {
         FlightWorld world;
@@ -461,4 +462,40 @@ TEST(LevelFigures, TheTableListsEveryFigureInOrder)
         {"Time", "1:00"},
     };
     EXPECT_EQ(objFiguresView::rows(figures), expected);
+}
+
+// ---- The result screens come a little alive ----
+
+TEST(ResultSparkle, StarsTwinkleAndTheWinBeaconBlinksOrFadesWithReducedFlashing)
+{
+    const objResultSparkle::Star star{100, 100, 0.4f, 10, 60};
+    for (const bool reduced : {false, true}) {
+        gameOptions.reduceFlashing = reduced;
+        objResultSparkle win({star}, true);
+        objResultSparkle lost({star}, false);
+        std::vector<float> stars;
+        std::vector<float> beacon;
+        for (int frame = 0; frame < 2 * objResultSparkle::beaconPeriod; ++frame) {
+            win.update();
+            lost.update();
+            stars.push_back(win.starLight(win.starList().front()));
+            beacon.push_back(win.beaconLight());
+            EXPECT_EQ(lost.beaconLight(), 0.0f);
+        }
+        // The star goes round its whole cycle in small steps.
+        EXPECT_GT(*std::max_element(stars.begin(), stars.end()), 0.95f);
+        EXPECT_LT(*std::min_element(stars.begin(), stars.end()), 0.05f);
+        float biggestStep = 0.0f;
+        for (std::size_t i = 1; i < beacon.size(); ++i) {
+            biggestStep = std::max(biggestStep, std::fabs(beacon[i] - beacon[i - 1]));
+        }
+        const long lit = std::count_if(beacon.begin(), beacon.end(), [](float b) { return b == 1.0f; });
+        if (reduced) {
+            EXPECT_LT(biggestStep, 0.1f);
+        } else {
+            EXPECT_EQ(biggestStep, 1.0f);
+            EXPECT_EQ(lit, 2 * objResultSparkle::beaconOn);
+        }
+    }
+    gameOptions.reduceFlashing = false;
 }

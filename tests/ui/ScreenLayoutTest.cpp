@@ -106,12 +106,19 @@ TEST_F(ScreenLayout, ResultScreensShowTheirPictureAndTwoButtons)
         int number;
         const char* picture;
         int buttons[2][2];
+        // Where the game's figures are drawn over the picture, and the rest of its upper part.
+        picture::Region figures;
+        picture::Region rest;
     };
-    const Case cases[] = {{7, "finalwin.png", {{3, 492}, {3, 542}}}, {3, "lost.png", {{600, 500}, {400, 500}}}};
+    const Case cases[] = {
+        {7, "finalwin.png", {{3, 492}, {3, 542}}, {470, 196, 320, 168}, {0, 0, 470, 480}},
+        {3, "lost.png", {{600, 500}, {400, 500}}, {12, 196, 320, 168}, {332, 0, 468, 480}},
+    };
     for (const Case& c : cases) {
         ui->switchScreen(c.number);
         const Sprite frame = draw();
-        EXPECT_LT(distance(frame, {{c.picture}}, {0, 0, 800, 480}), matching) << c.picture;
+        EXPECT_LT(distance(frame, {{c.picture}}, c.rest), matching) << c.picture;
+        EXPECT_GT(distance(frame, {{c.picture}}, c.figures), matching) << c.picture;
         for (const auto& at : c.buttons) {
             EXPECT_LT(distance(frame, {{c.picture}, {"button1.png", at[0], at[1]}}, {at[0], at[1], 103, 12}), matching)
                 << c.picture << " " << at[0];

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "core/AssetCatalogue.h"
 #include "platform/FontData.h"
 #include "core/objControls.h"
 #include "platform/Input.h"
@@ -46,8 +47,9 @@ struct Box {
     bool smaller = false;
 };
 
-// Buttons: OCR-A 9 px on a 103 px button, a translation centred with 3 px to spare on each side.
-constexpr int button = 97;
+// Buttons: OCR-A 9 px on a 103 px button, every label centred with 8 px to spare on each side, so that
+// none fills its button edge to edge.
+constexpr int button = 87;
 // The room of a subtitle between the landing pad and the COMMS display.
 constexpr int subtitle = 430;
 // A hint's two lines in its band above the bottom panel, less the room its caps and line breaks take.
@@ -181,7 +183,7 @@ std::string shown(const Box& box, const std::string& text)
 {
     std::string out = text;
     if (box.font == Tiny || box.centred) {
-        // A translated button label is centred: its leading spaces are dropped.
+        // A button's label is centred: its leading spaces are dropped.
         out = out.substr(std::min(out.find_first_not_of(' '), out.size()));
     }
     if (box.numbered && out.find("%d") != std::string::npos) {
@@ -225,11 +227,8 @@ class TextFit : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const struct {
-            const char* file;
-            int size;
-        } faces[FontCount] = {{"fonts/GenBasB.ttf", 20}, {"fonts/GenBasB.ttf", 14}, {"fonts/DurizaZodo.ttf", 9},
-                              {"fonts/DurizaZodo.ttf", 26}, {"fonts/DurizaZodo.ttf", 14}};
+        const catalogue::FontFile faces[FontCount] = {catalogue::fontMain, catalogue::fontSmall, catalogue::fontTiny,
+                                                      catalogue::fontTitle, catalogue::fontLabel};
         for (int i = 0; i < FontCount; ++i) {
             fonts[i] = std::make_unique<FontData>();
             std::vector<uint8_t> coverage;

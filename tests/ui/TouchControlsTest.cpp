@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "UiTestSupport.h"
 #include "core/objControls.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
 #include "platform/PlatformInternal.h"
+#include "ui/objLoadSaveScreen.h"
 #include "ui/objTouchControls.h"
+#include "ui/objUI_ListBox.h"
 #include "ui/objUI.h"
 
 namespace {
@@ -157,4 +161,75 @@ TEST_F(TouchControlsTest, AFingerOffTheControlsIsThePointer)
     currentScreen = ScreenId::Game;
     nextFrame();
     EXPECT_TRUE(touchControls.shown());
+}
+
+namespace {
+
+// The menus under a finger: the interface run frame by frame as the game runs it, the touch controls first.
+class TouchMenus : public ::testing::Test, protected ScreenSteps {
+protected:
+    TouchMenus()
+    {
+        resetInput();
+        touchControls = objTouchControls();
+    }
+    ~TouchMenus() override
+    {
+        resetInput();
+        touchControls = objTouchControls();
+    }
+    const TestGame& scriptHome() const override { return game; }
+
+    // A tap at (x, y): the finger goes down and up in the next frame; a few frames are run.
+    void tap(int x, int y)
+    {
+        script("1 touchdown 0 " + std::to_string(x) + " " + std::to_string(y) + "\n1 touchup 0 " + std::to_string(x) +
+               " " + std::to_string(y) + "\n");
+        for (int i = 0; i < 3; ++i) {
+            input->next();
+            touchControls.update();
+            ui->update();
+            ui->render();
+        }
+    }
+
+    UiGame game;
+};
+
+}  // namespace
+
+// A finger that lands just beside a menu's button takes the nearest one (menus shown small on a phone have
+// targets smaller than a fingertip); one far from every button takes none, and one on the slot list picks
+// the row under it, as a click there does.
+TEST_F(TouchMenus, AFingerBesideAButtonTakesTheNearestOne)
+{
+    const struct {
+        int x;
+        int y;
+        int screen;
+    } taps[] = {
+        // Settings is 250..353 x 475..515, Exit below it from 525: the gap's upper half is Settings'.
+        {300, 519, ScreenId::Settings},
+        {365, 495, ScreenId::Settings},
+        {300, 498, ScreenId::Settings},
+        // Far from every button.
+        {600, 200, ScreenId::Title},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(std::to_string(t.x) + ", " + std::to_string(t.y));
+        ui->switchScreen(ScreenId::Title);
+        tap(t.x, t.y);
+        EXPECT_EQ(currentScreen, t.screen);
+    }
+    ui->switchScreen(ScreenId::LoadSave);
+    const auto loadSave = std::dynamic_pointer_cast<objLoadSaveScreen>(screens[ScreenId::LoadSave]);
+    ASSERT_TRUE(loadSave);
+    clickAt(400, 420, 3);
+    const int clicked = loadSave->listBox->index;
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::LoadSave);
+    tap(400, 300);
+    EXPECT_NE(loadSave->listBox->index, clicked);
+    tap(400, 420);
+    EXPECT_EQ(loadSave->listBox->index, clicked);
 }

@@ -619,7 +619,12 @@ const tests = {
         const landed = /^colonists (\d+) (\d+) (\d+)$/m.exec(dump);
         assert(landed && Number(landed[1]) + Number(landed[2]) + Number(landed[3]) > 3,
           'the pod flown by touch landed no colonists: ' + (landed && landed[0]));
-        expectSameDump(desktop.dump, dump, 'touch-only landing in the browser');
+        // A page played live is a new player's, who gets hints; the replay plays without them. Hints only
+        // show, so the rest of the state is the same.
+        const hints = /^hints\b(.*)$/m;
+        assert(hints.exec(dump) && hints.exec(dump)[1].trim() !== '', 'a new player flying by touch was shown no hint');
+        const withoutHints = (text) => text.replace(/^hints\b.*$/m, 'hints');
+        expectSameDump(withoutHints(desktop.dump), withoutHints(dump), 'touch-only landing in the browser');
         figure(`touch-only landing at ${phone.width} x ${phone.height}: ${landed[0]}`
           + ` (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
       } finally {

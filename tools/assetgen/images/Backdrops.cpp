@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/AssetCatalogue.h"
 #include "images/Paint.h"
 #include "images/Random.h"
 
@@ -435,10 +436,11 @@ RgbaImage makePlanet(int number)
 
 bool writeBackdrops(const std::string& outDir)
 {
-    if (!makeStarField(800, 600, 2, true).writeJpeg(outDir + "space2.jpg", 90)) {
+    if (!makeStarField(800, 600, 2, true).writeJpeg(outDir + catalogue::imgSky.file, 90)) {
         return false;
     }
-    if (!savePng(makeSurface(800, 5), outDir + "surface.png") || !savePng(makeNebula(), outDir + "nebula_1.png")) {
+    if (!savePng(makeSurface(800, 5), outDir + catalogue::imgSurface.file) ||
+        !savePng(makeNebula(), outDir + catalogue::imgNebula.file)) {
         return false;
     }
     for (int number = 1; number <= 8; ++number) {

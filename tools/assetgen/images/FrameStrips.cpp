@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/AssetCatalogue.h"
 #include "images/Paint.h"
 #include "images/Random.h"
 
@@ -87,7 +88,14 @@ void drawExplosionFrame(cairo_t* cr, int frame, const std::vector<Puff>& puffs, 
     }
 }
 
-bool writeExplosion(const std::string& path)
+// A strip of the catalogue laid out in rows of `columns` cells.
+Canvas stripCanvas(const catalogue::StripFile& strip, int columns)
+{
+    const int rows = (strip.frames + columns - 1) / columns;
+    return Canvas(columns * strip.cellWidth, rows * strip.cellHeight);
+}
+
+bool writeExplosion(const std::string& outDir)
 {
     Random random(301);
     std::vector<Puff> puffs;
@@ -101,14 +109,15 @@ bool writeExplosion(const std::string& path)
     for (int i = 0; i < 46; ++i) {
         sparks.push_back(Puff{random.range(0, 2 * M_PI), random.range(0.5, 1.0), random.unit(), random.range(0.6, 1.1)});
     }
-    Canvas canvas(1600, 1400);
+    const catalogue::StripFile& strip = catalogue::stripExplosion;
+    Canvas canvas = stripCanvas(strip, 8);
     cairo_t* cr = canvas.cr();
-    for (int frame = 0; frame < 53; ++frame) {
-        enterCell(cr, frame, 8, 200, 200);
+    for (int frame = 0; frame < strip.frames; ++frame) {
+        enterCell(cr, frame, 8, strip.cellWidth, strip.cellHeight);
         drawExplosionFrame(cr, frame, puffs, sparks);
         cairo_restore(cr);
     }
-    return savePng(canvas, path, SaveRules{2, 200, 200, 0});
+    return savePng(canvas, outDir + strip.file, SaveRules{2, strip.cellWidth, strip.cellHeight, 0});
 }
 
 enum class Cargo { Air, Fuel, Food, Water };
@@ -171,12 +180,13 @@ void drawCargoMark(cairo_t* cr, Cargo cargo)
     }
 }
 
-bool writeCanister(const std::string& path, Cargo cargo, Colour light, Colour dark, Colour band)
+bool writeCanister(const std::string& outDir, const catalogue::StripFile& strip, Cargo cargo, Colour light,
+                   Colour dark, Colour band)
 {
-    Canvas canvas(500, 190);
+    Canvas canvas = stripCanvas(strip, 10);
     cairo_t* cr = canvas.cr();
-    for (int frame = 0; frame < 50; ++frame) {
-        enterCell(cr, frame, 10, 50, 38);
+    for (int frame = 0; frame < strip.frames; ++frame) {
+        enterCell(cr, frame, 10, strip.cellWidth, strip.cellHeight);
         // The lamp peaks at frame 44, the frame the HUD shows as the cargo icon.
         const double pulse = 0.5 + 0.5 * std::cos(2.0 * M_PI * (frame - 44) / 50.0);
         canisterOutline(cr, cargo);
@@ -225,15 +235,16 @@ bool writeCanister(const std::string& path, Cargo cargo, Colour light, Colour da
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    return savePng(canvas, path, SaveRules{10, 50, 38, 50});
+    return savePng(canvas, outDir + strip.file, SaveRules{10, strip.cellWidth, strip.cellHeight, strip.frames});
 }
 
-bool writeRadar(const std::string& path)
+bool writeRadar(const std::string& outDir)
 {
-    Canvas canvas(550, 186);
+    const catalogue::StripFile& strip = catalogue::stripRadar;
+    Canvas canvas = stripCanvas(strip, 10);
     cairo_t* cr = canvas.cr();
-    for (int frame = 0; frame < 30; ++frame) {
-        enterCell(cr, frame, 10, 55, 62);
+    for (int frame = 0; frame < strip.frames; ++frame) {
+        enterCell(cr, frame, 10, strip.cellWidth, strip.cellHeight);
         // Pedestal and foot plate, then the dish on its pivot at (25, 25).
         cairo_move_to(cr, 22, 28);
         cairo_line_to(cr, 28, 28);
@@ -286,7 +297,7 @@ bool writeRadar(const std::string& path)
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    return savePng(canvas, path);
+    return savePng(canvas, outDir + strip.file);
 }
 
 void meteorOutline(cairo_t* cr)
@@ -304,9 +315,10 @@ void meteorOutline(cairo_t* cr)
     cairo_close_path(cr);
 }
 
-bool writeMeteor(const std::string& path)
+bool writeMeteor(const std::string& outDir)
 {
-    Canvas canvas(600, 230);
+    const catalogue::StripFile& strip = catalogue::stripMeteor;
+    Canvas canvas = stripCanvas(strip, 10);
     cairo_t* cr = canvas.cr();
     Random random(501);
     struct Spot {
@@ -318,8 +330,8 @@ bool writeMeteor(const std::string& path)
     for (int i = 0; i < 9; ++i) {
         spots.push_back(Spot{random.range(0, 2 * M_PI), random.range(0, 10), random.range(1.2, 3.2)});
     }
-    for (int frame = 0; frame < 50; ++frame) {
-        enterCell(cr, frame, 10, 60, 46);
+    for (int frame = 0; frame < strip.frames; ++frame) {
+        enterCell(cr, frame, 10, strip.cellWidth, strip.cellHeight);
         cairo_save(cr);
         meteorOutline(cr);
         cairo_clip(cr);
@@ -377,17 +389,18 @@ bool writeMeteor(const std::string& path)
         cairo_restore(cr);
     }
     // The plume's faint edge must not count as solid, and the outline is frame 0's in every frame.
-    return savePng(canvas, path, SaveRules{40, 60, 46, 50});
+    return savePng(canvas, outDir + strip.file, SaveRules{40, strip.cellWidth, strip.cellHeight, strip.frames});
 }
 
 } // namespace
 
 bool writeFrameStrips(const std::string& outDir)
 {
-    return writeExplosion(outDir + "explosion.png") &&
-           writeCanister(outDir + "powerup_o2.png", Cargo::Air, hex(0xe6f0f8), hex(0x8fb2cc), hex(0x4a8ad0)) &&
-           writeCanister(outDir + "powerup_fuel.png", Cargo::Fuel, hex(0xffc040), hex(0xd0600c), hex(0x6a2a08)) &&
-           writeCanister(outDir + "powerup_food.png", Cargo::Food, hex(0xa8844e), hex(0x6a4a26), hex(0x3f8a2a)) &&
-           writeCanister(outDir + "powerup_water.png", Cargo::Water, hex(0x6ab8f0), hex(0x1f5a9c), hex(0xd8eefc)) &&
-           writeRadar(outDir + "radar.png") && writeMeteor(outDir + "meteor.png");
+    using namespace catalogue;
+    return writeExplosion(outDir) &&
+           writeCanister(outDir, stripPowerupO2, Cargo::Air, hex(0xe6f0f8), hex(0x8fb2cc), hex(0x4a8ad0)) &&
+           writeCanister(outDir, stripPowerupFuel, Cargo::Fuel, hex(0xffc040), hex(0xd0600c), hex(0x6a2a08)) &&
+           writeCanister(outDir, stripPowerupFood, Cargo::Food, hex(0xa8844e), hex(0x6a4a26), hex(0x3f8a2a)) &&
+           writeCanister(outDir, stripPowerupWater, Cargo::Water, hex(0x6ab8f0), hex(0x1f5a9c), hex(0xd8eefc)) &&
+           writeRadar(outDir) && writeMeteor(outDir);
 }

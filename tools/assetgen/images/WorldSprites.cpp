@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AssetCatalogue.h"
 #include "images/Paint.h"
 #include "images/Random.h"
 
@@ -503,11 +504,13 @@ Canvas makeFloodlight()
 bool writeWorldSprites(const std::string& outDir)
 {
     const SaveRules solid{10, 0, 0, 0};
-    if (!savePng(makePod(), outDir + "pod.png", solid) || !savePng(makePad(), outDir + "station_08.png", solid) ||
-        !savePng(makeStationBody(), outDir + "station_03.png", solid) ||
-        !savePng(makeStationBase(), outDir + "station_04.png") ||
-        !savePng(makeStructureB(), outDir + "station_06.png", solid) ||
-        !savePng(makeAntenna(), outDir + "antenna.png") || !savePng(makeFloodlight(), outDir + "floodlight.png")) {
+    if (!savePng(makePod(), outDir + catalogue::imgPod.file, solid) ||
+        !savePng(makePad(), outDir + catalogue::imgStation08.file, solid) ||
+        !savePng(makeStationBody(), outDir + catalogue::imgStation03.file, solid) ||
+        !savePng(makeStationBase(), outDir + catalogue::imgStation04.file) ||
+        !savePng(makeStructureB(), outDir + catalogue::imgStation06.file, solid) ||
+        !savePng(makeAntenna(), outDir + catalogue::imgAntenna.file) ||
+        !savePng(makeFloodlight(), outDir + catalogue::imgFloodLight.file)) {
         return false;
     }
 
@@ -521,8 +524,8 @@ bool writeWorldSprites(const std::string& outDir)
             p[3] = static_cast<std::uint8_t>(std::max<double>(p[3], ray * 255.0));
         }
     }
-    if (!savePng(beacon, outDir + "beacon.png") ||
-        !savePng(radialWhite(32, 16.0, 0.0, 2.2), outDir + "particle1.png")) {
+    if (!savePng(beacon, outDir + catalogue::imgBeacon.file) ||
+        !savePng(radialWhite(32, 16.0, 0.0, 2.2), outDir + catalogue::imgParticle.file)) {
         return false;
     }
 
@@ -569,8 +572,8 @@ bool writeWorldSprites(const std::string& outDir)
             star.set(x, y, 1.0, 1.0, 1.0, std::min(1.0, core + spikeX + spikeY + halo));
         }
     }
-    if (!savePng(damage, outDir + "damage.png") || !savePng(dust, outDir + "dust.png") ||
-        !savePng(star, outDir + "brightstar.png")) {
+    if (!savePng(damage, outDir + catalogue::imgDamage.file) || !savePng(dust, outDir + catalogue::imgDust.file) ||
+        !savePng(star, outDir + catalogue::imgBrightStar.file)) {
         return false;
     }
 
@@ -597,5 +600,5 @@ bool writeWorldSprites(const std::string& outDir)
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
     fillRect(cr, 6, 7, 2, 1, hex(0x3a332c));
-    return savePng(rock, outDir + "smallRock.png");
+    return savePng(rock, outDir + catalogue::imgSmallRock.file);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/AssetCatalogue.h"
 #include "sounds/Synth.h"
 
 namespace synth {
@@ -242,6 +243,7 @@ std::vector<float> makeWind()
     Biquad howl = Biquad::bandpass(500.0, 5.0);
     Biquad whistle = Biquad::bandpass(900.0, 9.0);
     Biquad body = Biquad::lowpass(350.0, 0.7);
+    Biquad roar = Biquad::bandpass(180.0, 1.2);
     Biquad soften = Biquad::lowpass(2800.0, 0.7);
     std::vector<float> out = renderPeriodic(length, 1, [&](std::size_t i) {
         // Gusts: slow swells made of whole cycles of the loop.
@@ -251,10 +253,23 @@ std::vector<float> makeWind()
             whistle.setBandpass(700.0 + 900.0 * gust, 9.0);
         }
         const float white = noise[i % length];
-        const float s = howl.process(white) * 1.2f + whistle.process(white) * 0.6f * gust + body.process(white) * 0.5f;
-        return soften.process(s * (0.35f + 0.65f * gust * gust));
+        const float s = howl.process(white) * 1.2f + whistle.process(white) * 0.6f * gust +
+                        body.process(white) * 0.9f + roar.process(white) * 0.8f;
+        return soften.process(s * (0.45f + 0.55f * gust * gust));
     });
-    normalizePeak(out, kEffectPeak);
+    // A storm is heard over the music: the wind is driven into a soft limit, so it keeps its gusts but
+    // carries about three times the energy of a plain peak-normalised noise.
+    double energy = 0.0;
+    for (const float v : out) {
+        energy += static_cast<double>(v) * v;
+    }
+    const float rms = static_cast<float>(std::sqrt(energy / static_cast<double>(out.size())));
+    const float drive = rms > 0.0f ? 0.5f / rms : 1.0f;
+    for (float& v : out) {
+        v = std::tanh(v * drive);
+    }
+    // The encoder overshoots a limited noise more than a plain one: a little more room keeps it at -1 dBFS.
+    normalizePeak(out, kEffectPeak * 0.88f);
     return out;
 }
 
@@ -468,23 +483,23 @@ std::vector<float> makeAlarm()
 const std::vector<EffectRecipe>& effectRecipes()
 {
     static const std::vector<EffectRecipe> recipes = {
-        {"counter.ogg", makeCounter},
-        {"elevator.ogg", makeElevator},
-        {"explosion.ogg", makeExplosion},
-        {"explosion2.ogg", makeExplosion2},
-        {"explosion3.ogg", makeExplosion3},
-        {"retroRocket.ogg", makeRetroRocket},
-        {"thrusters.ogg", makeThrusters},
-        {"beep.ogg", makeBeep},
-        {"captured.ogg", makeCaptured},
-        {"packageLanding.ogg", makePackageLanding},
-        {"shield.ogg", makeShield},
-        {"engine_widing_down.ogg", makeEngineWindingDown},
-        {"wind.ogg", makeWind},
-        {"buzz.ogg", makeBuzz},
-        {"swoosh.ogg", makeSwoosh},
-        {"freePod.ogg", makeFreePod},
-        {"alarm.ogg", makeAlarm},
+        {catalogue::sndCounter.file, makeCounter},
+        {catalogue::sndElevator.file, makeElevator},
+        {catalogue::sndExplosion.file, makeExplosion},
+        {catalogue::sndExplosion2.file, makeExplosion2},
+        {catalogue::sndExplosion3.file, makeExplosion3},
+        {catalogue::sndRetroRocket.file, makeRetroRocket},
+        {catalogue::sndThrusters.file, makeThrusters},
+        {catalogue::sndBeep.file, makeBeep},
+        {catalogue::sndCaptured.file, makeCaptured},
+        {catalogue::sndPackageLanding.file, makePackageLanding},
+        {catalogue::sndShield.file, makeShield},
+        {catalogue::sndEngineWindingDown.file, makeEngineWindingDown},
+        {catalogue::sndWind.file, makeWind},
+        {catalogue::sndBuzz.file, makeBuzz},
+        {catalogue::sndSwoosh.file, makeSwoosh},
+        {catalogue::sndFreePod.file, makeFreePod},
+        {catalogue::sndAlarm.file, makeAlarm},
     };
     return recipes;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/AssetCatalogue.h"
 #include "sounds/Sounds.h"
 
 namespace {
@@ -101,7 +102,7 @@ std::string ocrNote()
 bool copyFonts(const std::string& outDir)
 {
     const std::string fonts = outDir + "fonts/";
-    return copyFile(kGentium, fonts + "GenBasB.ttf") && copyFile(kOcrA, fonts + "DurizaZodo.ttf") &&
+    return copyFile(kGentium, outDir + catalogue::gentiumFont) && copyFile(kOcrA, outDir + catalogue::labelFont) &&
            copyFile(kDejaVuMono, fonts + "DurizaZodo.fallback.ttf") &&
            writeText(fonts + "OFL.txt", gentiumLicence()) && writeText(fonts + "OCR-A.txt", ocrNote());
 }

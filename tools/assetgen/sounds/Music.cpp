@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/AssetCatalogue.h"
 #include "sounds/Sequencer.h"
 #include "sounds/Synth.h"
 
@@ -424,7 +425,9 @@ std::vector<float> makeLoserMusic()
 const std::vector<MusicRecipe>& musicRecipes()
 {
     static const std::vector<MusicRecipe> recipes = {
-        {"menuMusic.ogg", makeMenuMusic},   {"music.ogg", makeGameMusic},      {"sectionWin.ogg", makeSectionWin},
+        {catalogue::sndMenuMusic.file, makeMenuMusic},
+        {catalogue::sndMusic.file, makeGameMusic},
+        {catalogue::sndSectionWin.file, makeSectionWin},
         {"finalWin.ogg", makeFinalWin}, {"loserMusic.ogg", makeLoserMusic},
     };
     return recipes;
