@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "core/Assets.h"
-#include "core/objGameRecorder.h"
 #include "platform/Files.h"
 
 namespace {
