@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "app/MainLoop.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
-#include "app/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objGameElement.h"
 #include "flight/objParticle.h"

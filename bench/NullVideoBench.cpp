@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "BenchGame.h"
+#include "app/MainLoop.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
-#include "app/MainLoop.h"
 #include "core/objGame.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"

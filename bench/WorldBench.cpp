@@ -14,8 +14,9 @@
 #include <memory>
 
 #include "BenchGame.h"
-#include "base/objStation.h"
+#include "ShownLayers.h"
 #include "app/MainLoop.h"
+#include "base/objStation.h"
 #include "core/objGame.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
@@ -196,10 +197,10 @@ void BM_BusiestDrawnFrame(benchmark::State& state)
     if (const char* shot = std::getenv("OVIX_SCENE_SHOT")) {
         saveScreenshot(shot);
     }
-    if (const Renderer* renderer = Renderer::live()) {
+    if (Renderer* renderer = Renderer::live()) {
         double total = 0.0;
         const bool list = std::getenv("OVIX_LAYER_PIXELS") != nullptr;
-        const std::vector<Renderer::LayerPixels> layers = renderer->shownLayers();
+        const std::vector<LayerPixels> layers = shownLayers(*renderer);
         // Runs of batches of one picture and blend are one layer.
         for (std::size_t i = 0; i < layers.size();) {
             std::size_t end = i;

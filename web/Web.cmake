@@ -6,20 +6,21 @@ if(NOT IS_DIRECTORY "${OVIX_HOST_DATA}" OR NOT IS_DIRECTORY "${OVIX_HOST_GLYPHS}
   message(FATAL_ERROR "OVIX_HOST_DATA and OVIX_HOST_GLYPHS must name what a desktop build made (see scripts/web)")
 endif()
 
-# What both back ends share, and the browser's own back end (the desktop's is in src/platform/sdl).
-file(GLOB OVIX_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-file(GLOB OVIX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-file(GLOB OVIX_GAME_SOURCES CONFIGURE_DEPENDS
-  src/core/*.cpp src/flight/*.cpp src/base/*.cpp src/world/*.cpp
-  src/supply/*.cpp src/audio/*.cpp src/ui/*.cpp src/app/*.cpp)
+include(src/Sources.cmake)
 
-add_executable(ovix ${OVIX_PLATFORM_SOURCES} ${OVIX_WEB_SOURCES} ${OVIX_GAME_SOURCES})
+# The platform layer over the browser's back end, a target of its own; its objects go into the link as the
+# game's do, so the WebAssembly is the same as when they were one list.
+add_library(ovix_platform OBJECT ${OVIX_PLATFORM_BROWSER_SOURCES})
+target_include_directories(ovix_platform PRIVATE src)
+target_include_directories(ovix_platform SYSTEM PRIVATE /usr/include/stb)
+
+add_executable(ovix ${OVIX_MAIN_SOURCE} ${OVIX_APP_SOURCES} ${OVIX_GAME_SOURCES})
+target_link_libraries(ovix PRIVATE ovix_platform)
 set(OVIX_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
 target_include_directories(ovix PRIVATE src)
 # The browser has one data folder, packed with the page; nothing is installed beside an executable.
 target_compile_definitions(ovix PRIVATE OVIX_VERSION="${PROJECT_VERSION}" OVIX_INSTALLED_DATA="data/"
   OVIX_INSTALLED_LOCALE="data/locale/")
-target_include_directories(ovix SYSTEM PRIVATE /usr/include/stb)
 set_target_properties(ovix PROPERTIES SUFFIX ".js")
 target_link_options(ovix PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
@@ -119,7 +120,9 @@ set_target_properties(ovix PROPERTIES LINK_DEPENDS ${OVIX_WEB_STAGE_STAMP})
 # The static folder: the page and its web app manifest beside the game's script, WebAssembly and data
 # (scripts/web adds the icons and the service worker). The page learns the languages with a title of their own.
 # The page's own texts are translated from po/ (web/page_texts.py puts them into the page).
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${OVIX_WEB_STAGE}/index.html @ONLY)
+# The page is made outside the stage, which the data's split makes anew.
+set(OVIX_PAGE_TEMPLATE ${CMAKE_BINARY_DIR}/page/index.html)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${OVIX_PAGE_TEMPLATE} @ONLY)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS OVIX_PAGE_LANGUAGES REGEX "^[a-zA-Z]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
 set(OVIX_PAGE_CATALOGS "")
@@ -127,9 +130,9 @@ foreach(language ${OVIX_PAGE_LANGUAGES})
   list(APPEND OVIX_PAGE_CATALOGS ${CMAKE_SOURCE_DIR}/po/${language}.po)
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_WEB_STAGE}/index.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_PAGE_TEMPLATE}
           ${CMAKE_SOURCE_DIR}/po ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_WEB_STAGE}/index.html ${OVIX_PAGE_CATALOGS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_PAGE_TEMPLATE} ${OVIX_PAGE_CATALOGS}
   COMMENT "Translating the page's own texts"
   VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/ovix.webmanifest

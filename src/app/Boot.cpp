@@ -117,6 +117,8 @@ bool bootGame(const LaunchOptions& options)
     released = false;
     settingsApplied = false;
     forgetQuitRequest();
+    // A run numbers its elements from 1, also when it is not the first of the process (tests).
+    nextElementId = 0;
     // Parked off screen until a pod is under control.
     podStatus = objPodStatus::createNew(-100, -100);
     setDisplayLostHandler(keepSettings);

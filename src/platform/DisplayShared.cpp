@@ -1,7 +1,7 @@
 // What both display back ends do alike: opening and closing, the frame's presentation (screenshots, the
 // presenter's plan, then the back end shows it and waits), the letterbox mapping of pointer positions, the
 // work between two frames, and the answers that come from the input and the renderer rather than the
-// window. Each back end provides the rest (DisplayBackend.h).
+// window. Each back end provides the rest (Backend.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteData.h"
 #include "platform/SpriteDecoder.h"
 
 namespace {
@@ -160,10 +161,32 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
     logicalY = static_cast<int>(std::floor((windowY - top) / scale));
 }
 
+void deliverDecodedPictures()
+{
+    Renderer* renderer = Renderer::drawing();
+    for (SpriteDecoder::Finished& done : SpriteDecoder::takeFinished()) {
+        // A failed decoding ends the program here.
+        if (!done.sprite->adopt(done.ok, std::move(done.image), done.error)) {
+            continue;
+        }
+        if (renderer != nullptr) {
+            renderer->makeTexture(*done.sprite);
+        } else {
+            // Nothing is drawn: keep only what the collision test reads.
+            done.sprite->uploaded();
+        }
+    }
+}
+
 void betweenFrames(long& frame)
 {
     // Pictures decoded since the last frame get their textures now, between frames.
-    SpriteDecoder::deliverFinished();
+    deliverDecodedPictures();
+    // Without a renderer (a run without video) no sprite has a texture to let go of when it goes.
+    if (Renderer::live() == nullptr) {
+        std::vector<uint32_t> gone;
+        SpriteData::takeGoneHandles(gone);
+    }
     ++frame;
     if (clockIsVirtual()) {
         advanceVirtualClock();

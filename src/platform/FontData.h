@@ -89,7 +89,7 @@ public:
     bool drawsEvery(const std::string& text) const;
     int ascender() const { return ascender_; }
     int lineHeight() const { return lineHeight_; }
-    SpriteData& atlas() const { return *atlas_; }
+    const std::shared_ptr<SpriteData>& atlas() const { return atlas_; }
 
 private:
     std::array<Glyph, 256> glyphs_{};

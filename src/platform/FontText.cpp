@@ -75,15 +75,15 @@ void drawString(const std::string& text, float x, float y)
     if (renderer == nullptr || !current || text.empty() || state.drawsNothing()) {
         return;
     }
-    SpriteData& atlas = current->atlas();
+    const std::shared_ptr<SpriteData>& atlas = current->atlas();
     const float baseX = x + state.originX;
     const float baseline = y + state.originY + static_cast<float>(current->ascender());
     // Glyphs sit at whole pixels from the pen: text at a whole-pixel place needs no filtering.
     renderer->use(atlas, state.blend,
                   std::floor(baseX) == baseX && std::floor(baseline) == baseline);
     const uint32_t colour = state.vertexColour();
-    const float inverseWidth = 1.0f / static_cast<float>(atlas.imageWidth());
-    const float inverseHeight = 1.0f / static_cast<float>(atlas.imageHeight());
+    const float inverseWidth = 1.0f / static_cast<float>(atlas->imageWidth());
+    const float inverseHeight = 1.0f / static_cast<float>(atlas->imageHeight());
     current->forEachGlyph(text, [&](const Glyph& glyph, int pen) {
         if (glyph.width > 0) {
             const float left = baseX + static_cast<float>(pen + glyph.offsetX);

@@ -1,8 +1,8 @@
 // Decides how each recorded frame reaches the screen, from plain facts about it, and remembers the one
 // thing that carries from frame to frame: what the logical picture (the texture the window is filled
-// from) holds. No GL here; the back end gathers the facts and carries the plan out.
+// from) holds. No GL here: the presenter gathers the facts and has the device carry the plan out.
 //
-//   record (FrameRecord) --facts--> plan (FramePlanner) --> GL calls (Renderer)
+//   record (FrameRecord) --facts--> plan (FramePlanner) --> FramePresenter --> FrameDevice (GlDevice)
 #pragma once
 
 #include <iosfwd>

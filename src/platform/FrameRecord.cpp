@@ -318,58 +318,6 @@ FrameRecord::Span FrameRecord::partWithin(std::size_t batch, const FrameArea& ar
     return first < 0 ? Span{b.first, 0} : Span{first, last + 3 - first};
 }
 
-double FrameRecord::coveredPixels(std::size_t batch, const FrameArea& area) const
-{
-    if (batch >= batches_.size() || area.pixels() == 0) {
-        return 0.0;
-    }
-    const Batch& b = batches_[batch];
-    double total = 0.0;
-    for (int i = b.first; i + 3 <= b.first + b.count; i += 3) {
-        // The triangle cut by the four sides of the area (at most seven corners), then its area.
-        double xs[9];
-        double ys[9];
-        int count = 3;
-        for (int k = 0; k < 3; ++k) {
-            xs[k] = vertices_[static_cast<std::size_t>(i + k)].x;
-            ys[k] = vertices_[static_cast<std::size_t>(i + k)].y;
-        }
-        const double sides[4][3] = {{-1.0, 0.0, -static_cast<double>(area.left)},
-                                    {1.0, 0.0, static_cast<double>(area.right)},
-                                    {0.0, -1.0, -static_cast<double>(area.top)},
-                                    {0.0, 1.0, static_cast<double>(area.bottom)}};
-        for (const auto& side : sides) {
-            double keptX[9];
-            double keptY[9];
-            int kept = 0;
-            for (int k = 0; k < count && kept < 8; ++k) {
-                const int next = (k + 1) % count;
-                const double dk = side[0] * xs[k] + side[1] * ys[k] - side[2];
-                const double dn = side[0] * xs[next] + side[1] * ys[next] - side[2];
-                if (dk <= 0.0) {
-                    keptX[kept] = xs[k];
-                    keptY[kept++] = ys[k];
-                }
-                if ((dk < 0.0 && dn > 0.0) || (dk > 0.0 && dn < 0.0)) {
-                    const double t = dk / (dk - dn);
-                    keptX[kept] = xs[k] + t * (xs[next] - xs[k]);
-                    keptY[kept++] = ys[k] + t * (ys[next] - ys[k]);
-                }
-            }
-            count = kept;
-            std::copy(keptX, keptX + kept, xs);
-            std::copy(keptY, keptY + kept, ys);
-        }
-        double twice = 0.0;
-        for (int k = 0; k < count; ++k) {
-            const int next = (k + 1) % count;
-            twice += xs[k] * ys[next] - xs[next] * ys[k];
-        }
-        total += std::fabs(twice) / 2.0;
-    }
-    return total;
-}
-
 void FrameRecord::swap(FrameRecord& other) noexcept
 {
     vertices_.swap(other.vertices_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/FrameArea.h"
 #include "platform/LogicalSize.h"
 
 struct Vertex {
@@ -22,19 +23,6 @@ struct Vertex {
 
 // Frames are compared byte for byte, so a vertex has no padding.
 static_assert(sizeof(Vertex) == 20);
-
-// A rectangle of the logical picture, right and bottom excluded.
-struct FrameArea {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const FrameArea&) const = default;
-    long pixels() const
-    {
-        return right > left && bottom > top ? static_cast<long>(right - left) * (bottom - top) : 0;
-    }
-};
 
 // What a batch is drawn with, by name: the pixels of a sprite as they were when it was recorded (its texture,
 // or its magnified copy), or the plain white of shapes (sprite 0). The device looks the texture up when the
@@ -116,9 +104,6 @@ public:
     // touch the area to its last (count 0 when none does). A triangle lights only pixels whose centres it
     // covers, all inside its bounding box; a triangle with a vertex that is not a number is kept.
     Span partWithin(std::size_t batch, const FrameArea& area) const;
-    // The pixels the triangles of batch `batch` cover within `area`, each triangle cut to it: about what
-    // the rasteriser shades for them (a debugging count of where the drawing's work goes).
-    double coveredPixels(std::size_t batch, const FrameArea& area) const;
 
     void swap(FrameRecord& other) noexcept;
     void reserveVertices(std::size_t count) { vertices_.reserve(count); }

@@ -309,54 +309,68 @@ bool GlDevice::magnifies(const SpriteData& sprite)
     return std::min(mostMagnification, largestMagnifiedSide / side) >= leastMagnification;
 }
 
-void GlDevice::willDraw(SpriteData& sprite, bool magnified)
+void GlDevice::willDraw(const std::shared_ptr<SpriteData>& sprite, bool magnified)
 {
-    const SpriteData::Dirty& dirty = sprite.dirty_;
-    if (sprite.texture_ != 0 && dirty.x0 >= dirty.x1 && (!magnified || sprite.magnifiedTexture_ != 0)) {
-        return;
+    if (!sprite->changed()) {
+        const uint32_t handle = sprite->handle();
+        if (handle == readyHandle_ && (!magnified || readyMagnified_)) {
+            return;
+        }
+        const auto made = textures_.find(handle);
+        if (made != textures_.end() && made->second.texture != 0 && (!magnified || made->second.magnified != 0)) {
+            readyHandle_ = handle;
+            readyMagnified_ = made->second.magnified != 0;
+            return;
+        }
     }
     for (Waiting& w : waiting_) {
-        if (w.sprite == &sprite) {
+        if (w.sprite == sprite) {
             w.magnified = w.magnified || magnified;
             return;
         }
     }
-    waiting_.push_back(Waiting{&sprite, magnified});
+    waiting_.push_back(Waiting{sprite, magnified});
 }
 
 void GlDevice::spriteTexture(SpriteData& sprite)
 {
-    if (sprite.texture_ == 0) {
-        updateTexture(sprite);
+    SpriteTextures& textures = textures_[sprite.handle()];
+    if (textures.texture == 0) {
+        updateTexture(sprite, textures);
     }
 }
 
-bool GlDevice::updateTexture(SpriteData& sprite)
+bool GlDevice::hasTexture(uint32_t handle) const
 {
-    if (sprite.texture_ == 0) {
-        sprite.texture_ = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
-        sprites_[sprite.handle()] = &sprite;
+    const auto made = textures_.find(handle);
+    return made != textures_.end() && made->second.texture != 0;
+}
+
+bool GlDevice::updateTexture(SpriteData& sprite, SpriteTextures& textures)
+{
+    if (textures.texture == 0) {
+        textures.texture = makeTexture(sprite.imageWidth(), sprite.imageHeight(), sprite.pixels(), GL_LINEAR);
+        textures.source = sprite.source();
         sprite.uploaded();
-        sprite.dirty_ = SpriteData::Dirty{};
+        sprite.takeChanges();
         return true;
     }
-    SpriteData::Dirty& dirty = sprite.dirty_;
-    if (dirty.x0 >= dirty.x1) {
+    const SpriteData::PixelArea changes = sprite.takeChanges();
+    if (changes.empty()) {
         return false;
     }
-    glBindTexture(GL_TEXTURE_2D, sprite.texture_);
-    boundTexture_ = sprite.texture_;
+    glBindTexture(GL_TEXTURE_2D, textures.texture);
+    boundTexture_ = textures.texture;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, sprite.imageWidth());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0, GL_RGBA,
-                    GL_UNSIGNED_BYTE, sprite.pixelAt(dirty.x0, dirty.y0));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changes.x0, changes.y0, changes.x1 - changes.x0, changes.y1 - changes.y0,
+                    GL_RGBA, GL_UNSIGNED_BYTE, sprite.pixelAt(changes.x0, changes.y0));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    dirty = SpriteData::Dirty{};
     return true;
 }
 
-void GlDevice::makeMagnified(SpriteData& sprite)
+void GlDevice::makeMagnified(const SpriteData& sprite, SpriteTextures& textures)
 {
-    if (sprite.magnifiedTexture_ != 0 || sprite.texture_ == 0 || !magnifies(sprite)) {
+    if (textures.magnified != 0 || textures.texture == 0 || !magnifies(sprite)) {
         return;
     }
     const int width = sprite.imageWidth();
@@ -364,59 +378,26 @@ void GlDevice::makeMagnified(SpriteData& sprite)
     const int factor = std::min(mostMagnification, largestMagnifiedSide / std::max({width, height, 1}));
     // The texels as the texture holds them (the sprite itself may keep only their alpha by now).
     std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
-    readTextureTexels(sprite.texture_, width, height, texels.data());
+    readTextureTexels(textures.texture, width, height, texels.data());
     // Reading may have bound the sprite's texture.
     boundTexture_ = 0;
     const std::vector<uint8_t> big = magnify(texels, width, height, factor);
-    sprite.magnifiedTexture_ = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
-}
-
-void GlDevice::releaseTextures(SpriteData& sprite)
-{
-    // Drawn in this frame before it went: its texture is made now, while its pixels are still there.
-    for (auto w = waiting_.begin(); w != waiting_.end(); ++w) {
-        if (w->sprite == &sprite) {
-            updateTexture(sprite);
-            if (w->magnified) {
-                makeMagnified(sprite);
-            }
-            waiting_.erase(w);
-            break;
-        }
-    }
-    if (sprite.texture_ == 0 && sprite.magnifiedTexture_ == 0) {
-        return;
-    }
-    // Quads of this frame may still use them: they go once the frame is over, and until then no other
-    // texture can take their names.
-    released_[sprite.handle()] = Released{sprite.texture_, sprite.magnifiedTexture_};
-    for (unsigned int* texture : {&sprite.texture_, &sprite.magnifiedTexture_}) {
-        if (*texture != 0) {
-            releasedTextures_.push_back(*texture);
-            *texture = 0;
-        }
-    }
-    sprites_.erase(sprite.handle());
-}
-
-void GlDevice::forget(SpriteData& sprite)
-{
-    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.sprite == &sprite; }),
-                   waiting_.end());
-    sprites_.erase(sprite.handle());
+    textures.magnified = makeTexture(width * factor, height * factor, big.data(), GL_NEAREST);
 }
 
 bool GlDevice::prepareTextures()
 {
     for (const Waiting& w : waiting_) {
-        if (updateTexture(*w.sprite)) {
+        SpriteTextures& textures = textures_[w.sprite->handle()];
+        if (updateTexture(*w.sprite, textures)) {
             texturesChanged_ = true;
         }
-        if (w.magnified && w.sprite->magnifiedTexture_ == 0) {
-            makeMagnified(*w.sprite);
+        if (w.magnified && textures.magnified == 0) {
+            makeMagnified(*w.sprite, textures);
             texturesChanged_ = true;
         }
     }
+    // A sprite let go of since it was drawn goes now; its textures stay to the end of the frame.
     waiting_.clear();
     const bool changed = texturesChanged_;
     texturesChanged_ = false;
@@ -425,17 +406,32 @@ bool GlDevice::prepareTextures()
 
 void GlDevice::endFrame()
 {
-    released_.clear();
-    if (releasedTextures_.empty()) {
+    SpriteData::takeGoneHandles(gone_);
+    for (const uint32_t handle : gone_) {
+        const auto made = textures_.find(handle);
+        if (made == textures_.end()) {
+            continue;
+        }
+        for (const unsigned int texture : {made->second.texture, made->second.magnified}) {
+            if (texture != 0) {
+                deleting_.push_back(texture);
+            }
+        }
+        textures_.erase(made);
+        if (handle == readyHandle_) {
+            readyHandle_ = 0;
+        }
+    }
+    if (deleting_.empty()) {
         return;
     }
-    for (const unsigned int texture : releasedTextures_) {
+    for (const unsigned int texture : deleting_) {
         if (boundTexture_ == texture) {
             boundTexture_ = 0;
         }
     }
-    glDeleteTextures(static_cast<GLsizei>(releasedTextures_.size()), releasedTextures_.data());
-    releasedTextures_.clear();
+    glDeleteTextures(static_cast<GLsizei>(deleting_.size()), deleting_.data());
+    deleting_.clear();
     // A drawing may have used a texture that is gone: the next frame is not taken for the one shown.
     texturesChanged_ = true;
 }
@@ -445,15 +441,11 @@ unsigned int GlDevice::textureOf(const TextureKey& key) const
     if (key.sprite == 0) {
         return white_;
     }
-    const auto live = sprites_.find(key.sprite);
-    if (live != sprites_.end()) {
-        return key.magnified ? live->second->magnifiedTexture_ : live->second->texture_;
+    const auto made = textures_.find(key.sprite);
+    if (made == textures_.end()) {
+        return 0;
     }
-    const auto gone = released_.find(key.sprite);
-    if (gone != released_.end()) {
-        return key.magnified ? gone->second.magnified : gone->second.texture;
-    }
-    return 0;
+    return key.magnified ? made->second.magnified : made->second.texture;
 }
 
 std::string GlDevice::textureName(const TextureKey& key) const
@@ -461,11 +453,11 @@ std::string GlDevice::textureName(const TextureKey& key) const
     if (key.sprite == 0) {
         return "(shapes)";
     }
-    const auto live = sprites_.find(key.sprite);
-    if (live == sprites_.end()) {
+    const auto made = textures_.find(key.sprite);
+    if (made == textures_.end()) {
         return "?";
     }
-    const std::string& source = live->second->source();
+    const std::string& source = made->second.source;
     return (source.empty() ? std::string("(made in play)") : source) + (key.magnified ? " (magnified)" : "");
 }
 

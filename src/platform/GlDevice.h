@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,26 +54,33 @@ public:
     void endFrame() override;
 
     // The sprite is drawn in the frame being recorded (its magnified copy with `magnified`): its texture is
-    // made, or brought up to date with its pixels, before the frame is sent.
-    void willDraw(SpriteData& sprite, bool magnified);
+    // made, or brought up to date with its pixels, before the frame is sent. Until then the sprite is kept,
+    // so one let go of in the middle of the frame still has its texture made for it.
+    void willDraw(const std::shared_ptr<SpriteData>& sprite, bool magnified);
     // Makes the sprite's texture now when it has none; pixels changed since are sent with the next frame.
     void spriteTexture(SpriteData& sprite);
+    // Whether the sprite with that handle has a texture.
+    bool hasTexture(uint32_t handle) const;
     // Whether the sprite is small enough for a magnified copy (see Renderer::magnifies).
     static bool magnifies(const SpriteData& sprite);
-    // Lets go of the sprite's textures: they are deleted once the frame is over.
-    void releaseTextures(SpriteData& sprite);
-    // Forgets the sprite without a word to GL (its context is gone).
-    void forget(SpriteData& sprite);
     // The picture a batch's texture shows (the file's name), for counts of where the pixels go.
     std::string textureName(const TextureKey& key) const;
 
 private:
+    // A sprite's texture and its blown-up copy (made when the sprite is first drawn blown up several times),
+    // 0 until made; and the sprite's file, for textureName.
+    struct SpriteTextures {
+        unsigned int texture = 0;
+        unsigned int magnified = 0;
+        std::string source;
+    };
+
     // A texture of RGBA pixels, read clamped to its edges with that filter; left bound.
     unsigned int makeTexture(int width, int height, const uint8_t* rgba, int filter);
     // Makes the sprite's texture when it has none, or sends its changed pixels; true when it did either.
-    bool updateTexture(SpriteData& sprite);
+    bool updateTexture(SpriteData& sprite, SpriteTextures& textures);
     // The sprite's magnified copy, made from its texture when it has none.
-    void makeMagnified(SpriteData& sprite);
+    void makeMagnified(const SpriteData& sprite, SpriteTextures& textures);
     // The texture a batch is drawn with; 0 when its sprite is gone (nothing to draw it with).
     unsigned int textureOf(const TextureKey& key) const;
     // Copies the picture into a window of that size at its place there, filtered when scaled, within the
@@ -109,19 +117,20 @@ private:
     // Sprites drawn in the frame being recorded whose texture or magnified copy waits to be made, or whose
     // changed pixels wait to be sent, when the frame is.
     struct Waiting {
-        SpriteData* sprite = nullptr;
+        std::shared_ptr<SpriteData> sprite;
         bool magnified = false;
     };
     std::vector<Waiting> waiting_;
-    // The sprites that have textures, by handle.
-    std::unordered_map<uint32_t, SpriteData*> sprites_;
-    // The textures of sprites gone during this frame, by handle: the frame may still be drawn with them.
-    struct Released {
-        unsigned int texture = 0;
-        unsigned int magnified = 0;
-    };
-    std::unordered_map<uint32_t, Released> released_;
-    std::vector<unsigned int> releasedTextures_;
+    // The sprites' textures, by handle. A sprite that goes keeps its textures to the end of the frame: the
+    // frame may still be drawn with them, and until they are deleted no other texture takes their names.
+    std::unordered_map<uint32_t, SpriteTextures> textures_;
+    // The sprite last found with its textures made (and whether its magnified copy is), which spares a
+    // look-up for each of the many drawings of one sprite in a row.
+    uint32_t readyHandle_ = 0;
+    bool readyMagnified_ = false;
+    // Kept to spare an allocation each frame: the handles of sprites gone, the textures to delete.
+    std::vector<uint32_t> gone_;
+    std::vector<unsigned int> deleting_;
     // The pieces of a batch being sent (kept to spare an allocation each batch).
     std::vector<FrameArea> parts_;
     // A texture was made, changed or let go since prepareTextures last said so.

@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureCheck.h"
+
 struct DecodedImage {
     int width = 0;
     int height = 0;
     // Rows top-down, 4 bytes per pixel (R, G, B, A), alpha not premultiplied.
     std::vector<uint8_t> rgba;
-};
-
-// What the check of a picture file learns without decoding its pixels.
-struct ImageInfo {
-    int width = 0;
-    int height = 0;
-    // No pixel can be see-through: a JPEG, or a PNG with neither an alpha channel nor a transparent colour.
-    bool opaque = false;
 };
 
 class ImageLoader {

@@ -404,7 +404,7 @@ bool parseInputEvent(const std::string& line, InputEvent& event, std::string& wh
         }
         if (!parseNumber(words[2], event.code) || !parseNumber(words[3], event.y) || !parseNumber(words[4], event.right)
             || !parseNumber(words[5], event.bottom) || event.code > 0 || event.y > 0
-            || event.right < InputEvent::pictureWidth || event.bottom < InputEvent::pictureHeight) {
+            || event.right < logicalWidth || event.bottom < logicalHeight) {
             why = "view needs four whole numbers LEFT TOP RIGHT BOTTOM around the picture (0 0 800 600 or more)";
             return false;
         }

@@ -9,6 +9,8 @@ constexpr const char* enDashUtf8 = "\xE2\x80\x93";
 
 #include <string>
 
+#include "platform/LogicalSize.h"
+
 struct InputEvent {
     // Repeat: a held key repeats; only Backspace types anything when it does.
     enum class Kind {
@@ -21,9 +23,6 @@ struct InputEvent {
 
     // Fingers followed at once: the back ends number the fingers on the screen from 0 up.
     static constexpr int mostTouches = 10;
-    // The logical picture a view lies around.
-    static constexpr int pictureWidth = 800;
-    static constexpr int pictureHeight = 600;
 
     // The frame whose input this is.
     long frame = 0;

@@ -1,5 +1,6 @@
 // The game's logical picture: everything is drawn in it, 800 x 600, and it is scaled and letterboxed
-// into the window.
+// into the window. Its size is written here only; the game has it through Display.h, Input.h and
+// InputEvent.h.
 #pragma once
 
 inline constexpr int logicalWidth = 800;

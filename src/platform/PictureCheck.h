@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/ImageLoader.h"
+// What the check of a picture file learns without decoding its pixels.
+struct ImageInfo {
+    int width = 0;
+    int height = 0;
+    // No pixel can be see-through: a JPEG, or a PNG with neither an alpha channel nor a transparent colour.
+    bool opaque = false;
+};
 
 class PictureCheck {
 public:

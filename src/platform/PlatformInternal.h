@@ -17,6 +17,9 @@ void letterboxToLogical(double width, double height, int windowX, int windowY, i
 // DisplayShared.cpp: the work after a frame is shown and before the next is built: decoded pictures made
 // textures, the frame counted, the virtual clock advanced, sound updated, the next frame's input pumped.
 void betweenFrames(long& frame);
+// DisplayShared.cpp: the pictures decoded in the background since the last call are handed to their sprites,
+// whose textures are made at once while the display is open (so the sprites let go of their colours).
+void deliverDecodedPictures();
 // DisplayShared.cpp: a new run counts its frames from 0 again, the display open or not (initPlatform).
 void restartFrameCount();
 
@@ -58,6 +61,9 @@ bool inputCloseRequested();
 // and finishes a recording.
 void resetInput();
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
+// The same from lines already read; `name` stands for them in messages.
+bool openReplayLines(const std::vector<std::string>& lines, const std::string& name, uint32_t& clockStart,
+                     std::string& error);
 bool openRecording(const std::string& path, uint32_t clockStart, std::string& error);
 void finishRecording();
 

@@ -2,13 +2,12 @@
 
 #include <cassert>
 
-#include "platform/Backend.h"
 #include "platform/SpriteData.h"
 
 namespace {
 
-// The renderer of the one GL context, and whether drawing goes to it now. It is never deleted: sprites
-// torn down at exit may still reach for it.
+// The renderer of the one GL context, and whether drawing goes to it now. It lives to the end of the
+// program, as the context does.
 Renderer* liveRenderer = nullptr;
 bool drawingOpen = false;
 
@@ -42,52 +41,17 @@ void Renderer::setDrawing(bool open)
     drawingOpen = open;
 }
 
-void Renderer::releaseTextures(SpriteData& sprite)
-{
-    if (liveRenderer == nullptr) {
-        return;
-    }
-    // After the video system is shut down there is no context left to ask: the sprite is only forgotten.
-    if (!glContextCurrent()) {
-        liveRenderer->device_.forget(sprite);
-        return;
-    }
-    liveRenderer->device_.releaseTextures(sprite);
-}
-
 Renderer::~Renderer() = default;
 
-void Renderer::use(SpriteData& sprite, Blend blend, bool texelExact, bool magnified)
+void Renderer::use(const std::shared_ptr<SpriteData>& sprite, Blend blend, bool texelExact, bool magnified)
 {
     device_.willDraw(sprite, magnified);
-    presenter_.record().use(TextureKey(sprite.handle(), sprite.version(), magnified), blend, texelExact || magnified);
+    presenter_.record().use(TextureKey(sprite->handle(), sprite->version(), magnified), blend,
+                            texelExact || magnified);
 }
 
 void Renderer::useWhite(Blend blend)
 {
     // The white texture has one texel: every read of it is the same.
     presenter_.record().use(TextureKey(), blend, true);
-}
-
-std::vector<Renderer::LayerPixels> Renderer::shownLayers() const
-{
-    std::vector<LayerPixels> layers;
-    const FrameRecord& shown = presenter_.shown();
-    const std::vector<FrameRecord::Batch>& batches = shown.batches();
-    std::vector<FrameArea> parts;
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        LayerPixels layer;
-        layer.name = device_.textureName(batches[i].texture);
-        const std::size_t slash = layer.name.rfind('/');
-        if (slash != std::string::npos) {
-            layer.name.erase(0, slash + 1);
-        }
-        layer.blend = batches[i].blend;
-        shown.visibleParts(i, FrameRecord::wholePicture, parts);
-        for (const FrameArea& part : parts) {
-            layer.pixels += shown.coveredPixels(i, part);
-        }
-        layers.push_back(layer);
-    }
-    return layers;
 }

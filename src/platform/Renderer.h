@@ -25,8 +25,6 @@ public:
     static Renderer* drawing();
     // Drawing goes to the live renderer, or nowhere.
     static void setDrawing(bool open);
-    // Lets go of a sprite's textures, if the context that made them is still there.
-    static void releaseTextures(SpriteData& sprite);
 
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -42,7 +40,7 @@ public:
     // on one pixel's centre (unscaled, unrotated, at whole pixels): the texture is then read without
     // filtering, which gives the same pixels and costs the software renderer a fraction of the filtered read.
     // With magnified the quads read the sprite's magnified copy (see magnifies), unfiltered.
-    void use(SpriteData& sprite, Blend blend, bool texelExact = false, bool magnified = false);
+    void use(const std::shared_ptr<SpriteData>& sprite, Blend blend, bool texelExact = false, bool magnified = false);
     // Makes the sprite's texture now, outside any frame's drawing (a picture decoded in the background),
     // so that the sprite can let go of its colours.
     void makeTexture(SpriteData& sprite) { device_.spriteTexture(sprite); }
@@ -66,15 +64,6 @@ public:
     {
         presenter_.record().noteOpaqueArea(left, top, right, bottom);
     }
-
-    // Where the pixels of the frame on the screen go, batch by batch in drawing order: the texture's
-    // picture, the blend, and the pixels its triangles cover where no later opaque band hides them.
-    struct LayerPixels {
-        std::string name;
-        Blend blend = Blend::Alpha;
-        double pixels = 0.0;
-    };
-    std::vector<LayerPixels> shownLayers() const;
 
 private:
     Renderer() = default;

@@ -215,7 +215,7 @@ struct TexelPolygon {
 // The part (srcX, srcY, srcW, srcH) of a frame, its top-left corner at local (localX, localY) relative to
 // the handle, under scale, rotation and origin. A blended part is cut to the outline of its frame, when
 // there is one; a part with none of its frame's texels showing draws nothing.
-void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline* outline, float x, float y,
+void drawPiece(Renderer* renderer, const Sprite& sprite, const SpriteData::Outline* outline, float x, float y,
                int srcX, int srcY, int srcW, int srcH, float localX, float localY, Blend blend)
 {
     const DrawState& state = drawState();
@@ -230,7 +230,7 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     // Texture coordinates stay the same: the copy covers the same picture.
     const bool blownUp = outline != nullptr && std::fabs(state.scaleX) >= Renderer::magnifyFrom
                          && std::fabs(state.scaleY) >= Renderer::magnifyFrom;
-    renderer->use(sprite, blend, texelExact, blownUp && Renderer::magnifies(sprite));
+    renderer->use(sprite, blend, texelExact, blownUp && Renderer::magnifies(*sprite));
     // The part's outline in image texels: the whole rectangle, or for a blended drawing only the part of
     // it where the frame is not see-through (the software renderer pays for every pixel a triangle covers).
     TexelPolygon shape;
@@ -258,8 +258,8 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
             return;
         }
     }
-    const float inverseWidth = 1.0f / static_cast<float>(sprite.imageWidth());
-    const float inverseHeight = 1.0f / static_cast<float>(sprite.imageHeight());
+    const float inverseWidth = 1.0f / static_cast<float>(sprite->imageWidth());
+    const float inverseHeight = 1.0f / static_cast<float>(sprite->imageHeight());
     const bool plain = state.isPlain();
     const double angle = state.rotation * degreesToRadians;
     const float c = static_cast<float>(std::cos(angle));
@@ -299,7 +299,7 @@ void drawPiece(Renderer* renderer, SpriteData& sprite, const SpriteData::Outline
     }
 }
 
-void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
+void drawPart(const Sprite& sprite, float x, float y, int srcX, int srcY, int srcW, int srcH, float localX,
               float localY)
 {
     Renderer* renderer = Renderer::drawing();
@@ -309,16 +309,16 @@ void drawPart(SpriteData& sprite, float x, float y, int srcX, int srcY, int srcW
     }
     // An opaque picture drawn at full alpha looks the same unblended, and llvmpipe fills it faster.
     Blend blend = state.blend;
-    if (blend == Blend::Alpha && state.alpha >= 1.0f && sprite.isOpaque()) {
+    if (blend == Blend::Alpha && state.alpha >= 1.0f && sprite->isOpaque()) {
         blend = Blend::Solid;
     }
     // The outline of the frame the part lies in; a part reaching past its frame is drawn whole.
     const SpriteData::Outline* outline = nullptr;
-    if (blend != Blend::Solid && sprite.cellWidth() > 0 && sprite.cellHeight() > 0) {
-        const int cellX = srcX / sprite.cellWidth() * sprite.cellWidth();
-        const int cellY = srcY / sprite.cellHeight() * sprite.cellHeight();
-        if (srcX + srcW <= cellX + sprite.cellWidth() && srcY + srcH <= cellY + sprite.cellHeight()) {
-            outline = sprite.outline(cellX, cellY);
+    if (blend != Blend::Solid && sprite->cellWidth() > 0 && sprite->cellHeight() > 0) {
+        const int cellX = srcX / sprite->cellWidth() * sprite->cellWidth();
+        const int cellY = srcY / sprite->cellHeight() * sprite->cellHeight();
+        if (srcX + srcW <= cellX + sprite->cellWidth() && srcY + srcH <= cellY + sprite->cellHeight()) {
+            outline = sprite->outline(cellX, cellY);
         }
     }
     // So does a large block of fully opaque texels (a panel, the ground, a wall, a planet): drawn unblended
@@ -472,7 +472,7 @@ void drawSprite(const Sprite& sprite, float x, float y, int frame)
     int cellX = 0;
     int cellY = 0;
     sprite->cellOrigin(frame, cellX, cellY);
-    drawPart(*sprite, x, y, cellX, cellY, sprite->cellWidth(), sprite->cellHeight(),
+    drawPart(sprite, x, y, cellX, cellY, sprite->cellWidth(), sprite->cellHeight(),
              static_cast<float>(-sprite->handleX()), static_cast<float>(-sprite->handleY()));
 }
 
@@ -492,7 +492,7 @@ void drawSpriteRegion(const Sprite& sprite, float x, float y, int srcX, int srcY
     int cellX = 0;
     int cellY = 0;
     sprite->cellOrigin(0, cellX, cellY);
-    drawPart(*sprite, x, y, cellX + left, cellY + top, right - left, bottom - top,
+    drawPart(sprite, x, y, cellX + left, cellY + top, right - left, bottom - top,
              static_cast<float>(left - srcX - sprite->handleX()), static_cast<float>(top - srcY - sprite->handleY()));
 }
 

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/ImageLoader.h"
 #include "platform/PlatformInternal.h"
-#include "platform/Renderer.h"
 #include "platform/SpriteDecoder.h"
 
 namespace {
@@ -20,6 +20,19 @@ namespace {
     std::fprintf(stderr, "ovix: %s; the picture was fine at start-up, the game cannot go on\n", reason.c_str());
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// The handles of sprites gone, until the GL device takes them. Never destroyed: sprites held by the game's
+// globals go at exit, after the statics of this file may have.
+struct GoneHandles {
+    std::mutex mutex;
+    std::vector<uint32_t> handles;
+};
+
+GoneHandles& goneHandles()
+{
+    static GoneHandles* const gone = new GoneHandles;
+    return *gone;
 }
 
 }  // namespace
@@ -56,7 +69,24 @@ SpriteData::SpriteData(const std::string& source, int imageWidth, int imageHeigh
 
 SpriteData::~SpriteData()
 {
-    Renderer::releaseTextures(*this);
+    GoneHandles& gone = goneHandles();
+    const std::lock_guard<std::mutex> lock(gone.mutex);
+    gone.handles.push_back(handle_);
+}
+
+void SpriteData::takeGoneHandles(std::vector<uint32_t>& handles)
+{
+    handles.clear();
+    GoneHandles& gone = goneHandles();
+    const std::lock_guard<std::mutex> lock(gone.mutex);
+    handles.swap(gone.handles);
+}
+
+SpriteData::PixelArea SpriteData::takeChanges()
+{
+    const PixelArea area = changes_;
+    changes_ = PixelArea{};
+    return area;
 }
 
 void SpriteData::setHandle(int x, int y)
@@ -218,18 +248,13 @@ void SpriteData::place(bool ok, DecodedImage& image, const std::string& error) c
     decoded_ = true;
 }
 
-void SpriteData::adopt(bool ok, DecodedImage image, const std::string& error)
+bool SpriteData::adopt(bool ok, DecodedImage image, const std::string& error)
 {
     if (decoded_) {
-        return;
+        return false;
     }
     place(ok, image, error);
-    if (Renderer* renderer = Renderer::drawing()) {
-        renderer->makeTexture(*this);
-    } else {
-        // Nothing is drawn: keep only what the collision test reads.
-        uploaded();
-    }
+    return true;
 }
 
 void SpriteData::uploaded()
@@ -292,10 +317,10 @@ void SpriteData::setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t 
     } else if (!opaque_) {
         opaqueKnown_ = false;
     }
-    if (dirty_.x0 >= dirty_.x1) {
-        dirty_ = Dirty{imageX, imageY, imageX + 1, imageY + 1};
+    if (changes_.empty()) {
+        changes_ = PixelArea{imageX, imageY, imageX + 1, imageY + 1};
     } else {
-        dirty_ = Dirty{std::min(dirty_.x0, imageX), std::min(dirty_.y0, imageY), std::max(dirty_.x1, imageX + 1),
-                       std::max(dirty_.y1, imageY + 1)};
+        changes_ = PixelArea{std::min(changes_.x0, imageX), std::min(changes_.y0, imageY),
+                             std::max(changes_.x1, imageX + 1), std::max(changes_.y1, imageY + 1)};
     }
 }

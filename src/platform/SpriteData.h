@@ -1,9 +1,12 @@
-// The pixels of a sprite and the texture that shows them. A sprite loaded from a file starts with its file
+// The pixels of a sprite. A sprite loaded from a file starts with its file
 // checked but not decoded: the pixels are decoded when first needed (its first drawing, a collision test,
 // a pixel read), or ahead of that on a worker thread (SpriteDecoder). Once its texture holds them it lets
 // go of its colours and keeps only their alpha, which is all the collision test reads, or nothing at all
 // when every pixel is opaque; the colours come back from the file if they are asked for again. A sprite
 // written to keeps its pixels.
+//
+// The texture is the GL device's: it knows the sprite by its handle, takes the area written to since it last
+// looked (takeChanges), and lets go of the texture once the handle is gone (takeGoneHandles).
 //
 // A file that can no longer be decoded when its pixels are first needed (it was removed, cut short or
 // replaced after the check at start-up) ends the program: one line on standard error naming the file and
@@ -70,8 +73,24 @@ public:
         step = 0;
         return &solid;
     }
-    // Changes one pixel of the image and remembers that the texture must be uploaded again.
+    // Changes one pixel of the image and remembers the area written to.
     void setPixel(int imageX, int imageY, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // A rectangle of the image, [x0, x1) x [y0, y1); empty when x0 >= x1.
+    struct PixelArea {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        bool empty() const { return x0 >= x1; }
+    };
+    // Pixels were written since the changes were last taken.
+    bool changed() const { return !changes_.empty(); }
+    // The area written to since the last call (empty when none); from now on it counts afresh. Whoever
+    // shows the pixels (the texture) brings that area up to date.
+    PixelArea takeChanges();
+    // The handles of the sprites gone since the last call, in the order they went: what was kept for them
+    // (their textures) can go too. `handles` is replaced.
+    static void takeGoneHandles(std::vector<uint32_t>& handles);
 
     // Every pixel is white and only the alpha tells them apart (a font's glyph atlas): the colours are let go
     // once the texture holds them and rebuilt from the alpha when asked for.
@@ -80,13 +99,11 @@ public:
     const std::string& source() const { return source_; }
     // True until the pixels are first decoded.
     bool awaitingPixels() const { return !decoded_; }
-    // Takes the pixels decoded on the worker thread and makes the texture at once, when drawing is on, so
-    // the colours are let go; a failed decoding ends the program (see above).
-    void adopt(bool ok, DecodedImage image, const std::string& error);
-    // Called once the texture holds the pixels.
+    // Takes the pixels decoded on the worker thread; false when it had its pixels already. A failed
+    // decoding ends the program (see above). Its texture is made next, so the colours can be let go.
+    bool adopt(bool ok, DecodedImage image, const std::string& error);
+    // Called once the texture holds the pixels, or when none will be made (nothing is drawn).
     void uploaded();
-    // The renderer has made a texture of the pixels.
-    bool hasTexture() const { return texture_ != 0; }
     // The sprite's name in recorded drawings: never another sprite's, even after this one is gone.
     uint32_t handle() const { return handle_; }
     // Counts the writes to the pixels: a drawing recorded with an older version showed other pixels.
@@ -124,9 +141,6 @@ public:
     const Outline* outline(int cellX, int cellY);
 
 private:
-    // The textures are the renderer's business.
-    friend class GlDevice;
-
     // Decodes the pixels from the file (or takes them from the worker).
     void decode() const;
     // Puts decoded pixels in place; ends the program when the decoding failed or the picture changed size.
@@ -155,19 +169,8 @@ private:
     mutable bool opaque_ = false;
     // Outlines of the cells, by cell number, worked out when a cell is first drawn.
     std::vector<std::optional<Outline>> outlines_;
-
-    // The texture that shows the pixels, and its blown-up copy (made when the sprite is first drawn blown
-    // up several times); 0 until made.
-    unsigned int texture_ = 0;
-    unsigned int magnifiedTexture_ = 0;
     uint32_t handle_ = 0;
     uint32_t version_ = 0;
-    // Changed area not yet uploaded: [x0, x1) x [y0, y1); empty when x0 >= x1.
-    struct Dirty {
-        int x0 = 0;
-        int y0 = 0;
-        int x1 = 0;
-        int y1 = 0;
-    };
-    Dirty dirty_;
+    // Written to since the changes were last taken.
+    PixelArea changes_;
 };

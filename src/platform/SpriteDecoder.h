@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ImageLoader.h"
 
@@ -22,8 +23,16 @@ public:
     // the reason when failed.
     static Taken take(const SpriteData* sprite, DecodedImage& image, std::string& error);
 
-    // Main thread, once a frame: hands every finished picture to its sprite (see SpriteData::adopt).
-    static void deliverFinished();
+    // A picture decoded for a sprite that is still there.
+    struct Finished {
+        std::shared_ptr<SpriteData> sprite;
+        bool ok = false;
+        DecodedImage image;
+        std::string error;
+    };
+    // Main thread, once a frame: the pictures finished since the last call, for their sprites to adopt
+    // (see SpriteData::adopt).
+    static std::vector<Finished> takeFinished();
 
     // Pictures queued or being decoded (for tests and benchmarks).
     static int pending();

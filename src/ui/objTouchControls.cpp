@@ -5,6 +5,7 @@
 
 #include "core/Assets.h"
 #include "core/objGame.h"
+#include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Sprite.h"
 #include "platform/Input.h"
@@ -95,8 +96,8 @@ void drawLabel(const objTouchControls::Box& box, const char* english, float y)
 
 void objTouchControls::layOut(int left, int top, int right, int bottom)
 {
-    const int width = 800;
-    const int height = 600;
+    const int width = logicalWidth;
+    const int height = logicalHeight;
     const int leftBar = -left;
     const int rightBar = right - width;
     if (std::min(leftBar, rightBar) >= leastBarWidth && top >= 0 && bottom <= height) {

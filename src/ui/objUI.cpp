@@ -89,12 +89,12 @@ void objUI::switchScreen(int n)
         awaitAllData();
     }
     // Every screen after the splash has all the fonts. One that fails is said here; the game ends after
-    // this frame (runGame).
+    // this frame (the main loop).
     if (n != ScreenId::Splash) {
         loadFonts();
     }
     // The briefing comes before play, and a loaded game goes straight into it: either way play is near.
-    if (n == 1 || n == 2) {
+    if (n == ScreenId::Game || n == ScreenId::Briefing) {
         prepareCataloguePictures();
     }
     previousScreen = currentScreen;

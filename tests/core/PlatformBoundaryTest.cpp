@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <array>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -61,4 +64,97 @@ TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
         ++checked;
     }
     EXPECT_GT(checked, 5);
+}
+
+namespace {
+
+// The functions a folder's sources define outside their files' own namespaces, by name ("Class::member" for
+// members), from the lines that start a definition at the left margin.
+std::set<std::string> definedIn(const std::filesystem::path& directory)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().extension() != ".cpp") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        std::string line;
+        bool ownNamespace = false;
+        while (std::getline(file, line)) {
+            if (line.rfind("namespace {", 0) == 0) {
+                ownNamespace = true;
+                continue;
+            }
+            if (line.rfind("}  // namespace", 0) == 0) {
+                ownNamespace = false;
+                continue;
+            }
+            const std::size_t open = line.find('(');
+            if (ownNamespace || line.empty() || open == std::string::npos || line.back() == ';'
+                || !(std::isalpha(static_cast<unsigned char>(line[0])) != 0) || line.rfind("static ", 0) == 0
+                || line.rfind("namespace", 0) == 0 || line.rfind("struct", 0) == 0 || line.rfind("class", 0) == 0) {
+                continue;
+            }
+            std::size_t start = open;
+            while (start > 0 && (std::isalnum(static_cast<unsigned char>(line[start - 1])) != 0
+                                 || line[start - 1] == '_' || line[start - 1] == ':' || line[start - 1] == '~')) {
+                --start;
+            }
+            if (start < open) {
+                names.insert(line.substr(start, open - start));
+            }
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+// Backend.h lists everything a back end provides: whatever both back ends define is in it, and whatever it
+// declares both define (the browser's is not built here, so this is where it is seen to lag behind).
+TEST(PlatformBoundary, BackendListsWhatBothBackEndsDefineAndNothingElse)
+{
+    const std::filesystem::path platform = std::filesystem::path(buildPaths::sourceDir) / "src" / "platform";
+    std::set<std::string> desktop = definedIn(platform / "sdl");
+    desktop.merge(definedIn(platform));
+    const std::set<std::string> browser = definedIn(platform / "web");
+    std::ifstream file(platform / "Backend.h");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string list = text.str();
+    int both = 0;
+    for (const std::string& name : browser) {
+        if (desktop.count(name) == 0) {
+            continue;
+        }
+        ++both;
+        // A member is named in its class's section.
+        const std::size_t colons = name.rfind("::");
+        const std::string className = colons == std::string::npos ? "" : name.substr(0, colons);
+        const std::string member = colons == std::string::npos ? name : name.substr(colons + 2);
+        if (member == className || member == "~" + className) {
+            continue;
+        }
+        const bool listed = colons == std::string::npos
+                                ? list.find(" " + name + "(") != std::string::npos
+                                : list.find(className) != std::string::npos && list.find(member) != std::string::npos;
+        EXPECT_TRUE(listed) << name << " is defined by both back ends but not listed in Backend.h";
+    }
+    EXPECT_GT(both, 40);
+    // The functions Backend.h declares: a line that ends a declaration with ");".
+    std::istringstream lines(list);
+    std::string line;
+    int declared = 0;
+    while (std::getline(lines, line)) {
+        const std::size_t open = line.find('(');
+        if (line.empty() || line.rfind("//", 0) == 0 || open == std::string::npos || line.find(");") == std::string::npos) {
+            continue;
+        }
+        const std::size_t start = line.rfind(' ', open) + 1;
+        const std::string name = line.substr(start, open - start);
+        ++declared;
+        EXPECT_EQ(desktop.count(name), 1u) << name << " is not defined by the desktop";
+        EXPECT_EQ(browser.count(name), 1u) << name << " is not defined by the browser";
+    }
+    EXPECT_GT(declared, 30);
 }

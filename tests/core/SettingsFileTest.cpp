@@ -8,7 +8,7 @@
 TEST(SettingsFile, FirstStartWritesTheDefaults)
 {
     TestGame test;
-    game->loadINIFile(false);
+    EXPECT_FALSE(game->loadINIFile(false));
     EXPECT_EQ(test.readFile("ovix.ini"),
               "fullscreen:0\r\nmusicVolume:0.500000000\r\nsfxVolume:0.500000000\r\nvoiceVolume:0.500000000\r\n");
 }
@@ -17,10 +17,10 @@ TEST(SettingsFile, StoredModeAndVolumesAreApplied)
 {
     TestGame test;
     test.writeFile("ovix.ini", "fullscreen:1\r\nmusicVolume:0\r\nsfxVolume:0.25\nvoiceVolume:1.000000000\r\n");
-    game->loadINIFile(false);
+    EXPECT_TRUE(game->loadINIFile(false));
     EXPECT_EQ(isFullscreen, 1);
     EXPECT_FLOAT_EQ(musicVolume, 0.5f);
-    game->loadINIFile(true);
+    EXPECT_TRUE(game->loadINIFile(true));
     EXPECT_FLOAT_EQ(musicVolume, 0.0f);
     EXPECT_FLOAT_EQ(sfxVolume, 0.25f);
     EXPECT_FLOAT_EQ(voiceVolume, 1.0f);

@@ -15,12 +15,12 @@
 
 #include "BuildPaths.h"
 #include "TestGame.h"
+#include "app/Boot.h"
 #include "audio/objSoundMan.h"
 #include "base/objLandingPad.h"
 #include "base/objStation.h"
 #include "base/objStructure.h"
 #include "core/Assets.h"
-#include "app/Boot.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteData.h"
 
 using FrameSkip = HeadlessDisplayTest;
 
@@ -312,9 +313,14 @@ TEST_F(FrameSkip, ASpriteLetGoOfInTheFrameThatDrawsItIsStillDrawnInIt)
             presentFrame();
         }
         scene(gone);
+        const uint32_t goneHandle = gone->handle();
         gone.reset();
         const Sprite drawn = capture();
         presentFrame();
         EXPECT_EQ(picture::differingPixels(drawn, expected), 0);
+        // Its texture went with the frame; the one still held keeps its own.
+        ASSERT_NE(Renderer::live(), nullptr);
+        EXPECT_FALSE(Renderer::live()->device().hasTexture(goneHandle));
+        EXPECT_TRUE(Renderer::live()->device().hasTexture(kept->handle()));
     }
 }

@@ -10,6 +10,7 @@
 
 #include "DrawTestSupport.h"
 #include "platform/PictureCheck.h"
+#include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteData.h"
 #include "platform/SpriteDecoder.h"
@@ -456,7 +457,8 @@ TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFr
     for (size_t i = 0; i < sprites.size(); ++i) {
         EXPECT_FALSE(sprites[i]->awaitingPixels()) << i;
         if (i != 5) {
-            EXPECT_TRUE(sprites[i]->hasTexture()) << i;
+            ASSERT_NE(Renderer::live(), nullptr);
+            EXPECT_TRUE(Renderer::live()->device().hasTexture(sprites[i]->handle())) << i;
             EXPECT_EQ(sprites[i]->heldBytes(), pictures[i % 2].heldAfterUpload) << i;
         }
     }

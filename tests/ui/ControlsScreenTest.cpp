@@ -6,8 +6,8 @@
 
 #include "BuildPaths.h"
 #include "UiTestSupport.h"
-#include "audio/objSoundMan.h"
 #include "app/MainLoop.h"
+#include "audio/objSoundMan.h"
 #include "core/objControls.h"
 #include "core/objGame.h"
 #include "platform/Input.h"

@@ -13,6 +13,7 @@
 #include "core/objGame.h"
 #include "core/objOptions.h"
 #include "flight/objPod.h"
+#include "platform/Platform.h"
 #include "platform/Translate.h"
 #include "supply/objMothership.h"
 #include "ui/objHelpScreen.h"
@@ -34,6 +35,8 @@ protected:
         gameOptions = objOptions();
         objLastDevice::forget();
         setLanguage("en");
+        // The scripted input of use() leaves its replay open; a later test in this process is no replay.
+        initPlatform(PlatformOptions());
     }
 
     // The device of these input lines becomes the one used last.

@@ -17,6 +17,7 @@
 #include "core/QuitRequest.h"
 #include "core/objGame.h"
 #include "platform/Input.h"
+#include "platform/PlatformInternal.h"
 #include "platform/SpriteData.h"
 #include "platform/SpriteDecoder.h"
 #include "ui/objCutSceneScreen.h"
@@ -411,9 +412,9 @@ TEST_F(ScreenFlow, PicturesAreDecodedOnTheWayIntoPlayNotAtStartUp)
     ui->switchScreen(ScreenId::Briefing);
     for (int i = 0; i < 2000 && SpriteDecoder::pending() > 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        SpriteDecoder::deliverFinished();
+        deliverDecodedPictures();
     }
-    SpriteDecoder::deliverFinished();
+    deliverDecodedPictures();
     for (const Sprite* picture : play) {
         EXPECT_FALSE((*picture)->awaitingPixels()) << (*picture)->source();
     }

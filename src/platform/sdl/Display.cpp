@@ -15,7 +15,7 @@
 #include "platform/sdl/AreaCopy.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/FontData.h"
-#include "platform/sdl/FramePacer.h"
+#include "platform/FramePacer.h"
 #include "platform/sdl/GlContext.h"
 #include "platform/ImageLoader.h"
 #include "platform/Input.h"

@@ -70,7 +70,7 @@ bool paintScaled(const std::vector<uint8_t>& picture, SDL_Surface* target)
 std::vector<uint8_t> LoadingWindow::picture(const FontData& font, const std::string& text, int x, int y)
 {
     std::vector<uint8_t> grey(static_cast<size_t>(logicalWidth) * logicalHeight, 0);
-    const SpriteData& atlas = font.atlas();
+    const SpriteData& atlas = *font.atlas();
     const int baseline = y + font.ascender();
     font.forEachGlyph(text, [&](const Glyph& glyph, int pen) {
         for (int row = 0; row < glyph.height; ++row) {

@@ -206,11 +206,6 @@ bool createContext()
 
 }  // namespace
 
-bool glContextCurrent()
-{
-    return display.context > 0 && emscripten_webgl_get_current_context() == display.context;
-}
-
 void showLoadingPicture(const std::string& /*text*/, int /*x*/, int /*y*/, int /*depth*/)
 {
     // The page shows its own loading bar until the first frame.

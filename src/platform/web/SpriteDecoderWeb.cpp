@@ -36,7 +36,7 @@ SpriteDecoder::Taken SpriteDecoder::take(const SpriteData* sprite, DecodedImage&
     return Taken::notQueued;
 }
 
-void SpriteDecoder::deliverFinished()
+std::vector<SpriteDecoder::Finished> SpriteDecoder::takeFinished()
 {
     std::erase_if(queue, [](const auto& entry) {
         const auto sprite = entry.first.lock();
@@ -46,15 +46,15 @@ void SpriteDecoder::deliverFinished()
     const auto next = std::find_if(queue.begin(), queue.end(),
                                    [](const auto& entry) { return !dataFileComing(entry.second); });
     if (next == queue.end()) {
-        return;
+        return {};
     }
     const std::shared_ptr<SpriteData> sprite = next->first.lock();
     const std::string path = next->second;
     queue.erase(next);
-    DecodedImage image;
-    std::string error;
-    const bool ok = ImageLoader::load(path, image, error);
-    sprite->adopt(ok, std::move(image), error);
+    std::vector<Finished> finished(1);
+    finished[0].sprite = sprite;
+    finished[0].ok = ImageLoader::load(path, finished[0].image, finished[0].error);
+    return finished;
 }
 
 int SpriteDecoder::pending()

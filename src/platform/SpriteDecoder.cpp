@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SpriteData.h"
-
 namespace {
 
 struct Job {
@@ -118,34 +116,23 @@ SpriteDecoder::Taken SpriteDecoder::take(const SpriteData* sprite, DecodedImage&
     return ok ? Taken::decoded : Taken::failed;
 }
 
-void SpriteDecoder::deliverFinished()
+std::vector<SpriteDecoder::Finished> SpriteDecoder::takeFinished()
 {
-    struct Finished {
-        std::shared_ptr<SpriteData> sprite;
-        bool ok = false;
-        DecodedImage image;
-        std::string error;
-    };
     std::vector<Finished> finished;
-    {
-        Queue& q = queue();
-        const std::lock_guard<std::mutex> lock(q.mutex);
-        for (auto job = q.jobs.begin(); job != q.jobs.end();) {
-            std::shared_ptr<SpriteData> sprite = job->sprite.lock();
-            if (job->state == Job::State::done || (!sprite && job->state == Job::State::queued)) {
-                if (sprite && job->state == Job::State::done) {
-                    finished.push_back(Finished{sprite, job->ok, std::move(job->image), std::move(job->error)});
-                }
-                job = q.jobs.erase(job);
-            } else {
-                ++job;
+    Queue& q = queue();
+    const std::lock_guard<std::mutex> lock(q.mutex);
+    for (auto job = q.jobs.begin(); job != q.jobs.end();) {
+        std::shared_ptr<SpriteData> sprite = job->sprite.lock();
+        if (job->state == Job::State::done || (!sprite && job->state == Job::State::queued)) {
+            if (sprite && job->state == Job::State::done) {
+                finished.push_back(Finished{sprite, job->ok, std::move(job->image), std::move(job->error)});
             }
+            job = q.jobs.erase(job);
+        } else {
+            ++job;
         }
     }
-    // Outside the lock: adopting uploads a texture, and a failure ends the program.
-    for (Finished& done : finished) {
-        done.sprite->adopt(done.ok, std::move(done.image), done.error);
-    }
+    return finished;
 }
 
 int SpriteDecoder::pending()
