@@ -165,17 +165,17 @@ Canvas makeBottomPanel()
         cairo_line_to(cr, 135, y);
     }
     cairo_stroke(cr);
-    drawText(cr, _("RADAR"), Face::Mono, 7, 107, 8, labelColour, Align::Centre, 58);
+    drawTextWithin(cr, _("RADAR"), Face::Mono, 7, 78, 136, 8, labelColour, Align::Centre);
 
     // Descent readout and cargo slot.
-    drawText(cr, _("DESCENT"), Face::Mono, 9, 150, 11, labelColour, Align::Left, 60);
+    drawTextWithin(cr, _("DESCENT"), Face::Mono, 9, 150, 205, 11, labelColour);
     sunken(cr, 150, 15, 54, 41);
-    drawText(cr, _("CARGO"), Face::Mono, 9, 230, 11, labelColour, Align::Centre, 48);
+    drawTextWithin(cr, _("CARGO"), Face::Mono, 9, 206, 254, 11, labelColour, Align::Centre);
     fillRect(cr, 207, 20, 47, 37, frameLit);
     fillRect(cr, 208, 21, 45, 35, recess);
 
     // Drift gauge: red track, green safe band, ticks and the zero mark under the needle's pointer column.
-    drawText(cr, _("DRIFT"), Face::Mono, 9, 359.5, 11, labelColour, Align::Centre, 90);
+    drawTextWithin(cr, _("DRIFT"), Face::Mono, 9, 305, 414, 11, labelColour, Align::Centre);
     sunken(cr, 305, 16, 109, 37);
     fillRect(cr, 309, 44, 101, 5, hex(0x7a1c1c));
     fillRect(cr, 344, 44, 31, 5, hex(0x1f8a3a));
@@ -190,17 +190,17 @@ Canvas makeBottomPanel()
 
     // Supplies: plain dark field for the labels, bars and numbers drawn by the game.
     sunken(cr, 460, 4, 190, 56);
-    drawText(cr, _("SUPPLIES"), Face::Mono, 7, 630, 12, hex(0x3e4a58), Align::Right, 150);
+    drawTextWithin(cr, _("SUPPLIES"), Face::Mono, 7, 480, 630, 12, hex(0x3e4a58), Align::Right);
 
     // Comms screen with an idle, faintly striped picture.
-    drawText(cr, _("COMMS"), Face::Mono, 8, 732, 9, labelColour, Align::Centre, 120);
+    drawTextWithin(cr, _("COMMS"), Face::Mono, 8, 672, 792, 9, labelColour, Align::Centre);
     fillRect(cr, 668, 10, 130, 53, hex(0x1a2029));
     fillRect(cr, 669, 11, 128, 51, hex(0x5b6878));
     fillRect(cr, 671, 13, 124, 47, hex(0x030806));
     for (double y = 14; y < 60; y += 2) {
         fillRect(cr, 671, y, 124, 1, hex(0x0b1a10));
     }
-    drawText(cr, _("NO SIGNAL"), Face::Mono, 8, 733, 40, hex(0x1f4a2a), Align::Centre, 120);
+    drawTextWithin(cr, _("NO SIGNAL"), Face::Mono, 8, 673, 793, 40, hex(0x1f4a2a), Align::Centre);
 
     for (const double x : {6.0, 142.0, 282.0, 430.0, 660.0}) {
         rivet(cr, x, 12, 2, panelFace);
