@@ -78,6 +78,24 @@ TEST(WatchLevel, APlayedLevelWatchedEndsInTheSameState)
     EXPECT_EQ(part.exitStatus, 0) << part.output;
 }
 
+TEST(WatchLevel, ALevelLostIsRecordedSoAndGoesTheSameWhenChecked)
+{
+    RunGame game;
+    // Nothing is delivered: the air runs out after about 14,300 frames and the mission has failed.
+    const GameRun played = game.run({"--video=null", "--frames", "15000"}, toPlay());
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u);
+    objLevelRecording level;
+    std::string error;
+    ASSERT_TRUE(level.load(files[0], error)) << error;
+    EXPECT_EQ(level.outcome, objLevelRecording::Outcome::Lost);
+    EXPECT_EQ(level.completedAfter, -1);
+    const GameRun verified = game.run({"--verify", files[0]});
+    EXPECT_EQ(verified.exitStatus, 0) << verified.output;
+    EXPECT_TRUE(verified.output.empty()) << verified.output;
+}
+
 TEST(WatchLevel, ADamagedOrForeignRecordingIsRefusedWithOneLine)
 {
     RunGame game;
