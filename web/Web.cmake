@@ -120,7 +120,9 @@ set_target_properties(ovix PROPERTIES LINK_DEPENDS ${OVIX_WEB_STAGE_STAMP})
 # The static folder: the page and its web app manifest beside the game's script, WebAssembly and data
 # (scripts/web adds the icons and the service worker). The page learns the languages with a title of their own.
 # The page's own texts are translated from po/ (web/page_texts.py puts them into the page).
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${OVIX_WEB_STAGE}/index.html @ONLY)
+# The page is made outside the stage, which the data's split makes anew.
+set(OVIX_PAGE_TEMPLATE ${CMAKE_BINARY_DIR}/page/index.html)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${OVIX_PAGE_TEMPLATE} @ONLY)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS OVIX_PAGE_LANGUAGES REGEX "^[a-zA-Z]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
 set(OVIX_PAGE_CATALOGS "")
@@ -128,9 +130,9 @@ foreach(language ${OVIX_PAGE_LANGUAGES})
   list(APPEND OVIX_PAGE_CATALOGS ${CMAKE_SOURCE_DIR}/po/${language}.po)
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_WEB_STAGE}/index.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_PAGE_TEMPLATE}
           ${CMAKE_SOURCE_DIR}/po ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_WEB_STAGE}/index.html ${OVIX_PAGE_CATALOGS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/page_texts.py ${OVIX_PAGE_TEMPLATE} ${OVIX_PAGE_CATALOGS}
   COMMENT "Translating the page's own texts"
   VERBATIM)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/ovix.webmanifest

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         std::printf("OVIX %s\n", OVIX_VERSION);
         return 0;
     }
-    // A start that fails comes back here with its status. The end is said explicitly: in the browser a
+    // runGame comes back with the status of the whole run. The end is said explicitly: in the browser a
     // plain return from main leaves the runtime running and the page waiting for a game that never comes.
     if (options.listRecords) {
         std::exit(printVerifiedRecords(options));
