@@ -4,7 +4,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const zlib = require('zlib');
 const { serve, launch, openPage, stateDump } = require('./harness');
 const { runDesktop, compareDumps, comparePictures } = require('./desktop');
@@ -476,6 +476,58 @@ const tests = {
     assert(luck(dumps['2027-01-03']).length > 0, 'no random state or package in the dump');
     assert(luck(dumps['2027-01-03']) !== luck(dumps['2027-01-04']), 'two dates gave the same random numbers and packages');
     figure('two dates: each the same on the desktop and in the browser, and different from each other');
+  },
+
+  async 'shared run: a #run= link watches a level recorded on the desktop to the desktop watch\'s state; damaged links are refused'(ctx) {
+    // A level recorded by the desktop as it is played, then watched there.
+    const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
+    try {
+      runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
+      const folder = path.join(dir, 'played', 'recordings');
+      const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'));
+      assert(files.length === 1, 'the desktop recorded ' + files.length + ' levels');
+      const recording = fs.readFileSync(path.join(folder, files[0]));
+      const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
+      const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
+        path.join(dir, 'watching'), '--watch', path.join(folder, files[0]), '--dump-state', path.join(dir, 'watched.txt')],
+      { env, encoding: 'utf8', timeout: 600000 });
+      assert(watched.status === 0, `the desktop watch failed (${watched.status}): ${watched.stderr}`);
+      const desktopDump = fs.readFileSync(path.join(dir, 'watched.txt'), 'utf8');
+      assert(/^colonists \d+ [1-9]\d* /m.test(desktopDump) || /^screen 1 /m.test(desktopDump), 'the watch did not play the level');
+
+      const payload = zlib.deflateRawSync(recording, { level: 9 }).toString('base64url');
+      figure(`a level of ${recording.length} bytes makes a link payload of ${payload.length} characters`);
+      const open = async (query, hash, until) => {
+        const page = await openPage(ctx.browser);
+        try {
+          await page.goto(ctx.url + query + '#run=' + hash);
+          return await until(page);
+        } finally {
+          await page.close();
+        }
+      };
+      const webDump = await open('?headless=1&frames=100000', payload, (page) => stateDump(page));
+      expectSameDump(desktopDump, webDump, 'shared run');
+
+      // A link cut short, and one with letters base64url has not: said on the page, and the title plays.
+      for (const damaged of [payload.slice(0, payload.length >> 1), payload.slice(0, 40) + '!*' + payload.slice(42)]) {
+        const notice = await open('?headless=1&frames=30', damaged, async (page) => {
+          await stateDump(page);
+          return page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
+        });
+        assert(/damaged or cut short/.test(notice), 'a damaged link was not refused: ' + notice);
+      }
+      // A link that unpacks to something the game does not watch.
+      const foreign = zlib.deflateRawSync(Buffer.from('OVIX replay 1\n5 move 400 300\n')).toString('base64url');
+      const refusal = await open('?headless=1&frames=30', foreign, async (page) => {
+        await page.waitForFunction(() => window.Module && Module.exitCode !== undefined, { polling: 50, timeout: 120000 });
+        return page.$eval('#status', (n) => n.textContent);
+      });
+      assert(/^This shared run cannot be watched: .+/.test(refusal) && !refusal.includes('\n'), 'a foreign recording was not refused in one line: ' + refusal);
+      figure(`a foreign recording's link says: "${refusal}"`);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
   },
 
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
