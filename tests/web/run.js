@@ -478,7 +478,7 @@ const tests = {
     figure('two dates: each the same on the desktop and in the browser, and different from each other');
   },
 
-  async 'shared run: a #run= link watches a level recorded on the desktop to the desktop watch\'s state; damaged links are refused'(ctx) {
+  async 'shared run: a #run= link or a dropped file watches a level recorded on the desktop to the desktop watch\'s state; damaged links are refused'(ctx) {
     // A level recorded by the desktop as it is played, then watched there.
     const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
     try {
@@ -500,7 +500,7 @@ const tests = {
       const open = async (query, hash, until) => {
         const page = await openPage(ctx.browser);
         try {
-          await page.goto(ctx.url + query + '#run=' + hash);
+          await page.goto(ctx.url + query + (hash ? '#run=' + hash : ''));
           return await until(page);
         } finally {
           await page.close();
@@ -525,6 +525,37 @@ const tests = {
       });
       assert(/^This shared run cannot be watched: .+/.test(refusal) && !refusal.includes('\n'), 'a foreign recording was not refused in one line: ' + refusal);
       figure(`a foreign recording's link says: "${refusal}"`);
+
+      // The same file dropped on a page playing its title: watched to the same state.
+      const dropped = await open('?headless=1&frames=100000', '', async (page) => {
+        await page.waitForFrame(1, 120000);
+        page.lines.length = 0;
+        await page.evaluate((bytes) => {
+          const transfer = new DataTransfer();
+          transfer.items.add(new File([new Uint8Array(bytes)], 'friend-level-01.ovixrun'));
+          window.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        }, Array.from(recording));
+        return stateDump(page);
+      });
+      expectSameDump(desktopDump, dropped, 'dropped recording');
+
+      // A recording whose outcome this build does not reach (its check sum refitted): watched, then said so.
+      const lines = recording.toString('latin1').split('\r\n');
+      const landed = lines.findIndex((l) => l.startsWith('landed '));
+      lines[landed] = lines[landed].replace(/^landed (\d+)/, (all, men) => `landed ${Number(men) + 1}`);
+      const check = lines.findIndex((l) => l.startsWith('check '));
+      let sum = 0xcbf29ce484222325n;
+      for (const byte of Buffer.from(lines.slice(0, check).map((l) => l + '\n').join(''), 'latin1')) {
+        sum = ((sum ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+      }
+      lines[check] = 'check ' + sum.toString(16).padStart(16, '0');
+      const altered = Buffer.from(lines.join('\r\n'), 'latin1');
+      const elsewhere = zlib.deflateRawSync(altered).toString('base64url');
+      const unlike = await open('?headless=1&frames=100000', elsewhere, async (page) => {
+        await stateDump(page);
+        return page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
+      });
+      assert(/does not go as recorded/.test(unlike), 'a run that went otherwise was not said so: ' + unlike);
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
     }
