@@ -14,6 +14,7 @@ set(OVIX_PLATFORM_NATIVE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/platform/FontRaster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/FramePacer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/ImageLoader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/ProcessPosix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/SpriteDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/Translate.cpp)
 list(REMOVE_ITEM OVIX_PLATFORM_SHARED_SOURCES ${OVIX_PLATFORM_NATIVE_SOURCES})

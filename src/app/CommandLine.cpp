@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/objDailyMission.h"
+
 namespace {
 
 bool parseCount(std::string_view text, long& value)
@@ -18,8 +20,8 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--dump-state FILE] [--check-invariants] [--frame-times]\n"
-           "            [--write-level-saves [--force]]\n";
+           "            [--replay FILE] [--watch FILE | --verify FILE] [--records] [--daily DATE]\n"
+           "            [--dump-state FILE] [--check-invariants] [--frame-times] [--write-level-saves [--force]]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -81,13 +83,35 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.recordFile = value();
         } else if (arg == "--replay" && hasValue) {
             options.platform.replayFile = value();
+        } else if (arg == "--watch" && hasValue) {
+            options.watchFile = value();
+        } else if (arg == "--records") {
+            options.listRecords = true;
+        } else if (arg == "--verify" && hasValue) {
+            options.watchFile = value();
+            options.verify = true;
+            options.platform.nullVideo = true;
+        } else if (arg == "--daily" && hasValue) {
+            const std::string_view text = value();
+            objDailyMission::Date date;
+            if (!objDailyMission::parseDate(std::string(text), date)) {
+                error = "--daily needs a date as YYYY-MM-DD, not '" + std::string(text) + "'";
+                return false;
+            }
+            options.dailyDate = std::string(text);
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--verify" || arg == "--daily" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (!options.watchFile.empty() && (!options.platform.replayFile.empty() || !options.platform.recordFile.empty() ||
+                                       options.writeLevelSaves || !options.dailyDate.empty())) {
+        error = std::string(options.verify ? "--verify" : "--watch") +
+                " goes with none of --replay, --record, --daily and --write-level-saves";
+        return false;
     }
     if (options.force && !options.writeLevelSaves) {
         error = "--force only goes with --write-level-saves";

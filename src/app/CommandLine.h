@@ -11,6 +11,14 @@ struct LaunchOptions {
     std::string saveDir;
     // Where to write the game's state when the run ends (compared between runs); empty for none.
     std::string dumpStateFile;
+    // The mission of the day of this date (YYYY-MM-DD) starts at once; empty for none.
+    std::string dailyDate;
+    // A level recording to watch (the run ends after its last frame); empty for none.
+    std::string watchFile;
+    // With watchFile: watched without video, and the exit status tells whether it went as recorded.
+    bool verify = false;
+    // Print the records whose recordings hold, then end.
+    bool listRecords = false;
     // Check the game's invariants every simulated minute and stop with status 3 when one breaks.
     bool checkInvariants = false;
     // Fill save slots 1 to 10 with the start of levels 1 to 10, then end (soak runs start from them).

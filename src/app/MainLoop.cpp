@@ -12,7 +12,11 @@
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
 #include "core/objControls.h"
+#include "core/objDailyMission.h"
 #include "core/objGame.h"
+#include "core/objGameRecorder.h"
+#include "core/objLevelRecording.h"
+#include "core/objWatch.h"
 #include "core/objImage.h"
 #include "flight/objGameElement.h"
 #include "flight/objMeteorShower.h"
@@ -37,6 +41,8 @@ namespace {
 
 // The exit status of a run whose invariants broke (soak runs).
 constexpr int brokenStatus = 3;
+// The exit status of a recording checked with --verify that does not go as recorded.
+constexpr int notReproducedStatus = 4;
 
 // Soak runs check the game once a simulated minute; true while everything holds.
 bool invariantsHold(Invariants& invariants, long& nextCheck)
@@ -121,7 +127,8 @@ int runMainLoop(Invariants* invariants)
 void finishRun(const LaunchOptions& options, const Invariants* invariants)
 {
     showPointer();
-    if (game && quitSavesSettings()) {
+    // A watched level brings its own volumes: they are not the player's to keep.
+    if (game && quitSavesSettings() && options.watchFile.empty()) {
         game->saveINIFile();
     }
     if (invariants) {
@@ -149,15 +156,53 @@ int runGame(const LaunchOptions& options)
     if (options.checkInvariants) {
         invariants = std::make_unique<Invariants>();
     }
-    if (!bootGame(options)) {
+    LaunchOptions started = options;
+    objLevelRecording watched;
+    if (!options.watchFile.empty()) {
+        std::string error;
+        if (!watched.load(options.watchFile, error)) {
+            std::fprintf(stderr, "OVIX: %s\n", error.c_str());
+            return 1;
+        }
+        // The recorded options and keys count, and the clock is the recording's.
+        started.platform.replayLines = objWatch::scriptHead(watched);
+        started.platform.replayName = options.watchFile;
+    }
+    if (!bootGame(started)) {
         closeGame();
         return 1;
     }
     int status = 0;
+    if (!options.watchFile.empty()) {
+        std::string error;
+        if (!objWatch::begin(watched, options.watchFile, true, error)) {
+            std::fprintf(stderr, "OVIX: %s\n", error.c_str());
+            closeGame();
+            return 1;
+        }
+        // The frame a level begins in draws the world once after the game screen came (what moves only
+        // while drawn moves then): so does the watch's.
+        drawGameFrame();
+    }
+    if (!options.dailyDate.empty()) {
+        objDailyMission::Date date;
+        objDailyMission::parseDate(options.dailyDate, date);
+        objDailyMission::start(date);
+    }
     if (options.writeLevelSaves) {
         status = writeLevelSaves(options.force) ? 0 : 1;
     } else {
         status = runMainLoop(invariants.get());
+    }
+    // The level under way is kept as far as it was played.
+    objGameRecorder::instance().finish();
+    if (status == 0 && !options.watchFile.empty() && !objWatch::watching()) {
+        std::string why;
+        if (!objWatch::reproduced(why)) {
+            std::fprintf(stderr, "OVIX: recording \"%s\" does not go as recorded on this build (OVIX %s, recorded by %s): %s\n",
+                         options.watchFile.c_str(), objLevelRecording::thisVersion().c_str(), watched.version.c_str(), why.c_str());
+            status = options.verify ? notReproducedStatus : 0;
+        }
     }
     if (status == 0) {
         finishRun(options, invariants.get());
@@ -183,6 +228,10 @@ void runFrame()
     if (pointerPlaced() && !touchControls.pointerIsFinger()) {
         drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
     }
+    // The frame's work is done; the input of the next comes as it is shown.
+    objGameRecorder::instance().frameDone();
+    objWatch::frameDone();
+    objDailyMission::frameDone();
     // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
     setRestfulShowing(isPaused != 0 && currentScreen == ScreenId::Game);
     presentFrame();

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
+#include "app/RecordsList.h"
 
 int main(int argc, char** argv)
 {
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
                     "  --screenshot N:FILE write frame N to FILE as PNG (may be repeated)\n"
                     "  --record FILE       record the input of this run to FILE\n"
                     "  --replay FILE       play back the input recorded in FILE\n"
+                    "  --watch FILE        watch the level recording FILE (the run ends after it)\n"
+                    "  --verify FILE       watch FILE without video; exit status 4 when it does not go as recorded\n"
+                    "  --records           print the records whose recordings still go as recorded, then exit\n"
+                    "  --daily DATE        start the mission of the day of DATE (YYYY-MM-DD) at once\n"
                     "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
                     "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"
                     "  --frame-times       print the histogram of the intervals between frames at the end\n"
@@ -43,5 +48,8 @@ int main(int argc, char** argv)
     }
     // runGame comes back with the status of the whole run. The end is said explicitly: in the browser a
     // plain return from main leaves the runtime running and the page waiting for a game that never comes.
+    if (options.listRecords) {
+        std::exit(printVerifiedRecords(options));
+    }
     std::exit(runGame(options));
 }

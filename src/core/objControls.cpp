@@ -263,7 +263,16 @@ void objControls::takeFromReplay()
 
 void objControls::writeToRecording() const
 {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        recordOption(replayName(i), keyLabel(keys[i]));
+    for (const auto& [name, value] : recordedOptions()) {
+        recordOption(name, value);
     }
+}
+
+std::vector<std::pair<std::string, std::string>> objControls::recordedOptions() const
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        pairs.emplace_back(replayName(i), keyLabel(keys[i]));
+    }
+    return pairs;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IniLines.h"
@@ -81,6 +82,8 @@ public:
     // player's controls.ini says; a recording gets the keys in force.
     void takeFromReplay();
     void writeToRecording() const;
+    // The same "option NAME VALUE" pairs, for a recording the game makes itself.
+    std::vector<std::pair<std::string, std::string>> recordedOptions() const;
 };
 
 // The bindings in force.

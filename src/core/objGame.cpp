@@ -450,6 +450,24 @@ void objGame::checkLevelState()
 
 bool objGame::saveGame(const std::string& fileName)
 {
+    const std::vector<std::string> lines = saveLines();
+    const TextFile file = openForWriting(fileName);
+    if (!file) {
+        std::fprintf(stderr, "ovix: cannot write the save game \"%s\"\n", fileName.c_str());
+        return false;
+    }
+    for (const std::string& line : lines) {
+        writeTextLine(file, line);
+    }
+    if (!closeFile(file)) {
+        std::fprintf(stderr, "ovix: cannot write the save game \"%s\"\n", fileName.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> objGame::saveLines() const
+{
     SaveGame save;
     save.main.version = appVersion;
     transferMain(save.main);
@@ -468,20 +486,7 @@ bool objGame::saveGame(const std::string& fileName)
     if (world) {
         world->saveData(save.world);
     }
-
-    const TextFile file = openForWriting(fileName);
-    if (!file) {
-        std::fprintf(stderr, "ovix: cannot write the save game \"%s\"\n", fileName.c_str());
-        return false;
-    }
-    for (const std::string& line : save.lines()) {
-        writeTextLine(file, line);
-    }
-    if (!closeFile(file)) {
-        std::fprintf(stderr, "ovix: cannot write the save game \"%s\"\n", fileName.c_str());
-        return false;
-    }
-    return true;
+    return save.lines();
 }
 
 bool objGame::loadGame(const std::string& fileName)
@@ -492,10 +497,23 @@ bool objGame::loadGame(const std::string& fileName)
     if (!readFileStart(fileName, SaveGame::maxFileBytes, text, whole)) {
         return false;
     }
+    if (!whole) {
+        std::fprintf(stderr, "ovix: the save game \"%s\" cannot be loaded: the file is larger than a save game can be\n",
+                     fileName.c_str());
+        return false;
+    }
+    return loadGameText(text, fileName, false);
+}
+
+bool objGame::loadGameText(const std::string& text, const std::string& name, bool resetFirst)
+{
+    if (resetFirst) {
+        reset();
+    }
     SaveGame save;
-    std::string why = "the file is larger than a save game can be";
-    if (!whole || !save.parse(text, appVersion, why)) {
-        std::fprintf(stderr, "ovix: the save game \"%s\" cannot be loaded: %s\n", fileName.c_str(), why.c_str());
+    std::string why;
+    if (!save.parse(text, appVersion, why)) {
+        std::fprintf(stderr, "ovix: the save game \"%s\" cannot be loaded: %s\n", name.c_str(), why.c_str());
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class objGame;
 class objPod;
@@ -117,6 +118,11 @@ public:
     // Resets the game, then reads `fileName`. The whole file is read and checked before any of it is
     // applied: a missing, damaged or newer file leaves the game just reset and returns false.
     bool loadGame(const std::string& fileName);
+    // The lines saveGame writes, without writing them.
+    std::vector<std::string> saveLines() const;
+    // loadGame from the text of a save file (`name` stands for it in messages); resets the game first when
+    // asked to (loadGame has already).
+    bool loadGameText(const std::string& text, const std::string& name, bool resetFirst);
 
     // The settings file: display mode and the three volumes.
     void saveINIFile();

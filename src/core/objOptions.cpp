@@ -235,9 +235,18 @@ void objOptions::takeFromReplay()
 
 void objOptions::writeToRecording() const
 {
-    for (int i = 0; i < count; ++i) {
-        recordOption(name(i), value(i));
+    for (const auto& [optionName, optionValue] : recordedOptions()) {
+        recordOption(optionName, optionValue);
     }
+}
+
+std::vector<std::pair<std::string, std::string>> objOptions::recordedOptions() const
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 0; i < count; ++i) {
+        pairs.emplace_back(name(i), value(i));
+    }
+    return pairs;
 }
 
 void objOptions::levelOneCompleted()

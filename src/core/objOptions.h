@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IniLines.h"
@@ -64,6 +65,8 @@ public:
     // the options in force.
     void takeFromReplay();
     void writeToRecording() const;
+    // The same "option NAME VALUE" pairs, for a recording the game makes itself.
+    std::vector<std::pair<std::string, std::string>> recordedOptions() const;
     // Level 1 has been completed: the player knows the game now, and hints go off (and stay off in
     // options.ini) until turned on again.
     void levelOneCompleted();

@@ -1,9 +1,11 @@
 #include "flight/objHazardGlow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Assets.h"
 #include "core/objImage.h"
+#include "core/objOptions.h"
 #include "flight/objMeteor.h"
 #include "flight/objMeteorShower.h"
 #include "platform/Draw.h"
@@ -14,8 +16,9 @@ namespace {
 
 // The particle sprite is drawn from its top-left corner: half its size moves a glow onto its centre.
 constexpr float particleHalf = 16.0f;
-// The halo's share of a puff's own opacity.
+// The halo's share of a puff's own opacity, and the faintest puff that gets one.
 constexpr float haloAlpha = 0.45f;
+constexpr float faintestHalo = 0.12f;
 // The meteor's centre in its sprite cell, and how far behind it (up and to the left) its tail reaches.
 constexpr float meteorCentreX = 30.0f;
 constexpr float meteorCentreY = 23.0f;
@@ -37,15 +40,45 @@ void restore()
     setBlendMode(Blend::Alpha);
 }
 
+// The bursts' flashes, each a frame older; one that has run out goes.
+void renderFlashes()
+{
+    auto& all = objHazardGlow::flashes();
+    if (all.empty()) {
+        return;
+    }
+    setBlendMode(Blend::Light);
+    for (objHazardGlow::Flash& flash : all) {
+        const float age = 1.0f - static_cast<float>(flash.life) / static_cast<float>(objHazardGlow::flashFrames);
+        float alpha = 1.0f - age;
+        // A flash over much of the picture stays faint when the player asked for that.
+        if (gameOptions.reduceFlashing) {
+            alpha = std::min(alpha, objOptions::flashLimit);
+        }
+        setDrawColor(255, static_cast<int>(230 - 120 * age), static_cast<int>(180 - 170 * age));
+        glow(flash.x, flash.y, objHazardGlow::flashScale * (0.5f + 0.5f * age), alpha);
+        --flash.life;
+    }
+    all.erase(std::remove_if(all.begin(), all.end(), [](const objHazardGlow::Flash& f) { return f.life <= 0; }),
+              all.end());
+    restore();
+}
+
 }  // namespace
 
 void objHazardGlow::renderTrailHalos()
 {
     setBlendMode(Blend::Light);
     setDrawColor(255, 120, 40);
-    rockParticleList.forEach([](const std::shared_ptr<objMParticle>& puff) {
-        if (puff->alpha > 0.0f) {
-            glow(puff->x, puff->y, haloScale, puff->alpha * haloAlpha);
+    // Neighbouring puffs' halos overlap: every other one, a little stronger, looks the same and costs half
+    // (a software renderer pays for every pixel); a puff faded this far adds nothing to see.
+    bool drawn = false;
+    rockParticleList.forEach([&drawn](const std::shared_ptr<objMParticle>& puff) {
+        if (puff->alpha >= faintestHalo) {
+            drawn = !drawn;
+            if (drawn) {
+                glow(puff->x, puff->y, haloScale, std::min(1.0f, puff->alpha * haloAlpha * 1.6f));
+            }
         }
     });
     restore();
@@ -63,8 +96,25 @@ void objHazardGlow::renderRockHeads()
     restore();
 }
 
+std::vector<objHazardGlow::Flash>& objHazardGlow::flashes()
+{
+    static std::vector<Flash> shown;
+    return shown;
+}
+
+void objHazardGlow::clearFlashes()
+{
+    flashes().clear();
+}
+
+void objHazardGlow::meteorBurst(float x, float y)
+{
+    flashes().push_back({x, y, flashFrames});
+}
+
 void objHazardGlow::renderMeteor()
 {
+    renderFlashes();
     if (!world || !world->meteor || !world->meteor->imgChasis) {
         return;
     }

@@ -3,6 +3,8 @@
 // over the scene; it reads the rocks and the meteor where they are and changes nothing of them.
 #pragma once
 
+#include <vector>
+
 class objHazardGlow {
 public:
     // Drawing scales of the pieces (the particle sprite is 32 px across).
@@ -15,6 +17,19 @@ public:
     static void renderTrailHalos();
     // Over them: the burning head of every rock in the air.
     static void renderRockHeads();
-    // The single meteor, if one is in the sky.
+    // The single meteor, if one is in the sky, and the flashes of the meteors that burst.
     static void renderMeteor();
+
+    // A meteor burst at (x, y) on the screen: a white-hot flash that swells and fades over flashFrames.
+    static void meteorBurst(float x, float y);
+    static constexpr int flashFrames = 24;
+    static constexpr float flashScale = 7.0f;
+    // The flashes still showing, each with the frames it has left (counted as they are drawn).
+    struct Flash {
+        float x;
+        float y;
+        int life;
+    };
+    static std::vector<Flash>& flashes();
+    static void clearFlashes();
 };

@@ -6,6 +6,7 @@
 #include "core/Assets.h"
 #include "core/objExplosion.h"
 #include "core/objGame.h"
+#include "flight/objHazardGlow.h"
 #include "flight/objPod.h"
 #include "flight/objPowerup.h"
 #include "platform/Clock.h"
@@ -118,6 +119,7 @@ void objMeteor::explode()
         world->jitterLimit = shakeLimit;
     }
     objExplosion::newExplosion(imgChasis->x - 70, imgChasis->y - 70, nullptr, 1.0f, sndExplosion);
+    objHazardGlow::meteorBurst(static_cast<float>(imgChasis->x) + 30.0f, static_cast<float>(imgChasis->y) + 23.0f);
     remove();
     blastImpulse(static_cast<int>(x + 30.0f), static_cast<int>(y - 23.0f), 400, 2.0f);
 }

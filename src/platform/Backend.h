@@ -93,6 +93,10 @@ std::string userDataDirectory();
 bool allDataArrived();
 void awaitAllData();
 
+// Game-facing (Platform.h): this program run again with other arguments, waited for (-1 where the back end
+// runs no other program).
+int runThisProgram(const std::vector<std::string>& arguments);
+
 // ---- Audio ------------------------------------------------------------------------------------------------
 // Audio.cpp drives OpenAL for both back ends (the browser's is emscripten's, over WebAudio).
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
+#include "platform/Display.h"
 #include "platform/PlatformInternal.h"
 
 namespace {
@@ -54,10 +56,18 @@ uint32_t realMillis()
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
+namespace {
+
+// The mission of the day holds the clock virtual in any run.
+bool virtualClockHeld = false;
+
+}  // namespace
+
 bool clockIsVirtual()
 {
     const PlatformOptions& options = platformOptions();
-    return options.headless || !options.recordFile.empty() || !options.replayFile.empty();
+    return virtualClockHeld || options.headless || !options.recordFile.empty() || !options.replayFile.empty() ||
+           !options.replayLines.empty();
 }
 
 void setVirtualClockStart(uint32_t start)
@@ -88,13 +98,87 @@ constexpr int minimisedSleepMillis = 1000;
 
 }  // namespace
 
-uint32_t nowMillis()
+namespace {
+
+void (*clockListener)(const ClockReading&) = nullptr;
+std::vector<ClockReading> playedReadings;
+std::size_t nextPlayedReading = 0;
+
+uint32_t clockValue()
 {
     if (clockIsVirtual()) {
         // Unsigned arithmetic wraps as the real counter does.
         return virtualStart + virtualElapsed;
     }
     return realMillis();
+}
+
+}  // namespace
+
+uint32_t nowMillis()
+{
+    uint32_t value = clockValue();
+    if (nextPlayedReading < playedReadings.size()) {
+        // Readings of frames gone by were not made this time: they are passed over.
+        const long frame = frameNumber();
+        while (nextPlayedReading < playedReadings.size() && playedReadings[nextPlayedReading].frame < frame) {
+            ++nextPlayedReading;
+        }
+        if (nextPlayedReading < playedReadings.size() && playedReadings[nextPlayedReading].frame == frame) {
+            value = playedReadings[nextPlayedReading].millis;
+            ++nextPlayedReading;
+        }
+    }
+    if (clockListener != nullptr) {
+        clockListener(ClockReading{frameNumber(), value});
+    }
+    return value;
+}
+
+void setClockListener(void (*listener)(const ClockReading& reading))
+{
+    clockListener = listener;
+}
+
+void playClockReadings(std::vector<ClockReading> readings)
+{
+    playedReadings = std::move(readings);
+    nextPlayedReading = 0;
+}
+
+VirtualClock virtualClockNow()
+{
+    return VirtualClock{virtualStart, virtualElapsed, virtualRemainder};
+}
+
+void setVirtualClock(const VirtualClock& clock, int framesOn)
+{
+    virtualStart = clock.start;
+    virtualElapsed = clock.elapsed;
+    virtualRemainder = clock.remainder;
+    for (int i = 0; i < framesOn; ++i) {
+        advanceVirtualClock();
+    }
+}
+
+bool clockRunsVirtual()
+{
+    return clockIsVirtual();
+}
+
+void holdVirtualClock(uint32_t start)
+{
+    virtualClockHeld = true;
+    setVirtualClockStart(start);
+}
+
+void releaseVirtualClock()
+{
+    if (!virtualClockHeld) {
+        return;
+    }
+    virtualClockHeld = false;
+    // Headless and replayed runs go on with their own virtual clock from where it stands.
 }
 
 void sleepMillis(int ms)
@@ -126,6 +210,11 @@ float randomFloat()
 int32_t randomGeneratorState()
 {
     return randomState;
+}
+
+void setRandomGeneratorState(int32_t state)
+{
+    seedRandom(state);
 }
 
 int randomInt(int lo, int hi)

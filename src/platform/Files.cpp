@@ -204,6 +204,26 @@ bool fileExists(const std::string& path)
     return std::filesystem::exists(path, error) || dataFileComing(path);
 }
 
+std::vector<std::string> listDirectory(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) {
+            names.push_back(it->path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool removeFile(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !std::filesystem::exists(path, error);
+}
+
 bool makeDirectories(const std::string& path)
 {
     std::error_code error;

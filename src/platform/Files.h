@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TextFileData;
 using TextFile = std::shared_ptr<TextFileData>;
@@ -27,6 +28,10 @@ bool closeFile(const TextFile& file);
 bool fileExists(const std::string& path);
 // Creates the directory and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);
+// The names of the plain files in a directory, sorted; empty when it cannot be read.
+std::vector<std::string> listDirectory(const std::string& path);
+// Deletes a file; true when it is gone afterwards.
+bool removeFile(const std::string& path);
 // Directory of the running executable, with a trailing slash.
 std::string executableDirectory();
 // The user's data directory for the game: $XDG_DATA_HOME/ovix/ or ~/.local/share/ovix/.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,16 @@ InputState state;
 Replay replay;
 bool replaying = false;
 Recorder recorder;
+void (*inputListener)(const InputEvent&) = nullptr;
+
+// A transition goes to the recording being made and to whoever listens.
+void written(const InputEvent& event)
+{
+    recorder.record(event);
+    if (inputListener != nullptr) {
+        inputListener(event);
+    }
+}
 
 bool validKey(int key)
 {
@@ -238,7 +249,7 @@ void apply(InputEvent event, long frame)
         state.view = ViewArea{event.code, event.y, event.right, event.bottom};
         break;
     }
-    recorder.record(event);
+    written(event);
 }
 
 // Each finger that moved during the frame is recorded once, at its last position.
@@ -256,7 +267,7 @@ void recordTouches(long frame)
         move.touch = touch->touch;
         move.code = touch->x;
         move.y = touch->y;
-        recorder.record(move);
+        written(move);
     }
 }
 
@@ -272,7 +283,7 @@ void recordPointer(long frame)
     move.kind = InputEvent::Kind::Move;
     move.code = state.pointerX;
     move.y = state.pointerY;
-    recorder.record(move);
+    written(move);
 }
 
 void applyWindowState(long frame)
@@ -431,6 +442,16 @@ void resetInput()
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error)
 {
     replaying = replay.load(path, error);
+    if (replaying) {
+        clockStart = replay.clockStart();
+    }
+    return replaying;
+}
+
+bool openReplayLines(const std::vector<std::string>& lines, const std::string& name, uint32_t& clockStart,
+                     std::string& error)
+{
+    replaying = replay.parse(lines, name, error);
     if (replaying) {
         clockStart = replay.clockStart();
     }
@@ -619,4 +640,244 @@ void clearInput()
     state.typed.clear();
     // Fingers stay on the screen; only what they began before is forgotten.
     state.touchesBegun.clear();
+}
+
+void setInputListener(void (*listener)(const InputEvent& event))
+{
+    inputListener = listener;
+}
+
+namespace {
+
+// The snapshot's words: "name=value", a value of numbers parted by commas (or ':' inside one entry).
+void addWord(std::string& line, const char* name, const std::string& value)
+{
+    if (!line.empty()) {
+        line += ' ';
+    }
+    line += name;
+    line += '=';
+    line += value;
+}
+
+std::vector<long> numbersOf(const std::string& value, bool& good)
+{
+    std::vector<long> numbers;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        std::size_t end = value.find_first_of(",:", at);
+        if (end == std::string::npos) {
+            end = value.size();
+        }
+        const std::string piece = value.substr(at, end - at);
+        char* stop = nullptr;
+        const long number = std::strtol(piece.c_str(), &stop, 10);
+        if (piece.empty() || stop == nullptr || *stop != '\0') {
+            good = false;
+            return numbers;
+        }
+        numbers.push_back(number);
+        at = end + 1;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::string inputSnapshot()
+{
+    std::string line;
+    std::string keys;
+    for (int k = 0; k < Key::Count; ++k) {
+        if (state.keyHeld[k] || state.keyCount[k] != 0) {
+            keys += (keys.empty() ? "" : ",") + std::to_string(k) + ":" + (state.keyHeld[k] ? "1" : "0") + ":" +
+                    std::to_string(state.keyCount[k]);
+        }
+    }
+    std::string buttons;
+    for (int b = 0; b < buttonSlots; ++b) {
+        buttons += (b == 0 ? "" : ",") + std::to_string(state.buttonHeld[b] ? 1 : 0) + ":" +
+                   std::to_string(state.buttonCount[b]);
+    }
+    std::string pads;
+    for (int p = 0; p < Pad::Count; ++p) {
+        if (state.padHeld[p] != 0 || state.padCount[p] != 0) {
+            pads += (pads.empty() ? "" : ",") + std::to_string(p) + ":" + std::to_string(state.padHeld[p]) + ":" +
+                    std::to_string(state.padCount[p]);
+        }
+    }
+    const auto touchList = [](const std::vector<TouchPoint>& touches) {
+        std::string text;
+        for (const TouchPoint& t : touches) {
+            text += (text.empty() ? "" : ",") + std::to_string(t.touch) + ":" + std::to_string(t.x) + ":" +
+                    std::to_string(t.y);
+        }
+        return text;
+    };
+    std::string typed;
+    for (const char c : state.typed) {
+        typed += (typed.empty() ? "" : ",") + std::to_string(static_cast<unsigned char>(c));
+    }
+    addWord(line, "keys", keys);
+    addWord(line, "buttons", buttons);
+    addWord(line, "any", std::to_string(state.anyCount));
+    addWord(line, "pads", pads);
+    addWord(line, "standIns", std::to_string(state.pointerButtonFromPad ? 1 : 0) + "," +
+                                  std::to_string(state.pointerButtonFromTouch ? 1 : 0));
+    addWord(line, "pointer", std::to_string(state.pointerX) + "," + std::to_string(state.pointerY));
+    addWord(line, "typed", typed);
+    addWord(line, "window", std::to_string(state.windowActive ? 1 : 0) + "," + std::to_string(state.windowFocused ? 1 : 0) +
+                                "," + std::to_string(state.windowMinimised ? 1 : 0));
+    addWord(line, "touches", touchList(state.touches));
+    addWord(line, "begun", touchList(state.touchesBegun));
+    addWord(line, "touched", std::to_string(state.touchUsed ? 1 : 0));
+    addWord(line, "view", std::to_string(state.view.left) + "," + std::to_string(state.view.top) + "," +
+                              std::to_string(state.view.right) + "," + std::to_string(state.view.bottom));
+    return line;
+}
+
+bool restoreInputSnapshot(const std::string& line)
+{
+    InputState next = state;
+    next.keyHeld.fill(false);
+    next.keyCount.fill(0);
+    next.padHeld.fill(0);
+    next.padCount.fill(0);
+    next.typed.clear();
+    next.touches.clear();
+    next.touchesBegun.clear();
+    bool good = true;
+    std::size_t seen = 0;
+    std::size_t at = 0;
+    const auto touchesOf = [&](const std::vector<long>& n, std::vector<TouchPoint>& out) {
+        if (n.size() % 3 != 0) {
+            good = false;
+            return;
+        }
+        for (std::size_t i = 0; i < n.size(); i += 3) {
+            if (!validTouch(static_cast<int>(n[i]))) {
+                good = false;
+                return;
+            }
+            out.push_back(TouchPoint{static_cast<int>(n[i]), static_cast<int>(n[i + 1]), static_cast<int>(n[i + 2])});
+        }
+    };
+    while (good && at < line.size()) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string::npos) {
+            end = line.size();
+        }
+        const std::string word = line.substr(at, end - at);
+        at = end + 1;
+        const std::size_t equals = word.find('=');
+        if (equals == std::string::npos) {
+            good = false;
+            break;
+        }
+        const std::string name = word.substr(0, equals);
+        const std::vector<long> n = numbersOf(word.substr(equals + 1), good);
+        ++seen;
+        if (name == "keys") {
+            good = good && n.size() % 3 == 0;
+            for (std::size_t i = 0; good && i < n.size(); i += 3) {
+                good = validKey(static_cast<int>(n[i]));
+                if (good) {
+                    next.keyHeld[n[i]] = n[i + 1] != 0;
+                    next.keyCount[n[i]] = static_cast<int>(n[i + 2]);
+                }
+            }
+        } else if (name == "buttons") {
+            good = good && n.size() == 2 * buttonSlots;
+            for (int b = 0; good && b < buttonSlots; ++b) {
+                next.buttonHeld[b] = n[2 * b] != 0;
+                next.buttonCount[b] = static_cast<int>(n[2 * b + 1]);
+            }
+        } else if (name == "any") {
+            good = good && n.size() == 1;
+            next.anyCount = good ? static_cast<int>(n[0]) : 0;
+        } else if (name == "pads") {
+            good = good && n.size() % 3 == 0;
+            for (std::size_t i = 0; good && i < n.size(); i += 3) {
+                good = validPadButton(static_cast<int>(n[i]));
+                if (good) {
+                    next.padHeld[n[i]] = static_cast<int>(n[i + 1]);
+                    next.padCount[n[i]] = static_cast<int>(n[i + 2]);
+                }
+            }
+        } else if (name == "standIns") {
+            good = good && n.size() == 2;
+            next.pointerButtonFromPad = good && n[0] != 0;
+            next.pointerButtonFromTouch = good && n[1] != 0;
+        } else if (name == "pointer") {
+            good = good && n.size() == 2;
+            if (good) {
+                next.pointerX = static_cast<int>(n[0]);
+                next.pointerY = static_cast<int>(n[1]);
+            }
+        } else if (name == "typed") {
+            for (const long c : n) {
+                next.typed.push_back(static_cast<char>(c));
+            }
+        } else if (name == "window") {
+            good = good && n.size() == 3;
+            if (good) {
+                next.windowActive = n[0] != 0;
+                next.windowFocused = n[1] != 0;
+                next.windowMinimised = n[2] != 0;
+            }
+        } else if (name == "touches") {
+            touchesOf(n, next.touches);
+        } else if (name == "begun") {
+            touchesOf(n, next.touchesBegun);
+        } else if (name == "touched") {
+            good = good && n.size() == 1;
+            next.touchUsed = good && n[0] != 0;
+        } else if (name == "view") {
+            good = good && n.size() == 4;
+            if (good) {
+                next.view = ViewArea{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+                                     static_cast<int>(n[3])};
+            }
+        } else {
+            good = false;
+        }
+    }
+    if (!good || seen != 12) {
+        return false;
+    }
+    // What the snapshot holds counts as written already.
+    next.recordedX = next.pointerX;
+    next.recordedY = next.pointerY;
+    next.recordedTouches = next.touches;
+    state = next;
+    return true;
+}
+
+bool replayFrom(const std::vector<std::string>& lines, const std::string& name, long offset, std::string& error)
+{
+    Replay next;
+    if (!next.parse(lines, name, error)) {
+        return false;
+    }
+    next.shiftFrames(offset);
+    replay = std::move(next);
+    replaying = true;
+    if (state.lastPumped >= 0) {
+        for (const InputEvent& event : replay.takeThrough(state.lastPumped)) {
+            apply(event, state.lastPumped);
+        }
+    }
+    return true;
+}
+
+void stopReplay()
+{
+    replay = Replay();
+    replaying = false;
+}
+
+bool checkReplayLines(const std::vector<std::string>& lines, const std::string& name, std::string& error)
+{
+    Replay script;
+    return script.parse(lines, name, error);
 }

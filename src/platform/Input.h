@@ -121,3 +121,22 @@ bool replayRunning();
 // False when no replay runs or the replay does not give `name`.
 bool replayOption(const std::string& name, std::string& value);
 void recordOption(const std::string& name, const std::string& value);
+
+struct InputEvent;
+// Called with every input transition as it is written to a recording (also when none is being made); null
+// stops it. A level recording keeps them.
+void setInputListener(void (*listener)(const InputEvent& event));
+// Everything the input layer holds between two frames (held keys and buttons, presses not yet asked for,
+// the pointer, fingers, typed characters, the window's state and view) as one line of words, and back: a
+// watched level starts with the input its recorded game had at that moment. False for a line that is not
+// one (nothing is changed then).
+std::string inputSnapshot();
+bool restoreInputSnapshot(const std::string& line);
+// Plays the input of a replay script from now on (a watched level), its frame numbers moved on by `offset`;
+// the events due by the frame under way are applied at once. The real keyboard, mouse and pads are ignored
+// meanwhile, as in a replay. False with one message when the lines are not a replay script.
+bool replayFrom(const std::vector<std::string>& lines, const std::string& name, long offset, std::string& error);
+// The real devices count again.
+void stopReplay();
+// Whether the lines are a replay script, as replayFrom reads them; false with its message.
+bool checkReplayLines(const std::vector<std::string>& lines, const std::string& name, std::string& error);

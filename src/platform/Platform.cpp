@@ -43,7 +43,12 @@ bool initPlatform(const PlatformOptions& given)
     restartFrameCount();
     uint32_t clockStart = options.headless ? Replay::defaultClockStart : realMillis();
     std::string error;
-    if (!options.replayFile.empty() && !openReplay(options.replayFile, clockStart, error)) {
+    if (!options.replayLines.empty()) {
+        if (!openReplayLines(options.replayLines, options.replayName, clockStart, error)) {
+            std::fprintf(stderr, "OVIX: %s\n", error.c_str());
+            return false;
+        }
+    } else if (!options.replayFile.empty() && !openReplay(options.replayFile, clockStart, error)) {
         std::fprintf(stderr, "OVIX: %s\n", error.c_str());
         return false;
     }

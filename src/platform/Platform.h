@@ -20,6 +20,10 @@ struct PlatformOptions {
     std::vector<Screenshot> screenshots;
     std::string recordFile;
     std::string replayFile;
+    // A replay already read (a watched level's input): its lines, and the name its messages give it. Used
+    // in place of replayFile when not empty.
+    std::vector<std::string> replayLines;
+    std::string replayName;
     // Print the histogram of the intervals between frames when the run ends.
     bool frameTimes = false;
     // The window's drawable size when it first opens, for measuring at other sizes; 0: the picture's size.
@@ -33,5 +37,8 @@ bool initPlatform(const PlatformOptions& options);
 // Flushes a recording, closes audio and the display.
 void shutdownPlatform();
 const PlatformOptions& platformOptions();
+// Runs this program again with `arguments` (after its own name), its output going where this one's goes, and
+// waits for it: its exit status, or -1 when it cannot be run (the browser runs no other program).
+int runThisProgram(const std::vector<std::string>& arguments);
 // Bytes the program has allocated and not freed (the sanitizer's count in a sanitizer build).
 std::size_t heapBytesInUse();

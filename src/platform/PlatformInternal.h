@@ -61,6 +61,9 @@ bool inputCloseRequested();
 // and finishes a recording.
 void resetInput();
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
+// The same from lines already read; `name` stands for them in messages.
+bool openReplayLines(const std::vector<std::string>& lines, const std::string& name, uint32_t& clockStart,
+                     std::string& error);
 bool openRecording(const std::string& path, uint32_t clockStart, std::string& error);
 void finishRecording();
 

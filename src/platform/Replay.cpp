@@ -128,3 +128,10 @@ std::vector<InputEvent> Replay::takeThrough(long frame)
     }
     return due;
 }
+
+void Replay::shiftFrames(long offset)
+{
+    for (InputEvent& event : script) {
+        event.frame += offset;
+    }
+}

@@ -27,6 +27,8 @@ public:
     bool option(const std::string& name, std::string& value) const;
     // The events of every frame up to and including `frame` not handed out before, in file order.
     std::vector<InputEvent> takeThrough(long frame);
+    // Moves every event `offset` frames on (a script played from the middle of a run).
+    void shiftFrames(long offset);
 
 private:
     uint32_t start = defaultClockStart;

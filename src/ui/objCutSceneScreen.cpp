@@ -5,6 +5,8 @@
 #include "audio/SoundChannels.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/objDailyMission.h"
+#include "core/objGameRecorder.h"
 #include "core/objGame.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
@@ -76,6 +78,8 @@ void objCutSceneScreen::event(int id)
             // Play begins with the game music from its start; a fade still running ends.
             isPaused = 0;
             soundMan->playAudio(soundChannel::music, sndMusic);
+            objDailyMission::playBegins();
+            objGameRecorder::instance().levelBegins(true);
         }
         ui->switchScreen(ScreenId::Game);
     } else if (id == helpId) {

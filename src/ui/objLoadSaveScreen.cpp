@@ -9,6 +9,7 @@
 #include "core/Assets.h"
 #include "core/FileNumbers.h"
 #include "core/SaveGame.h"
+#include "core/objGameRecorder.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -300,6 +301,7 @@ void objLoadSaveScreen::loadFromSlot()
     mothership->nextPod();
     gameState = objGame::normal;
     isPaused = 0;
+    objGameRecorder::instance().levelBegins(false);
 }
 
 void objLoadSaveScreen::showUnreadableList()

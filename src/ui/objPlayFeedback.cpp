@@ -2,6 +2,7 @@
 
 #include "core/objGame.h"
 #include "core/objLevelFigures.h"
+#include "flight/objHazardGlow.h"
 #include "flight/objPod.h"
 #include "ui/objLandingText.h"
 #include "ui/objMainScreen.h"
@@ -84,4 +85,5 @@ void objPlayFeedback::clear()
     notice().clear();
     supplyWarning().clear();
     objLandingText::clear();
+    objHazardGlow::clearFlashes();
 }

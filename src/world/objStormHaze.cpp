@@ -1,6 +1,7 @@
 #include "world/objStormHaze.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Draw.h"
 #include "world/objDust.h"
@@ -17,15 +18,14 @@ void objStormHaze::render()
         return;
     }
     setBlendMode(Blend::Alpha);
-    // A faint veil over the whole sky, then bands that thicken towards the ground.
-    setDrawColor(150, 110, 70);
-    setDrawAlpha(skyAlpha * s);
-    fillRect(0.0f, 0.0f, 800.0f, static_cast<float>(top));
+    // Bands that thicken towards the ground. The sky above them is left alone: a software renderer pays for
+    // every pixel blended, and the dust blows low.
     const float bandHeight = static_cast<float>(bottom - top) / static_cast<float>(bands);
-    for (int band = 0; band < bands; ++band) {
-        const float depth = static_cast<float>(band + 1) / static_cast<float>(bands);
+    // The top band is clear, so the haze has no edge; it thickens faster near the ground.
+    for (int band = 1; band < bands; ++band) {
+        const float depth = static_cast<float>(band) / static_cast<float>(bands - 1);
         setDrawColor(165, 120, 75);
-        setDrawAlpha(s * (skyAlpha + (groundAlpha - skyAlpha) * depth));
+        setDrawAlpha(s * groundAlpha * depth * std::sqrt(depth));
         fillRect(0.0f, static_cast<float>(top) + bandHeight * static_cast<float>(band), 800.0f, bandHeight);
     }
     setDrawAlpha(1.0f);

@@ -5,13 +5,12 @@
 
 class objStormHaze {
 public:
-    // The haze's opacity at the ground and over the sky, at the storm's full thickness.
-    static constexpr float groundAlpha = 0.45f;
-    static constexpr float skyAlpha = 0.12f;
+    // The haze's opacity at the ground, at the storm's full thickness.
+    static constexpr float groundAlpha = 0.5f;
     // The thickness at which the storm is at full strength.
     static constexpr float fullThickness = 0.3f;
     // Rows from the top of the haze to the ground, and the number of bands it is drawn in.
-    static constexpr int top = 180;
+    static constexpr int top = 300;
     static constexpr int bottom = 537;
     static constexpr int bands = 12;
 

@@ -4,6 +4,7 @@
 
 #include "../platform/DrawTestSupport.h"
 #include "FlightWorld.h"
+#include "core/objOptions.h"
 #include "flight/objHazardGlow.h"
 #include "world/objStormHaze.h"
 
@@ -68,6 +69,35 @@ TEST_F(HazardPicture, AMeteorBurnsWithACorona)
     EXPECT_TRUE(lit(at(picture, cx, cy + 28), 10)) << at(picture, cx, cy + 28);
 }
 
+TEST_F(HazardPicture, AMeteorBurstFlashesWhiteHotThenFadesAndStaysFaintWithReducedFlashing)
+{
+    for (const bool reduced : {false, true}) {
+        gameOptions.reduceFlashing = reduced;
+        objHazardGlow::clearFlashes();
+        world->meteor = objMeteor::createNew();
+        world->meteor->setPosition(300.0f, 300.0f);
+        const int cx = world->meteor->imgChasis->x + 30;
+        const int cy = world->meteor->imgChasis->y + 23;
+        world->meteor->explode();
+        ASSERT_EQ(objHazardGlow::flashes().size(), 1u);
+        clearFrame();
+        meteorShower->render();
+        const Rgb centre = at(capture(), cx, cy);
+        if (reduced) {
+            EXPECT_LT(centre.r, 60) << centre;
+        } else {
+            EXPECT_GT(centre.r, 200) << centre;
+            EXPECT_GT(centre.g, 150) << centre;
+        }
+        // Drawn once a frame, the flash is gone after its frames.
+        for (int frame = 1; frame < objHazardGlow::flashFrames; ++frame) {
+            meteorShower->render();
+        }
+        EXPECT_TRUE(objHazardGlow::flashes().empty());
+    }
+    gameOptions.reduceFlashing = false;
+}
+
 TEST_F(HazardPicture, TheStormsHazeThickensWithItsDustAndGoesWithIt)
 {
     struct Case {
@@ -83,7 +113,7 @@ TEST_F(HazardPicture, TheStormsHazeThickensWithItsDustAndGoesWithIt)
         objDust::renderAll();
         const Sprite picture = capture();
         const Rgb ground = at(picture, 400, 520);
-        const Rgb sky = at(picture, 400, 100);
+        const Rgb sky = at(picture, 400, 310);
         if (c.strength == 0.0f) {
             EXPECT_EQ(ground.r + ground.g + ground.b, 0) << c.thickness;
         } else {

@@ -319,6 +319,7 @@ TEST_F(FrameSkip, ASpriteLetGoOfInTheFrameThatDrawsItIsStillDrawnInIt)
         presentFrame();
         EXPECT_EQ(picture::differingPixels(drawn, expected), 0);
         // Its texture went with the frame; the one still held keeps its own.
+        ASSERT_NE(Renderer::live(), nullptr);
         EXPECT_FALSE(Renderer::live()->device().hasTexture(goneHandle));
         EXPECT_TRUE(Renderer::live()->device().hasTexture(kept->handle()));
     }

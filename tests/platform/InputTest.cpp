@@ -185,3 +185,44 @@ TEST_F(InputTest, TheInitialStateIsActiveWithNothingHeld)
     }
     EXPECT_EQ(nextTypedChar(), 0);
 }
+
+// A watched level starts with the input its game had: what is held, what was pressed and not yet asked
+// for, the pointer, fingers and typed characters all come back from the snapshot's line.
+TEST_F(InputTest, ASnapshotBringsBackEverythingHeldAndPending)
+{
+    replay("1 keydown Up\n1 keydown A\n1 keyup A\n1 move -12 345\n1 buttondown 1\n1 paddown A\n1 paddown A\n"
+           "1 text hi\n1 touchdown 3 50 60\n1 view -249 0 1049 600\n1 focus lost\n");
+    pumpEvents(0);
+    pumpEvents(1);
+    const std::string snapshot = inputSnapshot();
+    clearInput();
+    movePointer(0, 0);
+    ASSERT_TRUE(restoreInputSnapshot(snapshot));
+    EXPECT_EQ(inputSnapshot(), snapshot);
+    EXPECT_TRUE(isKeyDown(Key::Up));
+    EXPECT_FALSE(isKeyDown('A'));
+    EXPECT_EQ(keyPresses('A'), 1);
+    EXPECT_EQ(pointerX(), -12);
+    EXPECT_EQ(pointerY(), 345);
+    EXPECT_TRUE(isButtonDown(1));
+    EXPECT_EQ(padPresses(Pad::A), 2);
+    EXPECT_EQ(typed(), "hi");
+    ASSERT_EQ(touchPoints().size(), 1u);
+    EXPECT_EQ(touchPoints()[0].touch, 3);
+    EXPECT_EQ(viewArea().left, -249);
+    EXPECT_FALSE(inputWindowActive());
+}
+
+TEST_F(InputTest, ALineThatIsNoSnapshotChangesNothing)
+{
+    replay("1 keydown Up\n");
+    pumpEvents(0);
+    pumpEvents(1);
+    const std::string before = inputSnapshot();
+    for (const std::string& bad : {std::string(""), std::string("keys=38:1:1"), before + " extra=1",
+                                   std::string("keys=999:1:1") + before.substr(before.find(' ')),
+                                   std::string("keys=38:x:1") + before.substr(before.find(' '))}) {
+        EXPECT_FALSE(restoreInputSnapshot(bad)) << bad;
+        EXPECT_EQ(inputSnapshot(), before) << bad;
+    }
+}

@@ -457,6 +457,7 @@ TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFr
     for (size_t i = 0; i < sprites.size(); ++i) {
         EXPECT_FALSE(sprites[i]->awaitingPixels()) << i;
         if (i != 5) {
+            ASSERT_NE(Renderer::live(), nullptr);
             EXPECT_TRUE(Renderer::live()->device().hasTexture(sprites[i]->handle())) << i;
             EXPECT_EQ(sprites[i]->heldBytes(), pictures[i % 2].heldAfterUpload) << i;
         }

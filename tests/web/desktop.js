@@ -7,13 +7,14 @@ const path = require('path');
 const zlib = require('zlib');
 
 // Runs the desktop binary headless on a replay text; resolves to { dump, shots: {frame: rgb}, stderr }.
-function runDesktop(binary, dataDir, replayText, frames, shotFrames = [], saveDir = null) {
+function runDesktop(binary, dataDir, replayText, frames, shotFrames = [], saveDir = null, extraArgs = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ovix-desktop-'));
   const replay = path.join(dir, 'replay.txt');
   fs.writeFileSync(replay, replayText);
   const args = ['--headless', '--data-dir', dataDir, '--save-dir', saveDir || path.join(dir, 'save'),
     '--replay', replay, '--frames', String(frames), '--dump-state', path.join(dir, 'state.txt')];
   for (const f of shotFrames) args.push('--screenshot', `${f}:${path.join(dir, `shot${f}.png`)}`);
+  args.push(...extraArgs);
   const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
   const run = spawnSync(binary, args, { env, encoding: 'utf8', timeout: 600000 });
   if (run.status !== 0) throw new Error(`desktop run failed (${run.status}): ${run.stderr}`);

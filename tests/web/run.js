@@ -456,6 +456,28 @@ const tests = {
     expectSameDump(german.dump, dump, 'language');
   },
 
+  async 'mission of the day: a date gives the desktop\'s random numbers and package drops, another date others'(ctx) {
+    const frames = 2400;
+    const dumps = {};
+    for (const date of ['2027-01-03', '2027-01-04']) {
+      const desktop = runDesktop(desktopBinary, desktopData, replay('daily.txt'), frames, [], null, ['--daily', date]);
+      const page = await openPage(ctx.browser);
+      let dump;
+      try {
+        await page.goto(ctx.url + `?replay=daily.txt&daily=${date}&frames=${frames}`);
+        dump = await stateDump(page);
+      } finally {
+        await page.close();
+      }
+      expectSameDump(desktop.dump, dump, `mission of ${date}`);
+      dumps[date] = dump;
+    }
+    const luck = (dump) => dump.split('\n').filter((l) => /^(random|element 3) /.test(l)).join('\n');
+    assert(luck(dumps['2027-01-03']).length > 0, 'no random state or package in the dump');
+    assert(luck(dumps['2027-01-03']) !== luck(dumps['2027-01-04']), 'two dates gave the same random numbers and packages');
+    figure('two dates: each the same on the desktop and in the browser, and different from each other');
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
-#include "DrawTestSupport.h"
+#include "../platform/DrawTestSupport.h"
 #include "platform/Backend.h"
 #include "platform/PlatformInternal.h"
 #include "platform/GlDevice.h"
@@ -20,9 +20,8 @@ protected:
     {
         // The offscreen window keeps the size it was made with: made full screen, it is the offscreen
         // desktop's 1024 x 768, room for every window size below.
-        if (Renderer::live() != nullptr) {
-            GTEST_SKIP() << "the display was opened before in this process, at the picture's size";
-        }
+        ASSERT_EQ(Renderer::live(), nullptr)
+            << "a display is already open: run each test of this program in its own process";
         PlatformOptions options;
         options.headless = true;
         ASSERT_TRUE(initPlatform(options));

@@ -1,6 +1,6 @@
 // Mesa's software renderer (llvmpipe) rasterises on the game's own thread: its threads of its own cost
 // more than they save at the game's fill. A player's own LP_NUM_THREADS is kept. Each case opens the
-// display itself, so each runs in a process of its own (as ctest runs them).
+// display itself, in a process where nothing ran before it.
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
@@ -30,13 +30,9 @@ int rasterThreads()
 }
 
 // Opens the headless display with LP_NUM_THREADS as the player left it (null: unset); false when the
-// case cannot run here.
+// renderer is not llvmpipe.
 bool openWith(const char* playersSetting, std::string& why)
 {
-    if (Renderer::live() != nullptr) {
-        why = "the display was opened before in this process";
-        return false;
-    }
     if (playersSetting == nullptr) {
         unsetenv("LP_NUM_THREADS");
     } else {
@@ -44,10 +40,8 @@ bool openWith(const char* playersSetting, std::string& why)
     }
     PlatformOptions options;
     options.headless = true;
-    if (!initPlatform(options) || openDisplay(800, 600, 0, 60) == 0) {
-        why = "no offscreen display (SDL_VIDEODRIVER=offscreen expected)";
-        return false;
-    }
+    EXPECT_TRUE(initPlatform(options));
+    EXPECT_NE(openDisplay(800, 600, 0, 60), 0) << "no offscreen display (SDL_VIDEODRIVER=offscreen expected)";
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (renderer == nullptr || std::string(renderer).find("llvmpipe") == std::string::npos) {
         why = std::string("not Mesa's llvmpipe: ") + (renderer != nullptr ? renderer : "no renderer");
@@ -60,6 +54,7 @@ bool openWith(const char* playersSetting, std::string& why)
 
 TEST(RasterThreads, LlvmpipeRasterisesOnTheGamesThread)
 {
+    ASSERT_EQ(Renderer::live(), nullptr) << "a display is already open: run each test of this program in its own process";
     std::string why;
     if (!openWith(nullptr, why)) {
         GTEST_SKIP() << why;
@@ -71,6 +66,7 @@ TEST(RasterThreads, LlvmpipeRasterisesOnTheGamesThread)
 
 TEST(RasterThreads, APlayersOwnSettingIsKept)
 {
+    ASSERT_EQ(Renderer::live(), nullptr) << "a display is already open: run each test of this program in its own process";
     std::string why;
     if (!openWith("2", why)) {
         GTEST_SKIP() << why;

@@ -1,0 +1,139 @@
+// Every game is recorded level by level into the save folder's recordings/; `ovix --watch FILE` plays a
+// level's recording from the level's start and ends where the level ended, in the same state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ReplayScript.h"
+#include "RunGame.h"
+#include "core/objLevelRecording.h"
+
+namespace {
+
+std::vector<std::string> recordingsIn(const GameRun& run)
+{
+    std::vector<std::string> files;
+    const std::filesystem::path folder = run.directory + "recordings";
+    if (std::filesystem::is_directory(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path().string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The state dump without its first line, the frame number: a watch counts its frames from its own start.
+std::string withoutFrame(const std::string& dump)
+{
+    EXPECT_EQ(dump.rfind("frame ", 0), 0u);
+    return dump.substr(dump.find('\n') + 1);
+}
+
+int lineCount(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+TEST(WatchLevel, APlayedLevelWatchedEndsInTheSameState)
+{
+    RunGame game;
+    // A pod flown down, landed and lowered into the pad, the game saved, a second group launched and flown
+    // a while.
+    const std::string script = landTheFirstPod()
+                                   .saveAs(2420, place::firstSlot, "Alpha")
+                                   .click(2550, place::tickerLaunch)
+                                   .hold("Right", 2580, 2700)
+                                   .hold("Up", 2700, 2740);
+    const GameRun played = game.run({"--frames", "2900", "--dump-state", "live.txt"}, script);
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u) << played.output;
+    EXPECT_NE(files[0].find("-level-01.ovixrun"), std::string::npos) << files[0];
+
+    objLevelRecording level;
+    std::string error;
+    ASSERT_TRUE(level.load(files[0], error)) << error;
+    EXPECT_EQ(level.level, 1);
+    EXPECT_TRUE(level.fromBriefing);
+    // Play began with the briefing's Start in frame 41; the run ended after frame 2900.
+    EXPECT_EQ(level.startFrame, 41);
+    EXPECT_EQ(level.frames, 2900 - 41);
+    EXPECT_EQ(level.outcome, objLevelRecording::Outcome::Left);
+    EXPECT_EQ(level.landed(), 10);
+    EXPECT_EQ(level.podsLost, 0);
+    EXPECT_FALSE(level.readings.empty()) << "the launches read the clock";
+
+    const std::string copy = game.directory() + "level.ovixrun";
+    std::filesystem::copy_file(files[0], copy);
+    // The watched game saves too, but not over the player's games.
+    ASSERT_NE(played.file("gamelist.txt").find("Alpha"), std::string::npos) << played.output;
+    for (const auto& entry : std::filesystem::directory_iterator(game.directory())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("safeGame_", 0) == 0 || name == "gamelist.txt" || name == "ovix.ini") {
+            game.writeFile(name, "the player's own " + name);
+        }
+    }
+    const GameRun watched = game.run({"--watch", copy, "--dump-state", "watched.txt"});
+    ASSERT_EQ(watched.exitStatus, 0) << watched.output;
+    EXPECT_EQ(withoutFrame(watched.file("watched.txt")), withoutFrame(played.file("live.txt")));
+    for (const auto& entry : std::filesystem::directory_iterator(game.directory())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("safeGame_", 0) == 0 || name == "gamelist.txt" || name == "ovix.ini") {
+            EXPECT_EQ(watched.file(name), "the player's own " + name);
+        }
+    }
+    // Watching records nothing and leaves nothing of its own saves behind.
+    EXPECT_EQ(recordingsIn(watched).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(game.directory() + "recordings/watching"));
+
+    // Watched without video and stopped early, as a replay can be.
+    const GameRun part = game.run({"--video=null", "--watch", copy, "--frames", "500"});
+    EXPECT_EQ(part.exitStatus, 0) << part.output;
+}
+
+TEST(WatchLevel, ALevelLostIsRecordedSoAndGoesTheSameWhenChecked)
+{
+    RunGame game;
+    // Nothing is delivered: the air runs out after about 14,300 frames and the mission has failed.
+    const GameRun played = game.run({"--video=null", "--frames", "15000"}, toPlay());
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u);
+    objLevelRecording level;
+    std::string error;
+    ASSERT_TRUE(level.load(files[0], error)) << error;
+    EXPECT_EQ(level.outcome, objLevelRecording::Outcome::Lost);
+    EXPECT_EQ(level.completedAfter, -1);
+    const GameRun verified = game.run({"--verify", files[0]});
+    EXPECT_EQ(verified.exitStatus, 0) << verified.output;
+    EXPECT_TRUE(verified.output.empty()) << verified.output;
+}
+
+TEST(WatchLevel, ADamagedOrForeignRecordingIsRefusedWithOneLine)
+{
+    RunGame game;
+    const GameRun played = game.run({"--frames", "300"}, toTheFirstLaunch());
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u);
+    std::string text = played.file("recordings/" + std::filesystem::path(files[0]).filename().string());
+    const std::size_t click = text.find("buttondown 1");
+    ASSERT_NE(click, std::string::npos) << text;
+    text[click + 11] = '3';
+    game.writeFile("altered.ovixrun", text);
+    game.writeFile("script.ovixrun", toTheFirstLaunch().text());
+    for (const char* name : {"altered.ovixrun", "script.ovixrun", "missing.ovixrun"}) {
+        const GameRun refused = game.run({"--watch", game.directory() + name});
+        EXPECT_EQ(refused.exitStatus, 1) << name << ": " << refused.output;
+        EXPECT_EQ(lineCount(refused.output), 1) << name << ": " << refused.output;
+        EXPECT_NE(refused.output.find(name), std::string::npos) << refused.output;
+    }
+}
