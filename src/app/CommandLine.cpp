@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/SaveGame.h"
 #include "core/objDailyMission.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--watch FILE | --verify FILE] [--records] [--daily DATE]\n"
+           "            [--replay FILE] [--watch FILE | --verify FILE] [--records] [--daily DATE] [--level N]\n"
            "            [--dump-state FILE] [--check-invariants] [--frame-times] [--write-level-saves [--force]]\n";
 }
 
@@ -99,18 +100,30 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
                 return false;
             }
             options.dailyDate = std::string(text);
+        } else if (arg == "--level" && hasValue) {
+            const std::string_view text = value();
+            long level = 0;
+            if (!parseCount(text, level) || level > SaveGame::maxLevel) {
+                error = "--level needs a level from 1 to " + std::to_string(SaveGame::maxLevel) + ", not '" + std::string(text) + "'";
+                return false;
+            }
+            options.startLevel = static_cast<int>(level);
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--verify" || arg == "--daily" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--verify" || arg == "--daily" || arg == "--level" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
         }
     }
     if (!options.watchFile.empty() && (!options.platform.replayFile.empty() || !options.platform.recordFile.empty() ||
-                                       options.writeLevelSaves || !options.dailyDate.empty())) {
+                                       options.writeLevelSaves || !options.dailyDate.empty() || options.startLevel != 0)) {
         error = std::string(options.verify ? "--verify" : "--watch") +
-                " goes with none of --replay, --record, --daily and --write-level-saves";
+                " goes with none of --replay, --record, --daily, --level and --write-level-saves";
+        return false;
+    }
+    if (options.startLevel != 0 && (!options.dailyDate.empty() || options.writeLevelSaves)) {
+        error = "--level goes with neither --daily nor --write-level-saves";
         return false;
     }
     if (options.force && !options.writeLevelSaves) {

@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::string dumpStateFile;
     // The mission of the day of this date (YYYY-MM-DD) starts at once; empty for none.
     std::string dailyDate;
+    // A new game starts at once at the briefing of this level (1 to 10); 0 for the title.
+    int startLevel = 0;
     // A level recording to watch (the run ends after its last frame); empty for none.
     std::string watchFile;
     // With watchFile: watched without video, and the exit status tells whether it went as recorded.

@@ -189,6 +189,13 @@ int runGame(const LaunchOptions& options)
         objDailyMission::parseDate(options.dailyDate, date);
         objDailyMission::start(date);
     }
+    if (options.startLevel != 0) {
+        // A new game as the title's New Game starts one, then its supplies taken to the level.
+        game->startGame();
+        if (options.startLevel != 1) {
+            game->switchToLevel(options.startLevel);
+        }
+    }
     if (options.writeLevelSaves) {
         status = writeLevelSaves(options.force) ? 0 : 1;
     } else {

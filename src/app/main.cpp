@@ -34,6 +34,7 @@ int main(int argc, char** argv)
                     "  --verify FILE       watch FILE without video; exit status 4 when it does not go as recorded\n"
                     "  --records           print the records whose recordings still go as recorded, then exit\n"
                     "  --daily DATE        start the mission of the day of DATE (YYYY-MM-DD) at once\n"
+                    "  --level N           start a new game at once at the briefing of level N (1 to 10)\n"
                     "  --dump-state FILE   write the state of the game to FILE when the run ends\n"
                     "  --check-invariants  check the game's invariants every simulated minute (soak runs)\n"
                     "  --frame-times       print the histogram of the intervals between frames at the end\n"

@@ -41,6 +41,9 @@ TEST(CommandLine, ReadsEveryOption)
     LaunchOptions levelSaves;
     ASSERT_TRUE(parse({"--force", "--write-level-saves"}, levelSaves, error)) << error;
     EXPECT_TRUE(levelSaves.writeLevelSaves && levelSaves.force);
+    LaunchOptions atLevel;
+    ASSERT_TRUE(parse({"--level", "10"}, atLevel, error)) << error;
+    EXPECT_EQ(atLevel.startLevel, 10);
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions)
@@ -50,6 +53,8 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
         {"--frames", "-3"},   {"--screenshot", "5"},  {"--screenshot", "x:f"},  {"--screenshot", "5:"},
         {"--data-dir"},       {"extra"},              {"--video=vulkan"},       {"--video="},
         {"--dump-state"},     {"--video=null", "--screenshot", "5:a.png"},           {"--force"},
+        {"--level", "0"},     {"--level", "11"},      {"--level", "2x"},        {"--level"},
+        {"--level", "2", "--daily", "2027-01-03"},    {"--level", "2", "--watch", "a.ovixrun"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;

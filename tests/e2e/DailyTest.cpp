@@ -87,6 +87,25 @@ TEST(DailyMission, OneDateGivesTheSameLuckAnotherDateOther)
     EXPECT_EQ(otherLevel.daily, "2027-01-04");
 }
 
+// "Fly this level" after a shared run is watched: `--level N` starts a new game at that level's briefing,
+// with a new game's supplies.
+TEST(StartAtLevel, ANewGameBeginsAtTheLevelsBriefing)
+{
+    RunGame game;
+    const GameRun first = game.run({"--video=null", "--level", "1", "--frames", "60", "--dump-state", "one.txt"});
+    ASSERT_EQ(first.exitStatus, 0) << first.output;
+    const GameRun third = game.run({"--video=null", "--level", "3", "--frames", "60", "--dump-state", "three.txt"});
+    ASSERT_EQ(third.exitStatus, 0) << third.output;
+    const std::string one = first.file("one.txt");
+    const std::string three = third.file("three.txt");
+    EXPECT_EQ(lineOf(one, "level"), "level 1 0");
+    EXPECT_EQ(lineOf(three, "level"), "level 3 0");
+    EXPECT_EQ(lineOf(one, "screen").substr(0, 9), "screen 2 ");
+    EXPECT_EQ(lineOf(three, "screen").substr(0, 9), "screen 2 ");
+    EXPECT_EQ(lineOf(three, "supplies"), lineOf(one, "supplies"));
+    EXPECT_EQ(lineOf(three, "colonists"), lineOf(one, "colonists"));
+}
+
 TEST(DailyMission, ADateThatIsNoDayIsABadCommandLine)
 {
     RunGame game;

@@ -506,8 +506,24 @@ const tests = {
           await page.close();
         }
       };
-      const webDump = await open('?headless=1&frames=100000', payload, (page) => stateDump(page));
+      const webDump = await open('?headless=1&frames=100000', payload, async (page) => {
+        const dump = await stateDump(page);
+        // Then the page offers to fly the level, and the button starts a new game at its briefing.
+        await page.waitForSelector('#fly:not([hidden])', { timeout: 30000 });
+        await Promise.all([page.waitForNavigation(), page.click('#fly')]);
+        assert(new URL(page.url()).searchParams.get('level') === '1', 'Fly this level went to ' + page.url());
+        await page.waitForFunction(() => window.Module && Module.frame >= 30, { polling: 50, timeout: 120000 });
+        return dump;
+      });
       expectSameDump(desktopDump, webDump, 'shared run');
+      const flown = runDesktop(desktopBinary, desktopData, 'OVIX replay 1\n', 60, [], null, ['--level', '1']);
+      const page = await openPage(ctx.browser);
+      try {
+        await page.goto(ctx.url + '?headless=1&frames=60&level=1');
+        expectSameDump(flown.dump, await stateDump(page), 'level 1 flown after the watch');
+      } finally {
+        await page.close();
+      }
 
       // A link cut short, and one with letters base64url has not: said on the page, and the title plays.
       for (const damaged of [payload.slice(0, payload.length >> 1), payload.slice(0, 40) + '!*' + payload.slice(42)]) {
