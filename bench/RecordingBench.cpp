@@ -1,6 +1,6 @@
 // What recording every game costs in play: a frame of level 1 under way with a key going down or up in
 // every frame (far more input than a player gives), with the level recorder listening (1) and without (0);
-// and writing a long level's recording when the level ends.
+// the recorder's own work in such a frame alone; and writing a long level's recording when the level ends.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -74,7 +74,35 @@ void BM_WriteLongLevel(benchmark::State& state)
     game->endGame();
 }
 
+// The recorder's own share of a frame: its end-of-frame look at the game and one input transition kept, with
+// a level being recorded (restarted every ten minutes of frames so the recording stays a level's size).
+void BM_RecorderFrameWithAnEvent(benchmark::State& state)
+{
+    if (!bootBenchGame()) {
+        state.SkipWithError("the data directory did not load");
+        return;
+    }
+    startLevelOne(true);
+    long frame = 0;
+    for (auto _ : state) {
+        if (++frame % 36000 == 0) {
+            state.PauseTiming();
+            objGameRecorder::instance().setEnabled(false);
+            objGameRecorder::instance().setEnabled(true);
+            startLevelOne(true);
+            state.ResumeTiming();
+        }
+        pressOrRelease(frame);
+        objGameRecorder::instance().frameDone();
+    }
+    state.SetItemsProcessed(state.iterations());
+    objGameRecorder::instance().setEnabled(false);
+    objGameRecorder::instance().setEnabled(true);
+    game->endGame();
+}
+
 }  // namespace
 
+BENCHMARK(BM_RecorderFrameWithAnEvent)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_PlayFrameRecorded)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_WriteLongLevel)->Unit(benchmark::kMillisecond)->Iterations(5);

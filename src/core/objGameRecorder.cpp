@@ -125,10 +125,7 @@ void objGameRecorder::frameDone()
             }
             failed = failed || lostMessage;
         } else {
-            if (level.completedAfter < 0) {
-                level.outcome = (failed || currentScreen == ScreenId::Lost) ? objLevelRecording::Outcome::Lost
-                                                                           : objLevelRecording::Outcome::Left;
-            }
+            failed = failed || currentScreen == ScreenId::Lost;
             write();
         }
     }
@@ -199,6 +196,8 @@ void objGameRecorder::start()
 void objGameRecorder::write()
 {
     recording = false;
+    // However the level ends (left, or the run over), the outcome is what was seen of it.
+    level.outcome = outcomeSoFar();
     if (dry) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "flight/objGameElement.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "supply/objMothership.h"
 #include "ui/objUI.h"
@@ -23,6 +24,32 @@ bool endsTheRun = false;
 long offset = 0;
 long length = 0;
 objLevelRecording watched;
+// The player's save folder while a watch writes into a folder of its own.
+std::string playersSavePath;
+constexpr const char* watchFolder = "watching/";
+
+// What the watched input saves (a slot, its names, options, keys) must not land on the player's files: the
+// watch keeps its save folder apart, inside the recordings folder, and empties it when it ends.
+void keepSavesApart()
+{
+    if (playersSavePath.empty()) {
+        playersSavePath = savePath;
+    }
+    savePath = objGameRecorder::folder() + watchFolder;
+    makeDirectories(savePath);
+}
+
+void giveSavesBack()
+{
+    if (playersSavePath.empty()) {
+        return;
+    }
+    for (const std::string& file : listDirectory(savePath)) {
+        removeFile(savePath + file);
+    }
+    savePath = playersSavePath;
+    playersSavePath.clear();
+}
 
 }  // namespace
 
@@ -53,6 +80,7 @@ bool objWatch::begin(const objLevelRecording& recording, const std::string& name
         error = "recording \"" + name + "\": its game cannot be loaded";
         return false;
     }
+    keepSavesApart();
     // The frame under way has had its input: the recording's first frame is the next one built, this one.
     const long now = frameNumber();
     offset = now - 1;
@@ -99,6 +127,7 @@ void objWatch::frameDone()
     active = false;
     playClockReadings({});
     stopReplay();
+    giveSavesBack();
     if (endsTheRun) {
         requestQuit(QuitSettings::Discard);
     }

@@ -19,7 +19,9 @@ std::vector<std::string> recordingsIn(const GameRun& run)
     const std::filesystem::path folder = run.directory + "recordings";
     if (std::filesystem::is_directory(folder)) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            files.push_back(entry.path().string());
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path().string());
+            }
         }
     }
     std::sort(files.begin(), files.end());
@@ -43,9 +45,13 @@ int lineCount(const std::string& text)
 TEST(WatchLevel, APlayedLevelWatchedEndsInTheSameState)
 {
     RunGame game;
-    // A pod flown down, landed and lowered into the pad, a second group launched and flown a while.
-    const std::string script =
-        landTheFirstPod().click(2450, place::tickerLaunch).hold("Right", 2480, 2600).hold("Up", 2600, 2640);
+    // A pod flown down, landed and lowered into the pad, the game saved, a second group launched and flown
+    // a while.
+    const std::string script = landTheFirstPod()
+                                   .saveAs(2420, place::firstSlot, "Alpha")
+                                   .click(2550, place::tickerLaunch)
+                                   .hold("Right", 2580, 2700)
+                                   .hold("Up", 2700, 2740);
     const GameRun played = game.run({"--frames", "2900", "--dump-state", "live.txt"}, script);
     ASSERT_EQ(played.exitStatus, 0) << played.output;
     const std::vector<std::string> files = recordingsIn(played);
@@ -67,15 +73,48 @@ TEST(WatchLevel, APlayedLevelWatchedEndsInTheSameState)
 
     const std::string copy = game.directory() + "level.ovixrun";
     std::filesystem::copy_file(files[0], copy);
+    // The watched game saves too, but not over the player's games.
+    ASSERT_NE(played.file("gamelist.txt").find("Alpha"), std::string::npos) << played.output;
+    for (const auto& entry : std::filesystem::directory_iterator(game.directory())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("safeGame_", 0) == 0 || name == "gamelist.txt" || name == "ovix.ini") {
+            game.writeFile(name, "the player's own " + name);
+        }
+    }
     const GameRun watched = game.run({"--watch", copy, "--dump-state", "watched.txt"});
     ASSERT_EQ(watched.exitStatus, 0) << watched.output;
     EXPECT_EQ(withoutFrame(watched.file("watched.txt")), withoutFrame(played.file("live.txt")));
-    // Watching records nothing and keeps the player's settings as they were.
+    for (const auto& entry : std::filesystem::directory_iterator(game.directory())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("safeGame_", 0) == 0 || name == "gamelist.txt" || name == "ovix.ini") {
+            EXPECT_EQ(watched.file(name), "the player's own " + name);
+        }
+    }
+    // Watching records nothing and leaves nothing of its own saves behind.
     EXPECT_EQ(recordingsIn(watched).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(game.directory() + "recordings/watching"));
 
     // Watched without video and stopped early, as a replay can be.
     const GameRun part = game.run({"--video=null", "--watch", copy, "--frames", "500"});
     EXPECT_EQ(part.exitStatus, 0) << part.output;
+}
+
+TEST(WatchLevel, ALevelLostIsRecordedSoAndGoesTheSameWhenChecked)
+{
+    RunGame game;
+    // Nothing is delivered: the air runs out after about 14,300 frames and the mission has failed.
+    const GameRun played = game.run({"--video=null", "--frames", "15000"}, toPlay());
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u);
+    objLevelRecording level;
+    std::string error;
+    ASSERT_TRUE(level.load(files[0], error)) << error;
+    EXPECT_EQ(level.outcome, objLevelRecording::Outcome::Lost);
+    EXPECT_EQ(level.completedAfter, -1);
+    const GameRun verified = game.run({"--verify", files[0]});
+    EXPECT_EQ(verified.exitStatus, 0) << verified.output;
+    EXPECT_TRUE(verified.output.empty()) << verified.output;
 }
 
 TEST(WatchLevel, ADamagedOrForeignRecordingIsRefusedWithOneLine)
