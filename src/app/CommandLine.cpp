@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
+
+#include "app/WatchViewer.h"
 
 #include "core/objDailyMission.h"
 
@@ -20,7 +23,7 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--watch FILE | --verify FILE] [--records] [--daily DATE]\n"
+           "            [--replay FILE] [--watch FILE [--watch-controls LIST] | --verify FILE] [--records] [--daily DATE]\n"
            "            [--dump-state FILE] [--check-invariants] [--frame-times] [--write-level-saves [--force]]\n";
 }
 
@@ -85,6 +88,14 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.replayFile = value();
         } else if (arg == "--watch" && hasValue) {
             options.watchFile = value();
+        } else if (arg == "--watch-controls" && hasValue) {
+            options.watchControls = value();
+            std::vector<WatchViewer::Scripted> script;
+            if (!WatchViewer::parseScript(options.watchControls, script)) {
+                error = "--watch-controls needs FRAME:pause, FRAME:faster or FRAME:leave separated by commas, not '" +
+                        options.watchControls + "'";
+                return false;
+            }
         } else if (arg == "--records") {
             options.listRecords = true;
         } else if (arg == "--verify" && hasValue) {
@@ -101,7 +112,7 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.dailyDate = std::string(text);
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--verify" || arg == "--daily" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--watch-controls" || arg == "--verify" || arg == "--daily" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
@@ -111,6 +122,10 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
                                        options.writeLevelSaves || !options.dailyDate.empty())) {
         error = std::string(options.verify ? "--verify" : "--watch") +
                 " goes with none of --replay, --record, --daily and --write-level-saves";
+        return false;
+    }
+    if (!options.watchControls.empty() && (options.watchFile.empty() || options.verify)) {
+        error = "--watch-controls only goes with --watch";
         return false;
     }
     if (options.force && !options.writeLevelSaves) {

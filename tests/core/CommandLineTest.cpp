@@ -41,6 +41,9 @@ TEST(CommandLine, ReadsEveryOption)
     LaunchOptions levelSaves;
     ASSERT_TRUE(parse({"--force", "--write-level-saves"}, levelSaves, error)) << error;
     EXPECT_TRUE(levelSaves.writeLevelSaves && levelSaves.force);
+    LaunchOptions watch;
+    ASSERT_TRUE(parse({"--watch", "a.ovixrun", "--watch-controls", "10:faster,20:pause,30:leave"}, watch, error)) << error;
+    EXPECT_EQ(watch.watchControls, "10:faster,20:pause,30:leave");
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions)
@@ -50,6 +53,9 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
         {"--frames", "-3"},   {"--screenshot", "5"},  {"--screenshot", "x:f"},  {"--screenshot", "5:"},
         {"--data-dir"},       {"extra"},              {"--video=vulkan"},       {"--video="},
         {"--dump-state"},     {"--video=null", "--screenshot", "5:a.png"},           {"--force"},
+        {"--watch-controls", "5:pause"},  {"--watch", "a", "--watch-controls", "5:rewind"},
+        {"--watch", "a", "--watch-controls", "0:pause"},  {"--watch", "a", "--watch-controls", "5pause"},
+        {"--watch", "a", "--watch-controls", "5:pause,"},  {"--verify", "a", "--watch-controls", "5:pause"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;
