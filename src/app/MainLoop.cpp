@@ -102,7 +102,7 @@ void showSuspended()
 }
 
 // Frames until the window is closed or the game asks to quit. Returns the exit status of a run that cannot
-// go on (a font that does not load, broken invariants), else 0.
+// go on (a font or a picture that does not load, broken invariants), else 0.
 int runMainLoop(Invariants* invariants)
 {
     long nextCheck = Invariants::checkInterval;
@@ -114,6 +114,10 @@ int runMainLoop(Invariants* invariants)
             viewer->runShownFrame();
         } else if (isSuspended == 0) {
             runFrame();
+        }
+        // A picture that can no longer be read has been said; the run ends with the frame that met it.
+        if (pictureBroken()) {
+            return 1;
         }
         if (windowInactive()) {
             showSuspended();

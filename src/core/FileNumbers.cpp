@@ -74,3 +74,18 @@ bool readFiniteNumber(std::string_view text, double& value)
     value = read;
     return true;
 }
+
+std::vector<std::string> splitWords(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t end = line.find(' ', at);
+        const std::size_t stop = end == std::string::npos ? line.size() : end;
+        if (stop > at) {
+            words.push_back(line.substr(at, stop - at));
+        }
+        at = stop + 1;
+    }
+    return words;
+}

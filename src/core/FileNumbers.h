@@ -5,12 +5,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A float with 9 significant digits, always with a point: 0.5 -> "0.500000000", 100 -> "100.000000".
 std::string formatFloat(float value);
 // A double with 17 significant digits: -0.5 -> "-0.50000000000000000".
 std::string formatDouble(double value);
 
+// The words of a line, split at single spaces; runs of spaces make no empty words.
+std::vector<std::string> splitWords(const std::string& line);
 // The text without the blanks (spaces and tabs) at either end.
 std::string_view trimBlanks(std::string_view text);
 // A whole decimal number, blanks around it and a "+" allowed, nothing else: "12", " -3 ", "+7"; false

@@ -1,11 +1,13 @@
-// Reading the small "name=value" and "action:key" files of the save directory: blanks around words do not
-// count, and the lines that cannot be read are counted and said in one line on standard error.
+// Reading and writing the small "name=value" and "action:key" files of the save directory: blanks around words
+// do not count, and the lines that cannot be read are counted and said in one line on standard error.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/FileNumbers.h"
+#include "platform/Files.h"
 
 // The lines of one file that could not be read: how many, and the first with its reason.
 class DamagedLines {
@@ -35,3 +37,17 @@ private:
     int firstLine = 0;
     std::string firstReason;
 };
+
+// Writes these lines as the whole file at `path` (through a temporary name, as every file); false when it
+// could not be written, and the old file stays.
+inline bool writeLinesFile(const std::string& path, const std::vector<std::string>& lines)
+{
+    const TextFile file = openForWriting(path);
+    if (!file) {
+        return false;
+    }
+    for (const std::string& line : lines) {
+        writeTextLine(file, line);
+    }
+    return closeFile(file);
+}

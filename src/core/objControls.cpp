@@ -225,14 +225,7 @@ std::vector<std::string> objControls::lines() const
 
 bool objControls::save() const
 {
-    const TextFile file = openForWriting(getSavePath() + fileName);
-    if (!file) {
-        return false;
-    }
-    for (const std::string& line : lines()) {
-        writeTextLine(file, line);
-    }
-    return closeFile(file);
+    return writeLinesFile(getSavePath() + fileName, lines());
 }
 
 namespace {

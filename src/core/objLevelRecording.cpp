@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "core/FileNumbers.h"
 #include "platform/Files.h"
 
 #ifndef OVIX_VERSION
@@ -15,21 +16,6 @@
 namespace {
 
 constexpr std::size_t maxListed = 1000000;
-
-std::vector<std::string> splitWords(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t end = line.find(' ', at);
-        const std::size_t stop = end == std::string::npos ? line.size() : end;
-        if (stop > at) {
-            words.push_back(line.substr(at, stop - at));
-        }
-        at = stop + 1;
-    }
-    return words;
-}
 
 template <typename Number>
 bool number(const std::string& text, Number& value)

@@ -203,15 +203,9 @@ std::vector<std::string> objOptions::lines() const
 
 bool objOptions::save() const
 {
-    const TextFile file = openForWriting(getSavePath() + fileName);
-    if (!file) {
-        return false;
-    }
-    for (const std::string& line : lines()) {
-        writeTextLine(file, line);
-    }
-    writeTextLine(file, std::string(languageKey) + "=" + language);
-    return closeFile(file);
+    std::vector<std::string> all = lines();
+    all.push_back(std::string(languageKey) + "=" + language);
+    return writeLinesFile(getSavePath() + fileName, all);
 }
 
 void objOptions::takeFromReplay()

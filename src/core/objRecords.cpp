@@ -6,26 +6,13 @@
 #include <cstdio>
 
 #include "core/Assets.h"
+#include "core/FileNumbers.h"
+#include "core/IniLines.h"
 #include "platform/Files.h"
 
 namespace {
 
 constexpr std::size_t maxFileBytes = 256 * 1024;
-
-std::vector<std::string> wordsOf(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t end = line.find(' ', at);
-        const std::size_t stop = end == std::string::npos ? line.size() : end;
-        if (stop > at) {
-            words.push_back(line.substr(at, stop - at));
-        }
-        at = stop + 1;
-    }
-    return words;
-}
 
 }  // namespace
 
@@ -65,7 +52,7 @@ int objRecords::parse(const std::vector<std::string>& lines)
     records.clear();
     int skipped = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> w = wordsOf(lines[i]);
+        const std::vector<std::string> w = splitWords(lines[i]);
         if (w.empty()) {
             continue;
         }
@@ -132,14 +119,7 @@ void objRecords::load()
 
 bool objRecords::save() const
 {
-    const TextFile file = openForWriting(getSavePath() + fileName);
-    if (!file) {
-        return false;
-    }
-    for (const std::string& line : lines()) {
-        writeTextLine(file, line);
-    }
-    return closeFile(file);
+    return writeLinesFile(getSavePath() + fileName, lines());
 }
 
 bool objRecords::consider(const objLevelRecording& level, const std::string& file)

@@ -40,6 +40,7 @@ bool initPlatform(const PlatformOptions& given)
         options.headless = true;
     }
     resetInput();
+    forgetBrokenPicture();
     restartFrameCount();
     uint32_t clockStart = options.headless ? Replay::defaultClockStart : realMillis();
     std::string error;

@@ -62,6 +62,8 @@ bool inputCloseRequested();
 // reads a replay file whole (false with a message naming the file and line when it is malformed); starts
 // and finishes a recording.
 void resetInput();
+// A new run starts with no broken picture.
+void forgetBrokenPicture();
 bool openReplay(const std::string& path, uint32_t& clockStart, std::string& error);
 // The same from lines already read; `name` stands for them in messages.
 bool openReplayLines(const std::vector<std::string>& lines, const std::string& name, uint32_t& clockStart,

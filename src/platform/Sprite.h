@@ -26,6 +26,10 @@ Sprite createSprite(int width, int height);
 void prepareSprites(const std::vector<Sprite>& sprites);
 // Why the last load of a sprite, font or sound failed.
 std::string lastLoadError();
+// Whether a picture that was fine at start-up could not be read when it was first needed (its file went or
+// changed under the running game). Its sprite is left see-through for the frame in progress; the run cannot
+// go on, and the main loop ends it after that frame. A new run (initPlatform) starts with none.
+bool pictureBroken();
 
 void centreHandle(const Sprite& sprite);
 int spriteWidth(const Sprite& sprite);

@@ -8,18 +8,20 @@
 
 #include "platform/ImageLoader.h"
 #include "platform/PlatformInternal.h"
+#include "platform/Sprite.h"
 #include "platform/SpriteDecoder.h"
 
 namespace {
 
-// The game was told at start-up that the picture is fine; it cannot go on without it. Nothing is torn down
-// or written: this may be the middle of a frame.
-[[noreturn]] void endWithBrokenPicture(const std::string& reason)
+std::atomic<bool> brokenPicture{false};
+
+// The game was told at start-up that the picture is fine; it cannot go on without it. This may be the middle
+// of a frame, even the decoder's thread: the picture is said and marked, and the main loop ends the run.
+void reportBrokenPicture(const std::string& reason)
 {
-    finishRecording();
     std::fprintf(stderr, "ovix: %s; the picture was fine at start-up, the game cannot go on\n", reason.c_str());
     std::fflush(stderr);
-    std::_Exit(1);
+    brokenPicture = true;
 }
 
 // The handles of sprites gone, until the GL device takes them. Never destroyed: sprites held by the game's
@@ -38,6 +40,16 @@ GoneHandles& goneHandles()
 }  // namespace
 
 const uint8_t SpriteData::solid = 255;
+
+bool pictureBroken()
+{
+    return brokenPicture;
+}
+
+void forgetBrokenPicture()
+{
+    brokenPicture = false;
+}
 
 SpriteData::SpriteData(int imageWidth, int imageHeight, std::vector<uint8_t> rgba, int cellWidth, int cellHeight,
                        int firstCell, int frameCount)
@@ -236,15 +248,17 @@ void SpriteData::decode() const
 
 void SpriteData::place(bool ok, DecodedImage& image, const std::string& error) const
 {
-    if (!ok) {
-        endWithBrokenPicture(error);
+    if (ok && (image.width != imageWidth_ || image.height != imageHeight_)) {
+        ok = false;
+        reportBrokenPicture(source_ + ": the picture is now " + std::to_string(image.width) + " x "
+                            + std::to_string(image.height) + ", it was " + std::to_string(imageWidth_) + " x "
+                            + std::to_string(imageHeight_));
+    } else if (!ok) {
+        reportBrokenPicture(error);
     }
-    if (image.width != imageWidth_ || image.height != imageHeight_) {
-        endWithBrokenPicture(source_ + ": the picture is now " + std::to_string(image.width) + " x "
-                             + std::to_string(image.height) + ", it was " + std::to_string(imageWidth_) + " x "
-                             + std::to_string(imageHeight_));
-    }
-    rgba_ = std::move(image.rgba);
+    // A broken picture is drawn and tested as see-through for what is left of the run.
+    rgba_ = ok ? std::move(image.rgba)
+               : std::vector<uint8_t>(static_cast<std::size_t>(imageWidth_) * static_cast<std::size_t>(imageHeight_) * 4, 0);
     decoded_ = true;
 }
 

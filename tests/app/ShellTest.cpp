@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "core/QuitRequest.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -38,14 +39,25 @@ std::string dumpLine(const std::string& dump, const std::string& name)
 
 class Shell : public ::testing::Test {
 protected:
-    // A run without video on the replayed input, in its own save directory, dumping its state at the end.
+    // The runs leave the platform as they found it for the tests after them in this process (without the
+    // files a run reads or writes).
+    void SetUp() override { kept = platformOptions(); }
+    void TearDown() override
+    {
+        kept.replayFile.clear();
+        kept.recordFile.clear();
+        kept.screenshots.clear();
+        initPlatform(kept);
+    }
+
+    // A headless run on the replayed input, in its own save directory, dumping its state at the end.
     int run(const std::string& replay, long frames)
     {
         const std::string dir = test.saveDir() + "run" + std::to_string(++runs) + "/";
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "input.txt", std::ios::binary) << replay;
         LaunchOptions options;
-        options.platform.nullVideo = true;
+        options.platform.headless = true;
         options.platform.frames = frames;
         options.platform.replayFile = dir + "input.txt";
         options.dataDir = buildPaths::dataDir;
@@ -58,6 +70,7 @@ protected:
     std::string file(const std::string& name) const { return fileText(lastDir + name); }
 
     TestGame test;
+    PlatformOptions kept;
     std::string lastDir;
     int runs = 0;
 };
@@ -94,7 +107,7 @@ TEST_F(Shell, ExitOnTheTitleEndsTheLoopAfterItsFrame)
 TEST_F(Shell, AMissingDataDirectoryEndsTheStartWithStatusOne)
 {
     LaunchOptions options;
-    options.platform.nullVideo = true;
+    options.platform.headless = true;
     options.dataDir = test.saveDir() + "nothing-here/";
     options.saveDir = test.saveDir();
     ::testing::internal::CaptureStderr();

@@ -72,26 +72,6 @@ Sprite shotOf(const GameRun& run, const std::string& name)
     return shot;
 }
 
-std::string savedSlot(const GameRun& run)
-{
-    for (int slot = 0; slot < 12; ++slot) {
-        const std::string name = "safeGame_" + std::to_string(slot) + ".rgf";
-        if (run.exists(name)) {
-            return name;
-        }
-    }
-    return "";
-}
-
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 const std::vector<std::string> languages = {"en", "de"};
 
 // The first pod launched and its retro held from frame 100 on: it climbs out of sight and is lost above
@@ -158,7 +138,7 @@ TEST(FeedbackReplay, LowAirFlashesItsBarAndTheLevelPanelShowsItsFigures)
         {"--frames", "1100"},
         toTheFirstLaunch().hold("Left", 70, 310).hold("Right", 310, 550).saveAs(980, place::firstSlot, "Figures"));
     ASSERT_EQ(saved.exitStatus, 0) << saved.output;
-    const std::string slot = savedSlot(saved);
+    const std::string slot = saved.savedSlot();
     ASSERT_FALSE(slot.empty()) << saved.output;
     SaveGame save;
     std::string why;
@@ -167,7 +147,7 @@ TEST(FeedbackReplay, LowAirFlashesItsBarAndTheLevelPanelShowsItsFigures)
     // Air for 40 seconds: the air bar flashes red, on and off.
     SaveGame lowAir = save;
     lowAir.main.air = 17.0f;
-    game.writeFile(slot, joinLines(lowAir.lines()));
+    game.writeFile(slot, joinFileLines(lowAir.lines()));
     for (const std::string& language : languages) {
         game.setEnv("LANGUAGE", language);
         const GameRun run = game.run({"--frames", "140", "--screenshot", "100:on.png", "--screenshot",
@@ -200,7 +180,7 @@ TEST(FeedbackReplay, LowAirFlashesItsBarAndTheLevelPanelShowsItsFigures)
     nearGoal.mothership.powerupWater = 0;
     nearGoal.mothership.powerupFood = 0;
     nearGoal.mothership.powerupFuel = 0;
-    game.writeFile(slot, joinLines(nearGoal.lines()));
+    game.writeFile(slot, joinFileLines(nearGoal.lines()));
     for (const std::string& language : languages) {
         game.setEnv("LANGUAGE", language);
         // Play resumes in frame 62; the retro is held as in the flight the save was taken from.

@@ -26,26 +26,6 @@ std::string newGameAndSave()
 // Splash, Load Game on the title menu, the same row, Load: play resumes in frame 62.
 const std::string loadTheSlot = toTheFirstSlot().move(63, {700, 580});
 
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-std::string savedSlot(const GameRun& run)
-{
-    for (int slot = 0; slot < 12; ++slot) {
-        const std::string name = "safeGame_" + std::to_string(slot) + ".rgf";
-        if (run.exists(name)) {
-            return name;
-        }
-    }
-    return "";
-}
-
 // Pixels of the air package's light blue body in the region.
 int airPackagePixels(const Sprite& shot, const picture::Region& r)
 {
@@ -68,7 +48,7 @@ TEST(LevelReplay, AirDeliveredOnThePadCompletesLevelOne)
     RunGame game;
     const GameRun saved = game.run({"--frames", "250"}, newGameAndSave());
     ASSERT_EQ(saved.exitStatus, 0) << saved.output;
-    const std::string slot = savedSlot(saved);
+    const std::string slot = saved.savedSlot();
     ASSERT_FALSE(slot.empty()) << saved.output;
 
     // Ten units short of the goal, with one air package sinking onto the pad's deck.
@@ -88,7 +68,7 @@ TEST(LevelReplay, AirDeliveredOnThePadCompletesLevelOne)
     air.physics.speedY = -0.5;
     save.mothership.packages = {air};
     save.mothership.powerupAir = 1;
-    game.writeFile(slot, joinLines(save.lines()));
+    game.writeFile(slot, joinFileLines(save.lines()));
 
     const GameRun won = game.run({"--frames", "400", "--screenshot", "70:falling.png", "--screenshot",
                                   "390:won.png"},

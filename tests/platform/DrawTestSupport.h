@@ -65,6 +65,8 @@ protected:
         // does not start with a frame that must be drawn whole because of them.
         clearFrame();
         presentFrame();
+        // The tests after this one in the process find no display drawing, as in a process of their own.
+        closeDisplay(handle);
         std::error_code ignored;
         if (!scratch.empty()) {
             std::filesystem::remove_all(scratch, ignored);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "DrawTestSupport.h"
 #include "platform/PictureCheck.h"
+#include "platform/Platform.h"
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteData.h"
@@ -479,7 +481,6 @@ TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFr
 // with the file named, whether the main thread or the worker finds it; one already decoded keeps its alpha.
 TEST_F(LazySprites, AFileThatChangesAfterLoadingIsHandled)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string path = write("changing.png", stripPng);
     const Sprite decoded = loadSprite(path);
     drawn(decoded);
@@ -493,15 +494,36 @@ TEST_F(LazySprites, AFileThatChangesAfterLoadingIsHandled)
     // White under the alpha that was kept, and still drawn from its texture.
     EXPECT_EQ(readPixel(decoded, 0, 0, 1), 0x80FFFFFFu);
     EXPECT_EQ(readPixel(decoded, 0, 1, 1), 0x00FFFFFFu);
-    EXPECT_EXIT(drawSprite(missing, 0, 0, 0), testing::ExitedWithCode(1), "changing.png: cannot open");
-    EXPECT_EXIT(spritesOverlap(resized, 0, 0, 0, decoded, 0, 0, 0), testing::ExitedWithCode(1),
-                "resized.png: the picture is now 8 x 8");
-    EXPECT_EXIT(
-        {
-            prepareSprites({prepared});
-            for (int i = 0; i < 600; ++i) {
-                presentFrame();
-            }
-        },
-        testing::ExitedWithCode(1), "prepared.png: cannot open");
+    // Each broken picture is said, drawn and tested as see-through, and the run is marked to end.
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"drawn", [&] { drawSprite(missing, 0, 0, 0); }, "changing.png: cannot open"},
+        {"tested", [&] { EXPECT_FALSE(spritesOverlap(resized, 0, 0, 0, decoded, 0, 0, 0)); },
+         "resized.png: the picture is now 8 x 8"},
+        {"prepared",
+         [&] {
+             prepareSprites({prepared});
+             for (int i = 0; i < 600 && !pictureBroken(); ++i) {
+                 presentFrame();
+             }
+         },
+         "prepared.png: cannot open"},
+    };
+    PlatformOptions run;
+    run.headless = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(initPlatform(run));
+        EXPECT_FALSE(pictureBroken());
+        ::testing::internal::CaptureStderr();
+        c.use();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(pictureBroken());
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+    EXPECT_EQ(readPixel(missing, 0, 0, 0) >> 24, 0u);
 }

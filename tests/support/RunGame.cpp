@@ -25,6 +25,26 @@ bool GameRun::exists(const std::string& name) const
     return std::filesystem::exists(directory + name);
 }
 
+std::string GameRun::savedSlot() const
+{
+    for (int slot = 0; slot < 12; ++slot) {
+        const std::string name = "safeGame_" + std::to_string(slot) + ".rgf";
+        if (exists(name)) {
+            return name;
+        }
+    }
+    return "";
+}
+
+std::string joinFileLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
 RunGame::RunGame()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "ovix-run-XXXXXX").string();

@@ -12,7 +12,12 @@ struct GameRun {
 
     std::string file(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // The name of the first save slot the run wrote ("safeGame_N.rgf"), or "" when it wrote none.
+    std::string savedSlot() const;
 };
+
+// The lines as a file of the save directory holds them, each ended by "\r\n".
+std::string joinFileLines(const std::vector<std::string>& lines);
 
 class RunGame {
 public:

@@ -36,7 +36,7 @@ TEST(KeyNames, ShownInThePlayersLanguageAndWrittenAsEver)
         const char* shown;
     } pads[] = {
         {"en", Pad::RightTrigger, "Right trigger"}, {"de", Pad::RightTrigger, "Rechter Trigger"},
-        {"fr", Pad::DpadLeft, "Croix G"},      {"es", Pad::A, "A"},
+        {"fr", Pad::DpadLeft, "Croix gauche"}, {"es", Pad::A, "A"},
     };
     for (const auto& c : pads) {
         setLanguage(c.language);

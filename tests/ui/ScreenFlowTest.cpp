@@ -16,6 +16,7 @@
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
 #include "core/objGame.h"
+#include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/PlatformInternal.h"
 #include "platform/SpriteData.h"
@@ -56,6 +57,11 @@ protected:
         return std::dynamic_pointer_cast<T>(screens[n]);
     }
 
+    // No display draws, as in a process of its own, whatever an earlier test of this one left open: what
+    // these tests count alive is what the game itself keeps.
+    struct NoDisplay {
+        NoDisplay() { closeDisplay(0); }
+    } noDisplay;
     UiGame test;
 };
 
