@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
+
+#include "app/WatchViewer.h"
 
 #include "core/SaveGame.h"
 #include "core/objDailyMission.h"
@@ -21,8 +24,8 @@ std::string usageText()
 {
     return "usage: ovix [--help] [--version] [--windowed | --fullscreen] [--data-dir DIR] [--save-dir DIR]\n"
            "            [--headless] [--video=gl|null] [--frames N] [--screenshot N:FILE]... [--record FILE]\n"
-           "            [--replay FILE] [--watch FILE | --verify FILE] [--records] [--daily DATE] [--level N]\n"
-           "            [--dump-state FILE] [--check-invariants] [--frame-times] [--write-level-saves [--force]]\n";
+           "            [--replay FILE] [--watch FILE [--watch-controls LIST] | --verify FILE] [--records] [--daily DATE]\n"
+           "            [--level N] [--dump-state FILE] [--check-invariants] [--frame-times] [--write-level-saves [--force]]\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options, std::string& error)
@@ -86,6 +89,14 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.platform.replayFile = value();
         } else if (arg == "--watch" && hasValue) {
             options.watchFile = value();
+        } else if (arg == "--watch-controls" && hasValue) {
+            options.watchControls = value();
+            std::vector<WatchViewer::Scripted> script;
+            if (!WatchViewer::parseScript(options.watchControls, script)) {
+                error = "--watch-controls needs FRAME:pause, FRAME:faster or FRAME:leave separated by commas, not '" +
+                        options.watchControls + "'";
+                return false;
+            }
         } else if (arg == "--records") {
             options.listRecords = true;
         } else if (arg == "--verify" && hasValue) {
@@ -110,7 +121,7 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.startLevel = static_cast<int>(level);
         } else {
             const bool knownWithValue = arg == "--data-dir" || arg == "--save-dir" || arg == "--frames" ||
-                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--verify" || arg == "--daily" || arg == "--level" ||
+                                        arg == "--screenshot" || arg == "--record" || arg == "--replay" || arg == "--watch" || arg == "--watch-controls" || arg == "--verify" || arg == "--daily" || arg == "--level" ||
                                         arg == "--dump-state";
             error = knownWithValue ? std::string(arg) + " needs a value" : "unknown option '" + std::string(arg) + "'";
             return false;
@@ -124,6 +135,10 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
     }
     if (options.startLevel != 0 && (!options.dailyDate.empty() || options.writeLevelSaves)) {
         error = "--level goes with neither --daily nor --write-level-saves";
+        return false;
+    }
+    if (!options.watchControls.empty() && (options.watchFile.empty() || options.verify)) {
+        error = "--watch-controls only goes with --watch";
         return false;
     }
     if (options.force && !options.writeLevelSaves) {

@@ -17,6 +17,8 @@ struct LaunchOptions {
     int startLevel = 0;
     // A level recording to watch (the run ends after its last frame); empty for none.
     std::string watchFile;
+    // With watchFile: the viewer's commands at shown frames instead of keys ("120:faster,300:pause,...").
+    std::string watchControls;
     // With watchFile: watched without video, and the exit status tells whether it went as recorded.
     bool verify = false;
     // Print the records whose recordings hold, then end.

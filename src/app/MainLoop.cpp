@@ -8,6 +8,7 @@
 #include "app/Boot.h"
 #include "app/Invariants.h"
 #include "app/StateDump.h"
+#include "app/WatchViewer.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
 #include "core/QuitRequest.h"
@@ -43,6 +44,9 @@ namespace {
 constexpr int brokenStatus = 3;
 // The exit status of a recording checked with --verify that does not go as recorded.
 constexpr int notReproducedStatus = 4;
+
+// The viewer's controls while a watch runs; null otherwise.
+WatchViewer* viewer = nullptr;
 
 // Soak runs check the game once a simulated minute; true while everything holds.
 bool invariantsHold(Invariants& invariants, long& nextCheck)
@@ -106,7 +110,9 @@ int runMainLoop(Invariants* invariants)
         if (invariants && !invariantsHold(*invariants, nextCheck)) {
             return brokenStatus;
         }
-        if (isSuspended == 0) {
+        if (viewer != nullptr && objWatch::watching()) {
+            viewer->runShownFrame();
+        } else if (isSuspended == 0) {
             runFrame();
         }
         // A picture that can no longer be read has been said; the run ends with the frame that met it.
@@ -188,6 +194,13 @@ int runGame(const LaunchOptions& options)
         // while drawn moves then): so does the watch's.
         drawGameFrame();
     }
+    std::unique_ptr<WatchViewer> watchViewer;
+    if (!options.watchFile.empty() && !options.verify) {
+        std::vector<WatchViewer::Scripted> script;
+        WatchViewer::parseScript(options.watchControls, script);
+        watchViewer = std::make_unique<WatchViewer>(std::move(script));
+        viewer = watchViewer.get();
+    }
     if (!options.dailyDate.empty()) {
         objDailyMission::Date date;
         objDailyMission::parseDate(options.dailyDate, date);
@@ -205,9 +218,10 @@ int runGame(const LaunchOptions& options)
     } else {
         status = runMainLoop(invariants.get());
     }
+    viewer = nullptr;
     // The level under way is kept as far as it was played.
     objGameRecorder::instance().finish();
-    if (status == 0 && !options.watchFile.empty() && !objWatch::watching()) {
+    if (status == 0 && !options.watchFile.empty() && !objWatch::watching() && !objWatch::leftEarly()) {
         std::string why;
         if (!objWatch::reproduced(why)) {
             std::fprintf(stderr, "OVIX: recording \"%s\" does not go as recorded on this build (OVIX %s, recorded by %s): %s\n",
@@ -223,7 +237,7 @@ int runGame(const LaunchOptions& options)
     return status;
 }
 
-void runFrame()
+void runFrame(bool shown)
 {
     touchControls.update();
     handleFullscreenKey();
@@ -239,13 +253,20 @@ void runFrame()
     if (pointerPlaced() && !touchControls.pointerIsFinger()) {
         drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
     }
+    if (viewer != nullptr && objWatch::watching()) {
+        viewer->drawLabel();
+    }
     // The frame's work is done; the input of the next comes as it is shown.
     objGameRecorder::instance().frameDone();
     objWatch::frameDone();
     objDailyMission::frameDone();
     // Paused, only twinkling stars, the radar and drifting sparks move: shown less often, it costs less.
     setRestfulShowing(isPaused != 0 && currentScreen == ScreenId::Game);
-    presentFrame();
+    if (shown) {
+        presentFrame();
+    } else {
+        skipFrame();
+    }
 }
 
 void handleFullscreenKey()

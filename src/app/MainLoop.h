@@ -8,8 +8,9 @@ int runGame(const LaunchOptions& options);
 
 // One frame of the running game, as the loop runs it: the touch controls, the full-screen key, clear, the
 // game update, the interface, the world, the panels and screens, the sound manager, the touch controls'
-// and the pointer's drawing, presenting (which paces to 60 Hz).
-void runFrame();
+// and the pointer's drawing, presenting (which paces to 60 Hz). A frame not `shown` (a watch sped up) is
+// built the same but ends without reaching the screen.
+void runFrame(bool shown = true);
 
 // The full-screen key switches between window and full screen (not where names are typed or keys chosen).
 void handleFullscreenKey();

@@ -31,6 +31,8 @@ int main(int argc, char** argv)
                     "  --record FILE       record the input of this run to FILE\n"
                     "  --replay FILE       play back the input recorded in FILE\n"
                     "  --watch FILE        watch the level recording FILE (the run ends after it)\n"
+                    "  --watch-controls L  while watching: the viewer's commands at shown frames, e.g.\n"
+                    "                      120:faster,300:pause,360:pause,900:leave (P/Space, F/Tab, Escape)\n"
                     "  --verify FILE       watch FILE without video; exit status 4 when it does not go as recorded\n"
                     "  --records           print the records whose recordings still go as recorded, then exit\n"
                     "  --daily DATE        start the mission of the day of DATE (YYYY-MM-DD) at once\n"

@@ -20,6 +20,7 @@ namespace {
 
 bool active = false;
 bool endsTheRun = false;
+bool left = false;
 // The watch's frame numbers are the recording's moved on by this much.
 long offset = 0;
 long length = 0;
@@ -111,6 +112,7 @@ bool objWatch::begin(const objLevelRecording& recording, const std::string& name
     }
     watched = recording;
     active = true;
+    left = false;
     endsTheRun = endsRun;
     length = recording.frames;
     if (length <= 0) {
@@ -131,6 +133,21 @@ void objWatch::frameDone()
     if (endsTheRun) {
         requestQuit(QuitSettings::Discard);
     }
+}
+
+void objWatch::leave()
+{
+    if (!active) {
+        return;
+    }
+    left = true;
+    length = frameNumber() - offset;
+    frameDone();
+}
+
+bool objWatch::leftEarly()
+{
+    return left;
 }
 
 bool objWatch::watching()

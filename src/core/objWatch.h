@@ -19,6 +19,10 @@ public:
     // At the end of each frame's work: ends the watch after the recording's last frame.
     static void frameDone();
     static bool watching();
+    // The viewer leaves before the last frame: the watch ends as after its last frame (the run too, when
+    // it ends with the watch), and whether it went as recorded is not asked.
+    static void leave();
+    static bool leftEarly();
     // After the watch's last frame: whether the level went as its recording says (completion, colonists,
     // pods lost, outcome); false with what differed.
     static bool reproduced(std::string& why);

@@ -27,6 +27,9 @@ void setWindowIcon();
 void clearFrame();
 // Shows the frame and paces the loop to 60 frames per second (no catch-up of late frames).
 void presentFrame();
+// Ends the frame without showing it (a watch sped up): what was drawn is forgotten, and the next frame
+// begins as after presentFrame, without waiting.
+void skipFrame();
 // For a scene that barely moves (the game paused): every frame is still drawn, but only one in four is
 // shown, unless the pointer moved or the window needs a new picture. The loop keeps its 60 steps a second.
 void setRestfulShowing(bool restful);

@@ -95,6 +95,12 @@ void presentFrame()
     betweenFrames(display.frame);
 }
 
+void skipFrame()
+{
+    clearFrame();
+    betweenFrames(display.frame);
+}
+
 long frameNumber()
 {
     return display.frame;

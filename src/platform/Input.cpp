@@ -70,6 +70,7 @@ struct InputState {
 InputState state;
 Replay replay;
 bool replaying = false;
+std::vector<InputEvent> viewerPresses;
 Recorder recorder;
 void (*inputListener)(const InputEvent&) = nullptr;
 
@@ -324,6 +325,13 @@ bool inputReplaying()
     return replaying;
 }
 
+void keepViewerPress(const InputEvent& event)
+{
+    if (replaying) {
+        viewerPresses.push_back(event);
+    }
+}
+
 void setWindowFocus(bool focused, long frame)
 {
     state.windowFocused = focused;
@@ -436,6 +444,7 @@ void resetInput()
     state = InputState();
     replay = Replay();
     replaying = false;
+    viewerPresses.clear();
     recorder.close();
 }
 
@@ -870,8 +879,24 @@ bool replayFrom(const std::vector<std::string>& lines, const std::string& name, 
     return true;
 }
 
+std::vector<InputEvent> takeViewerPresses()
+{
+    std::vector<InputEvent> taken;
+    taken.swap(viewerPresses);
+    return taken;
+}
+
+void pollViewer(int ms)
+{
+    pollWindowEvents(state.lastPumped);
+    if (ms > 0 && !platformOptions().headless) {
+        waitForWindowEvent(ms);
+    }
+}
+
 void stopReplay()
 {
+    viewerPresses.clear();
     replay = Replay();
     replaying = false;
 }

@@ -138,5 +138,10 @@ bool restoreInputSnapshot(const std::string& line);
 bool replayFrom(const std::vector<std::string>& lines, const std::string& name, long offset, std::string& error);
 // The real devices count again.
 void stopReplay();
+// While a replay plays, the real keyboard's and pads' presses reach the game never: they are kept for
+// whoever watches (keys as KeyDown events, pad buttons as PadDown ones), taken here.
+std::vector<InputEvent> takeViewerPresses();
+// Reads the window's events without a new frame beginning (a paused watch), then waits up to `ms`.
+void pollViewer(int ms);
 // Whether the lines are a replay script, as replayFrom reads them; false with its message.
 bool checkReplayLines(const std::vector<std::string>& lines, const std::string& name, std::string& error);

@@ -41,6 +41,8 @@ void pumpEvents(long frame);
 // and visibility changed.
 void applyInput(const InputEvent& event, long frame);
 bool inputReplaying();
+// Input.cpp: a press of the real keyboard or a pad while replaying, kept for the viewer.
+void keepViewerPress(const InputEvent& event);
 // Input.cpp, for the back ends' touch events: the finger the window system knows as `finger` touched,
 // moved (kind TouchDown, TouchMove or TouchUp) at that logical position; it is given the lowest free
 // touch number while it touches (fingers beyond the tenth are ignored).

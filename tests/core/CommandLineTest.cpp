@@ -44,6 +44,9 @@ TEST(CommandLine, ReadsEveryOption)
     LaunchOptions atLevel;
     ASSERT_TRUE(parse({"--level", "10"}, atLevel, error)) << error;
     EXPECT_EQ(atLevel.startLevel, 10);
+    LaunchOptions watch;
+    ASSERT_TRUE(parse({"--watch", "a.ovixrun", "--watch-controls", "10:faster,20:pause,30:leave"}, watch, error)) << error;
+    EXPECT_EQ(watch.watchControls, "10:faster,20:pause,30:leave");
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions)
@@ -55,6 +58,9 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
         {"--dump-state"},     {"--video=null", "--screenshot", "5:a.png"},           {"--force"},
         {"--level", "0"},     {"--level", "11"},      {"--level", "2x"},        {"--level"},
         {"--level", "2", "--daily", "2027-01-03"},    {"--level", "2", "--watch", "a.ovixrun"},
+        {"--watch-controls", "5:pause"},  {"--watch", "a", "--watch-controls", "5:rewind"},
+        {"--watch", "a", "--watch-controls", "0:pause"},  {"--watch", "a", "--watch-controls", "5pause"},
+        {"--watch", "a", "--watch-controls", "5:pause,"},  {"--verify", "a", "--watch-controls", "5:pause"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;

@@ -137,3 +137,38 @@ TEST(WatchLevel, ADamagedOrForeignRecordingIsRefusedWithOneLine)
         EXPECT_NE(refused.output.find(name), std::string::npos) << refused.output;
     }
 }
+
+// The viewer's controls: faster (2x, 4x, back to 1x) and pauses change how the watch is shown, never what
+// the watched game does; leaving ends the run early without touching the player's settings.
+TEST(WatchLevel, TheViewersControlsChangeTheShowingNotTheGame)
+{
+    RunGame game;
+    const std::string script = landTheFirstPod().click(2550, place::tickerLaunch).hold("Right", 2580, 2700);
+    const GameRun played = game.run({"--frames", "2800"}, script);
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u) << played.output;
+    const std::string copy = game.directory() + "level.ovixrun";
+    std::filesystem::copy_file(files[0], copy);
+    game.writeFile("ovix.ini", "the player's own ovix.ini");
+
+    const GameRun plain = game.run({"--watch", copy, "--dump-state", "plain.txt"});
+    ASSERT_EQ(plain.exitStatus, 0) << plain.output;
+    // Faster at 2x over the pod's flight, 4x over its landing, a pause at 4x and one at 1x, 2x from then on,
+    // and a last pause that nothing resumes (without a window it ends at once).
+    const GameRun steered = game.run({"--watch", copy, "--dump-state", "steered.txt", "--watch-controls",
+                                      "100:faster,300:faster,350:pause,420:pause,500:faster,"
+                                      "700:pause,701:pause,900:faster,1000:pause"});
+    ASSERT_EQ(steered.exitStatus, 0) << steered.output;
+    EXPECT_EQ(steered.output.find("does not go as recorded"), std::string::npos) << steered.output;
+    EXPECT_EQ(steered.file("steered.txt"), plain.file("plain.txt"));
+
+    const GameRun left = game.run({"--watch", copy, "--dump-state", "left.txt", "--watch-controls", "50:faster,300:leave"});
+    ASSERT_EQ(left.exitStatus, 0) << left.output;
+    EXPECT_EQ(left.output.find("does not go as recorded"), std::string::npos) << left.output;
+    // 49 shown frames at 1x, then 250 at 2x: the watch's own frame numbers count from 1 in its first.
+    const std::string dump = left.file("left.txt");
+    EXPECT_EQ(dump.substr(0, dump.find_first_of("\r\n")), "frame " + std::to_string(49 + 2 * 250 + 1)) << dump.substr(0, 40);
+    EXPECT_EQ(left.file("ovix.ini"), "the player's own ovix.ini");
+    EXPECT_TRUE(std::filesystem::is_empty(game.directory() + "recordings/watching"));
+}

@@ -166,6 +166,8 @@ const std::vector<Box>& boxes()
         {"This level", Main, 284}, {"The whole game", Main, 284}, {"Colonists rescued", Small, 190},
         {"Men, women, children", Small, 205}, {"Pods landed", Small, 190}, {"Pods lost", Small, 190},
         {"Packages caught", Small, 190}, {"Packages delivered", Small, 190}, {"Time", Small, 190},
+        // The label over a watched level, in the top right corner (its box grows with the text).
+        {"Watching", Small, 240}, {"Paused", Small, 240},
     };
     return all;
 }

@@ -177,8 +177,22 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
         applyWindowEvent(sdl.window, frame);
         return;
     }
-    // While replaying, the user's own keys, mouse and pads do not take part.
+    // While replaying, the user's own keys, mouse and pads do not take part: their presses are the
+    // viewer's.
     if (inputReplaying()) {
+        InputEvent press;
+        if (sdl.type == SDL_KEYDOWN && sdl.key.repeat == 0) {
+            press.kind = InputEvent::Kind::KeyDown;
+            press.code = virtualKey(sdl.key.keysym.sym);
+        } else if (sdl.type == SDL_CONTROLLERBUTTONDOWN && sdl.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
+            press.kind = InputEvent::Kind::PadDown;
+            press.code = sdl.cbutton.button;
+        } else {
+            return;
+        }
+        if (press.code >= 0) {
+            keepViewerPress(press);
+        }
         return;
     }
     if (applyGamepadEvent(sdl, frame)) {
