@@ -1,5 +1,6 @@
 // The Records screen: reached from the title by R and by its button, it lists the mission of the day, what
-// records.txt holds and the newest games' recordings; Escape, the pad's B and Return go back to the title.
+// records.txt holds and the newest games' recordings, and its first row starts today's mission; Escape,
+// the pad's B and Return go back to the title.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,4 +92,20 @@ TEST_F(RecordsScreen, WithoutRecordsOnlyTheMissionOfTheDayIsListedAndThePadsBGoe
     script("1 paddown B\n2 padup B\n");
     frames(3);
     EXPECT_EQ(currentScreen, ScreenId::Title);
+}
+
+TEST_F(RecordsScreen, TheFirstRowStartsTodaysMissionAtItsBriefing)
+{
+    ui->switchScreen(ScreenId::Records);
+    frame();
+    script("1 keydown Down\n2 keyup Down\n3 keydown Return\n4 keyup Return\n");
+    frames(6);
+    const objDailyMission::Date today = objDailyMission::today();
+    EXPECT_EQ(currentScreen, ScreenId::Briefing);
+    EXPECT_EQ(objDailyMission::running(), objDailyMission::dateText(today));
+    EXPECT_EQ(level, objDailyMission::levelOf(today));
+    // No game runs any more: the mission is over, the clock the normal one.
+    gameState = objGame::notPlaying;
+    objDailyMission::frameDone();
+    EXPECT_EQ(objDailyMission::running(), "");
 }
