@@ -155,7 +155,7 @@ std::string Invariants::screenShares() const
     std::string text = "frames by screen:";
     // By their number in `screens`.
     static constexpr const char* names[] = {"title", "game",  "briefing", "lost",     "settings", "slots",
-                                            "help",  "win",   "splash",   "controls", "options"};
+                                            "help",  "win",   "splash",   "controls", "options", "records"};
     static_assert(std::size(names) == screenCount);
     for (int screen = 0; screen < screenCount; ++screen) {
         if (screenFrames[screen] > 0) {

@@ -8,6 +8,7 @@
 #include "core/SaveGame.h"
 #include "core/objGame.h"
 #include "platform/Draw.h"
+#include "platform/Input.h"
 #include "platform/Translate.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
@@ -37,6 +38,11 @@ std::shared_ptr<objIntroScreen> objIntroScreen::newScreen()
     const auto credits = objUI_button::newButton(self, 494, 487, 127, 66, nullptr, creditsId, "Credits");
     credits->focusable = true;
     list.append(credits);
+    // Drawn by the title itself, over the picture's dark corner.
+    const auto records = objUI_button::newButton(self, recordsX, recordsY, recordsWidth, recordsHeight, nullptr,
+                                                 recordsId, "");
+    records->focusable = true;
+    list.append(records);
     return screen;
 }
 
@@ -59,6 +65,9 @@ void objIntroScreen::update()
         }
     }
     updateElements(elementList);
+    if (keyPresses('R') > 0) {
+        ui->switchScreen(ScreenId::Records);
+    }
 }
 
 void objIntroScreen::render()
@@ -75,6 +84,16 @@ void objIntroScreen::render()
     setDrawAlpha(1.0f);
     // The buttons stay on top of the credits.
     renderElements(elementList);
+    setDrawColor(20, 30, 50);
+    setDrawAlpha(0.8f);
+    fillRect(static_cast<float>(recordsX), static_cast<float>(recordsY), static_cast<float>(recordsWidth),
+             static_cast<float>(recordsHeight));
+    setDrawAlpha(1.0f);
+    setDrawColor(mouseOver3 != 0 ? 255 : 215, mouseOver3 != 0 ? 255 : 215, mouseOver3 != 0 ? 0 : 215);
+    setFont(fontLabel);
+    drawString(_("Records"), static_cast<float>(recordsX + 12), static_cast<float>(recordsY + 5));
+    setFont(fontMain);
+    setDrawColor(255, 255, 255);
 }
 
 void objIntroScreen::event(int id)
@@ -92,6 +111,9 @@ void objIntroScreen::event(int id)
         break;
     case exitId:
         requestQuit(QuitSettings::Save);
+        break;
+    case recordsId:
+        ui->switchScreen(ScreenId::Records);
         break;
     case creditsId:
         // A click during a fade turns it round from the current opacity.
@@ -116,6 +138,8 @@ void objIntroScreen::event2(int id, uint8_t flag)
         mouseOver1 = flag;
     } else if (id == loadGameId) {
         mouseOver2 = flag;
+    } else if (id == recordsId) {
+        mouseOver3 = flag;
     }
 }
 

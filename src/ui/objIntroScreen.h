@@ -1,5 +1,5 @@
-// Screen 0, the title menu: the title picture with the version, New Game, Load Game, Settings, Exit, and a
-// hidden hot spot that fades the credits picture in and out.
+// Screen 0, the title menu: the title picture with the version, New Game, Load Game, Settings, Exit, a
+// hidden hot spot that fades the credits picture in and out, and a small Records button (or R) beside them.
 #pragma once
 
 #include <memory>
@@ -19,10 +19,18 @@ public:
     static constexpr int settingsId = 3;
     static constexpr int exitId = 4;
     static constexpr int creditsId = 6;
+    static constexpr int recordsId = 7;
+    // The Records button, drawn beside the menu (R does the same).
+    static constexpr int recordsX = 20;
+    static constexpr int recordsY = 548;
+    static constexpr int recordsWidth = 150;
+    static constexpr int recordsHeight = 34;
 
     // Whether the pointer is over New Game and Load Game.
     uint8_t mouseOver1 = 0;
     uint8_t mouseOver2 = 0;
+    // Whether the pointer is over the Records button.
+    uint8_t mouseOver3 = 0;
     ElementList elementList;
     // The credits picture's opacity; a full fade ends just past 0 or 1 and is drawn unclamped.
     float creditAlpha = 0.0f;

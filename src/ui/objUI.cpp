@@ -18,6 +18,7 @@
 #include "ui/objOptionsScreen.h"
 #include "ui/objPadNavigator.h"
 #include "ui/objPlayFeedback.h"
+#include "ui/objRecordsScreen.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objSplashScreen.h"
 #include "ui/objHints.h"
@@ -60,6 +61,7 @@ std::shared_ptr<objUI> objUI::Create()
     screens[ScreenId::Splash] = objSplashScreen::newScreen();
     screens[ScreenId::Controls] = objControlsScreen::newScreen();
     screens[ScreenId::Options] = objOptionsScreen::newScreen();
+    screens[ScreenId::Records] = objRecordsScreen::newScreen();
     return manager;
 }
 

@@ -1,4 +1,4 @@
-// The screen manager: owns the eleven screens, keeps one of them current, and passes the per-frame update
+// The screen manager: owns the twelve screens, keeps one of them current, and passes the per-frame update
 // and drawing to it. Every change of screen goes through switchScreen.
 #pragma once
 
@@ -28,10 +28,11 @@ enum : int {
     Splash = 8,
     Controls = 9,
     Options = 10,
+    Records = 11,
 };
 }  // namespace ScreenId
 
-constexpr int screenCount = 11;
+constexpr int screenCount = 12;
 extern std::array<std::shared_ptr<objScreens>, screenCount> screens;
 extern int currentScreen;
 extern int previousScreen;

@@ -168,6 +168,15 @@ const std::vector<Box>& boxes()
         {"Packages caught", Small, 190}, {"Packages delivered", Small, 190}, {"Time", Small, 190},
         // The label over a watched level, in the top right corner (its box grows with the text).
         {"Watching", Small, 240}, {"Paused", Small, 240},
+        // The Records screen: its title, the title's button, and the pieces a row is made of (scope, what,
+        // value: 670 px in all), the mission of the day's row in the label font, the notices under the rows.
+        {"Records", Title, 573}, {"Records", Label, 126}, {"Mission of the day", Label, 400},
+        {"Mission of the day", Main, 250}, {"Whole game", Main, 250}, {"Level", Main, 150},
+        {"Game of", Main, 150}, {"fastest", Main, 300}, {"most colonists", Main, 300},
+        {"fewest pods lost", Main, 300}, {"furthest level", Main, 300},
+        {"No records yet: every game you play is recorded here.", Small, 660},
+        {"Watching from the list is for the desktop; in the page, open a #run= link.", Small, 660},
+        {"This recording could not be watched.", Small, 660},
     };
     return all;
 }
