@@ -43,11 +43,8 @@ std::shared_ptr<objControlsScreen> objControlsScreen::newScreen()
     objScreens* const self = screen.get();
     screen->elementList.append(objUI_button::newButton(self, 450, 520, 0, 0, imgButton, okId, N_("     OK")));
     screen->elementList.append(objUI_button::newButton(self, 250, 520, 0, 0, imgButton, defaultsId, N_("  Defaults")));
-    // Each row is a click target without a picture; the screen draws the rows itself.
     for (int row = 0; row < objControls::actionCount; ++row) {
-        auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight, Sprite(), rowId + row, "");
-        target->focusable = true;
-        screen->elementList.append(target);
+        screen->elementList.append(objUI_button::newRowTarget(self, tableLeft, rowTop(row), tableWidth, rowHeight, rowId + row));
     }
     return screen;
 }

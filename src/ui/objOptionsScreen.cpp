@@ -92,12 +92,9 @@ std::shared_ptr<objOptionsScreen> objOptionsScreen::newScreen()
     auto screen = std::make_shared<objOptionsScreen>();
     objScreens* const self = screen.get();
     screen->elementList.append(objUI_button::newButton(self, 350, 520, 0, 0, imgButton, okId, N_("     OK")));
-    // Each row is a click target without a picture; the screen draws the rows itself.
     for (int row = 0; row < rowCount; ++row) {
-        auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight - 10, Sprite(),
-                                              rowId + row, "");
-        target->focusable = true;
-        screen->elementList.append(target);
+        screen->elementList.append(
+            objUI_button::newRowTarget(self, tableLeft, rowTop(row), tableWidth, rowHeight - 10, rowId + row));
     }
     return screen;
 }

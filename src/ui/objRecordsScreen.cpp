@@ -82,10 +82,8 @@ std::shared_ptr<objRecordsScreen> objRecordsScreen::newScreen()
     objScreens* const self = screen.get();
     screen->elementList.append(objUI_button::newButton(self, 350, 520, 0, 0, imgButton, backId, N_("    Return")));
     for (int row = 0; row < rowCount; ++row) {
-        auto target = objUI_button::newButton(self, tableLeft, rowTop(row), tableWidth, rowHeight - 4, Sprite(),
-                                              rowId + row, "");
-        target->focusable = true;
-        screen->elementList.append(target);
+        screen->elementList.append(
+            objUI_button::newRowTarget(self, tableLeft, rowTop(row), tableWidth, rowHeight - 4, rowId + row));
     }
     return screen;
 }

@@ -30,6 +30,13 @@ std::shared_ptr<objUI_button> objUI_button::newButton(objScreens* screen, int x,
     return button;
 }
 
+std::shared_ptr<objUI_button> objUI_button::newRowTarget(objScreens* screen, int x, int y, int width, int height, int id)
+{
+    auto target = newButton(screen, x, y, width, height, Sprite(), id, "");
+    target->focusable = true;
+    return target;
+}
+
 void objUI_button::update()
 {
     // Edges are outside, and a hidden button is never under the pointer.

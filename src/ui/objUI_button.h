@@ -26,6 +26,9 @@ public:
     // With a picture, the button takes the picture's size instead of `width` and `height`.
     static std::shared_ptr<objUI_button> newButton(objScreens* screen, int x, int y, int width, int height,
                                                    const Sprite& image, int id, const std::string& text);
+    // A row of a screen's table: a click target the focus can stop at, without a picture or a label, as the
+    // screen draws its rows itself.
+    static std::shared_ptr<objUI_button> newRowTarget(objScreens* screen, int x, int y, int width, int height, int id);
 
     void render() override;
     void update() override;
