@@ -34,6 +34,7 @@
 #include "ui/objLoadSaveScreen.h"
 #include "ui/objPodStatus.h"
 #include "ui/objTouchControls.h"
+#include "ui/objWatchWindow.h"
 #include "ui/objUI.h"
 #include "world/objDust.h"
 #include "world/objWorld.h"
@@ -112,6 +113,8 @@ int runMainLoop(Invariants* invariants)
         }
         if (viewer != nullptr && objWatch::watching()) {
             viewer->runShownFrame();
+        } else if (objWatchWindow::running()) {
+            objWatchWindow::runFrame();
         } else if (isSuspended == 0) {
             runFrame();
         }

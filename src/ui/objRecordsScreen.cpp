@@ -10,11 +10,11 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "platform/Platform.h"
 #include "platform/Translate.h"
 #include "ui/objSettingsScreen.h"
 #include "ui/objUI.h"
 #include "ui/objUI_button.h"
+#include "ui/objWatchWindow.h"
 
 namespace {
 
@@ -193,14 +193,7 @@ void objRecordsScreen::pick(int entry)
         objDailyMission::start(objDailyMission::today());
         return;
     }
-    // The watch runs in a window of its own; this one waits until it ends.
-    const int status = runThisProgram({"--watch", objGameRecorder::folder() + picked.file, "--save-dir", savePath,
-                                       "--data-dir", dataPath});
-    if (status < 0) {
-        notice = _("Watching from the list is for the desktop; in the page, open a #run= link.");
-    } else if (status != 0) {
-        notice = _("This recording could not be watched.");
-    }
+    objWatchWindow::start(objGameRecorder::folder() + picked.file, notice);
 }
 
 void objRecordsScreen::event(int id)

@@ -1,0 +1,16 @@
+// Watching a level recording beside the game: the game's own program again, watching the file in a window
+// of its own. While it runs, this game waits.
+#pragma once
+
+#include <string>
+
+class objWatchWindow {
+public:
+    // Starts watching `file` (a path, as in the recordings folder). False with `notice` set, translated, for
+    // the player when it cannot be watched.
+    static bool start(const std::string& file, std::string& notice);
+    // True while a watch started here runs: the main loop then runs `runFrame` in place of the game's frame.
+    static bool running();
+    // One frame of the waiting game while the watch runs.
+    static void runFrame();
+};
