@@ -93,7 +93,8 @@ bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
             options.watchControls = value();
             std::vector<WatchViewer::Scripted> script;
             if (!WatchViewer::parseScript(options.watchControls, script)) {
-                error = "--watch-controls needs FRAME:pause, FRAME:faster or FRAME:leave separated by commas, not '" +
+                error = "--watch-controls needs FRAME:pause, FRAME:faster, FRAME:leave, FRAME:share, FRAME:save, "
+                        "FRAME:click:X:Y or FRAME:tap:X:Y separated by commas, not '" +
                         options.watchControls + "'";
                 return false;
             }

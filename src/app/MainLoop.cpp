@@ -201,8 +201,10 @@ int runGame(const LaunchOptions& options)
     if (!options.watchFile.empty() && !options.verify) {
         std::vector<WatchViewer::Scripted> script;
         WatchViewer::parseScript(options.watchControls, script);
-        watchViewer = std::make_unique<WatchViewer>(std::move(script));
+        watchViewer = std::make_unique<WatchViewer>(std::move(script), options.watchFile);
         viewer = watchViewer.get();
+        // The viewer points with the system's pointer; the game's own shows where the watched player pointed.
+        showPointer();
     }
     if (!options.dailyDate.empty()) {
         objDailyMission::Date date;
@@ -250,14 +252,18 @@ void runFrame(bool shown)
     drawGameFrame();
     ui->render();
     soundMan->update();
-    touchControls.render();
+    // A watch has its own controls: the watched player's touch controls would only stand in their way.
+    const bool watched = viewer != nullptr && objWatch::watching();
+    if (!watched) {
+        touchControls.render();
+    }
     // A finger needs no pointer drawn under it, and a pointer nothing has placed is nowhere (a touch
     // screen, a run without a mouse): drawn at (0, 0), it would only cover the corner.
     if (pointerPlaced() && !touchControls.pointerIsFinger()) {
         drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
     }
-    if (viewer != nullptr && objWatch::watching()) {
-        viewer->drawLabel();
+    if (watched) {
+        viewer->draw();
     }
     // The frame's work is done; the input of the next comes as it is shown.
     objGameRecorder::instance().frameDone();

@@ -71,6 +71,10 @@ InputState state;
 Replay replay;
 bool replaying = false;
 std::vector<InputEvent> viewerPresses;
+std::vector<ViewerTap> viewerTaps;
+bool viewerPointerPlaced = false;
+int viewerX = 0;
+int viewerY = 0;
 Recorder recorder;
 void (*inputListener)(const InputEvent&) = nullptr;
 
@@ -332,6 +336,22 @@ void keepViewerPress(const InputEvent& event)
     }
 }
 
+void keepViewerPointer(int x, int y)
+{
+    if (replaying) {
+        viewerPointerPlaced = true;
+        viewerX = x;
+        viewerY = y;
+    }
+}
+
+void keepViewerTap(int x, int y, bool finger)
+{
+    if (replaying) {
+        viewerTaps.push_back(ViewerTap{x, y, finger});
+    }
+}
+
 void setWindowFocus(bool focused, long frame)
 {
     state.windowFocused = focused;
@@ -445,6 +465,8 @@ void resetInput()
     replay = Replay();
     replaying = false;
     viewerPresses.clear();
+    viewerTaps.clear();
+    viewerPointerPlaced = false;
     recorder.close();
 }
 
@@ -886,6 +908,20 @@ std::vector<InputEvent> takeViewerPresses()
     return taken;
 }
 
+bool viewerPointer(int& x, int& y)
+{
+    x = viewerX;
+    y = viewerY;
+    return viewerPointerPlaced;
+}
+
+std::vector<ViewerTap> takeViewerTaps()
+{
+    std::vector<ViewerTap> taken;
+    taken.swap(viewerTaps);
+    return taken;
+}
+
 void pollViewer(int ms)
 {
     pollWindowEvents(state.lastPumped);
@@ -897,6 +933,8 @@ void pollViewer(int ms)
 void stopReplay()
 {
     viewerPresses.clear();
+    viewerTaps.clear();
+    viewerPointerPlaced = false;
     replay = Replay();
     replaying = false;
 }

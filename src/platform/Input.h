@@ -141,6 +141,16 @@ void stopReplay();
 // While a replay plays, the real keyboard's and pads' presses reach the game never: they are kept for
 // whoever watches (keys as KeyDown events, pad buttons as PadDown ones), taken here.
 std::vector<InputEvent> takeViewerPresses();
+// While a replay plays, the real mouse and fingers are the viewer's too: where the mouse points (false while
+// it has not moved over the window), and the places clicked with the left button or touched since the
+// previous query (the query empties the list), in the logical picture's coordinates.
+struct ViewerTap {
+    int x = 0;
+    int y = 0;
+    bool finger = false;
+};
+bool viewerPointer(int& x, int& y);
+std::vector<ViewerTap> takeViewerTaps();
 // Reads the window's events without a new frame beginning (a paused watch), then waits up to `ms`.
 void pollViewer(int ms);
 // Whether the lines are a replay script, as replayFrom reads them; false with its message.

@@ -43,6 +43,10 @@ void applyInput(const InputEvent& event, long frame);
 bool inputReplaying();
 // Input.cpp: a press of the real keyboard or a pad while replaying, kept for the viewer.
 void keepViewerPress(const InputEvent& event);
+// Input.cpp: the real mouse moved, or the left button or a finger went down, at that logical place while
+// replaying: the viewer's.
+void keepViewerPointer(int x, int y);
+void keepViewerTap(int x, int y, bool finger);
 // Input.cpp, for the back ends' touch events: the finger the window system knows as `finger` touched,
 // moved (kind TouchDown, TouchMove or TouchUp) at that logical position; it is given the lowest free
 // touch number while it touches (fingers beyond the tenth are ignored).

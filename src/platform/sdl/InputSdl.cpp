@@ -165,6 +165,30 @@ void applyWindowEvent(const SDL_WindowEvent& window, long frame)
     }
 }
 
+// The viewer's mouse and fingers while replaying (SDL's mouse made of a finger is the finger itself).
+void keepViewerPointing(const SDL_Event& sdl)
+{
+    int x = 0;
+    int y = 0;
+    if (sdl.type == SDL_MOUSEMOTION && sdl.motion.which != SDL_TOUCH_MOUSEID) {
+        windowToLogical(sdl.motion.x, sdl.motion.y, x, y);
+        keepViewerPointer(x, y);
+    } else if (sdl.type == SDL_MOUSEBUTTONDOWN && sdl.button.which != SDL_TOUCH_MOUSEID
+               && sdl.button.button == SDL_BUTTON_LEFT) {
+        windowToLogical(sdl.button.x, sdl.button.y, x, y);
+        keepViewerPointer(x, y);
+        keepViewerTap(x, y, false);
+    } else if (sdl.type == SDL_FINGERDOWN) {
+        int width = 0;
+        int height = 0;
+        if (windowSize(SDL_GetWindowFromID(sdl.tfinger.windowID), width, height)) {
+            letterboxToLogical(width, height, static_cast<int>(sdl.tfinger.x * width),
+                               static_cast<int>(sdl.tfinger.y * height), x, y);
+            keepViewerTap(x, y, true);
+        }
+    }
+}
+
 void applySdlEvent(const SDL_Event& sdl, long frame)
 {
     if (sdl.type == SDL_QUIT) {
@@ -188,6 +212,7 @@ void applySdlEvent(const SDL_Event& sdl, long frame)
             press.kind = InputEvent::Kind::PadDown;
             press.code = sdl.cbutton.button;
         } else {
+            keepViewerPointing(sdl);
             return;
         }
         if (press.code >= 0) {

@@ -293,6 +293,24 @@ void wantTextInput(bool wanted)
     }
 }
 
+namespace {
+
+// While replaying, the page's keys and the left button are the viewer's (the button where the pointer
+// last was, as the pointer's move comes before its click).
+int viewerX = 0;
+int viewerY = 0;
+
+void keepForViewer(const InputEvent& event)
+{
+    if (event.kind == InputEvent::Kind::KeyDown) {
+        keepViewerPress(event);
+    } else if (event.kind == InputEvent::Kind::ButtonDown && event.code == 1) {
+        keepViewerTap(viewerX, viewerY, false);
+    }
+}
+
+}  // namespace
+
 bool pollWindowEvents(long frame)
 {
     listen();
@@ -306,6 +324,8 @@ bool pollWindowEvents(long frame)
         case Pending::What::Event:
             if (ownInput) {
                 applyInput(entry.event, frame);
+            } else {
+                keepForViewer(entry.event);
             }
             break;
         case Pending::What::Touch:
@@ -314,6 +334,11 @@ bool pollWindowEvents(long frame)
                 int y = 0;
                 windowToLogical(entry.x, entry.y, x, y);
                 applyTouch(entry.event.kind, entry.finger, x, y, frame);
+            } else if (entry.event.kind == InputEvent::Kind::TouchDown) {
+                int x = 0;
+                int y = 0;
+                windowToLogical(entry.x, entry.y, x, y);
+                keepViewerTap(x, y, true);
             }
             break;
         case Pending::What::Pointer:
@@ -322,6 +347,9 @@ bool pollWindowEvents(long frame)
                 move.kind = InputEvent::Kind::Move;
                 windowToLogical(entry.x, entry.y, move.code, move.y);
                 applyInput(move, frame);
+            } else {
+                windowToLogical(entry.x, entry.y, viewerX, viewerY);
+                keepViewerPointer(viewerX, viewerY);
             }
             break;
         case Pending::What::Focus:
