@@ -263,6 +263,7 @@ void runFrame(bool shown)
         drawSprite(imgCursor, static_cast<float>(cursorX), static_cast<float>(cursorY), 0);
     }
     if (watched) {
+        keepFrameSoFar();
         viewer->draw();
     }
     // The frame's work is done; the input of the next comes as it is shown.

@@ -8,6 +8,7 @@
 #include "app/MainLoop.h"
 #include "core/Assets.h"
 #include "core/objWatch.h"
+#include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/InputEvent.h"
@@ -358,6 +359,12 @@ void WatchViewer::runShownFrame()
         if (platformOptions().headless && !resumable) {
             paused_ = false;
         } else {
+            if (look() != drawnLook_) {
+                // The game stands still: its last picture again, with the bar as it is now.
+                beginFrameAsKept();
+                draw();
+                showFrameAgain();
+            }
             pollViewer(pausedWaitMillis);
             return;
         }
@@ -370,8 +377,17 @@ void WatchViewer::runShownFrame()
     }
 }
 
+std::string WatchViewer::look() const
+{
+    int x = -1;
+    int y = -1;
+    const int over = viewerPointer(x, y) ? buttonAt(x, y, false) : -1;
+    return std::to_string(paused_) + " " + std::to_string(speed_) + " " + std::to_string(over) + " " + notice_;
+}
+
 void WatchViewer::draw()
 {
+    drawnLook_ = look();
     const Font font = currentFont();
     int r = 0;
     int g = 0;

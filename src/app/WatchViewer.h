@@ -69,6 +69,8 @@ private:
     void save();
     void followCopy();
     void say(const std::string& text);
+    // What the bar shows now, in one word: a paused watch draws it again when it changes.
+    std::string look() const;
 
     std::vector<Scripted> script_;
     std::string file_;
@@ -85,4 +87,5 @@ private:
     enum class Copying { Nothing, Path, Link } copying_ = Copying::Nothing;
     std::string notice_;
     long noticeUntil_ = 0;
+    std::string drawnLook_;
 };

@@ -30,6 +30,12 @@ void presentFrame();
 // Ends the frame without showing it (a watch sped up): what was drawn is forgotten, and the next frame
 // begins as after presentFrame, without waiting.
 void skipFrame();
+// A paused watch's controls drawn again over the picture of the last frame: what the frame holds so far is
+// kept (before the controls are drawn); a frame begun with it; and that frame shown without the game moving
+// on (no frame is counted, no input is read, no screenshot is taken).
+void keepFrameSoFar();
+void beginFrameAsKept();
+void showFrameAgain();
 // For a scene that barely moves (the game paused): every frame is still drawn, but only one in four is
 // shown, unless the pointer moved or the window needs a new picture. The loop keeps its 60 steps a second.
 void setRestfulShowing(bool restful);

@@ -95,6 +95,41 @@ void presentFrame()
     betweenFrames(display.frame);
 }
 
+void keepFrameSoFar()
+{
+    if (Renderer* renderer = Renderer::drawing()) {
+        renderer->presenter().keepDrawing();
+    }
+}
+
+void beginFrameAsKept()
+{
+    if (Renderer* renderer = Renderer::drawing()) {
+        renderer->presenter().beginWithKept();
+    }
+}
+
+void showFrameAgain()
+{
+    Renderer* renderer = Renderer::drawing();
+    if (renderer == nullptr) {
+        return;
+    }
+    FrameMoment moment;
+    backendDrawableSize(moment.width, moment.height);
+    moment.frame = display.frame;
+    moment.pointerX = pointerX();
+    moment.pointerY = pointerY();
+    moment.unseen = !backendFrameSeen();
+    moment.keepsPicture = backendKeepsPicture();
+    PresentedFrame presented = renderer->presenter().present(moment);
+    std::vector<FrameArea> areas;
+    if (presented.inPart) {
+        areas.swap(presented.windowAreas);
+    }
+    backendShowFrame(true, presented.needsSwap(), areas);
+}
+
 void skipFrame()
 {
     clearFrame();

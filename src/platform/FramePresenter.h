@@ -63,6 +63,19 @@ public:
     void forceDraw() { forced_ = true; }
     // A scene that barely moves (the game paused): one frame in four is shown, unless the pointer moved.
     void setRestful(bool restful) { restful_ = restful; }
+    // What the frame holds so far is kept, and a later frame begins with it instead of black (a paused
+    // watch shows its controls changed over the same picture).
+    void keepDrawing()
+    {
+        kept_ = frame_;
+        keptOver_ = over_;
+    }
+    void beginWithKept()
+    {
+        clear();
+        frame_ = kept_;
+        over_ = keptOver_;
+    }
     // Shows the recorded frame as the planner decides, and starts recording the next.
     PresentedFrame present(const FrameMoment& moment);
     // The logical picture as rows top-down of R, G, B: the frame being recorded, or the frame on the
@@ -90,6 +103,8 @@ private:
     // What goes over the window: being recorded, and on the screen.
     FrameRecord over_;
     FrameRecord shownOver_;
+    FrameRecord kept_;
+    FrameRecord keptOver_;
     bool drawingOver_ = false;
     FramePlanner planner_;
     FrameCounts counts_;
