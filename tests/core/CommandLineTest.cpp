@@ -47,6 +47,10 @@ TEST(CommandLine, ReadsEveryOption)
     LaunchOptions watch;
     ASSERT_TRUE(parse({"--watch", "a.ovixrun", "--watch-controls", "10:faster,20:pause,30:leave"}, watch, error)) << error;
     EXPECT_EQ(watch.watchControls, "10:faster,20:pause,30:leave");
+    LaunchOptions pointing;
+    ASSERT_TRUE(parse({"--watch", "a.ovixrun", "--watch-controls", "10:click:40:110,20:tap:0:-4,30:share,40:save"},
+                      pointing, error))
+        << error;
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions)
@@ -61,6 +65,8 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions)
         {"--watch-controls", "5:pause"},  {"--watch", "a", "--watch-controls", "5:rewind"},
         {"--watch", "a", "--watch-controls", "0:pause"},  {"--watch", "a", "--watch-controls", "5pause"},
         {"--watch", "a", "--watch-controls", "5:pause,"},  {"--verify", "a", "--watch-controls", "5:pause"},
+        {"--watch", "a", "--watch-controls", "5:click:40"},  {"--watch", "a", "--watch-controls", "5:tap:x:1"},
+        {"--watch", "a", "--watch-controls", "5:click:1:2:3"},  {"--watch", "a", "--watch-controls", "5:poke:1:2"},
     };
     for (const auto& args : bad) {
         LaunchOptions options;

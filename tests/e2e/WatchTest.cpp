@@ -171,4 +171,26 @@ TEST(WatchLevel, TheViewersControlsChangeTheShowingNotTheGame)
     EXPECT_EQ(dump.substr(0, dump.find_first_of("\r\n")), "frame " + std::to_string(49 + 2 * 250 + 1)) << dump.substr(0, 40);
     EXPECT_EQ(left.file("ovix.ini"), "the player's own ovix.ini");
     EXPECT_TRUE(std::filesystem::is_empty(game.directory() + "recordings/watching"));
+
+    // The same by the bar's buttons, in English: Pause at (16, 99), 64 x 26, then 1x and Leave beside it,
+    // Copy file path below. A click pauses and one resumes, a click on the speed and a finger just above it
+    // go 2x and 4x, a click on the game and a finger far from the buttons do nothing, a finger on Copy
+    // file path copies the file's absolute path (named here as the run's folder holds it).
+    const GameRun pressed = game.run({"--watch", "level.ovixrun", "--dump-state", "pressed.txt", "--watch-controls",
+                                      "100:click:40:110,150:click:40:110,200:click:110:110,250:tap:118:92,"
+                                      "300:click:400:300,310:tap:300:112,320:tap:40:140"});
+    ASSERT_EQ(pressed.exitStatus, 0) << pressed.output;
+    EXPECT_EQ(pressed.output.find("does not go as recorded"), std::string::npos) << pressed.output;
+    EXPECT_EQ(pressed.file("pressed.txt"), plain.file("plain.txt"));
+    const std::string copied = "OVIX: copied " + std::filesystem::canonical(copy).string() + "\n";
+    EXPECT_NE(pressed.output.find(copied), std::string::npos) << pressed.output;
+    // 99 shown frames at 1x, then 50 paused (one game frame, the one that shows the pause), 50 at 1x, 50 at
+    // 2x and 50 at 4x; a finger on Leave ends the watch.
+    const GameRun shortened = game.run({"--watch", copy, "--dump-state", "shortened.txt", "--watch-controls",
+                                        "100:click:40:110,150:click:40:110,200:click:110:110,250:tap:118:92,"
+                                        "300:tap:188:112"});
+    ASSERT_EQ(shortened.exitStatus, 0) << shortened.output;
+    const std::string end = shortened.file("shortened.txt");
+    EXPECT_EQ(end.substr(0, end.find_first_of("\r\n")), "frame " + std::to_string(99 + 1 + 50 + 2 * 50 + 4 * 50 + 1))
+        << end.substr(0, 40);
 }
