@@ -577,6 +577,68 @@ const tests = {
     }
   },
 
+  async 'watch controls: Copy link gives a link that watches to the desktop watch\'s state, Save file downloads the run, and the clicks never reach the watched game'(ctx) {
+    const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
+    try {
+      runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
+      const folder = path.join(dir, 'played', 'recordings');
+      const file = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'))[0];
+      const recording = fs.readFileSync(path.join(folder, file));
+      const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
+      const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
+        path.join(dir, 'watching'), '--watch', path.join(folder, file), '--dump-state', path.join(dir, 'watched.txt')],
+      { env, encoding: 'utf8', timeout: 600000 });
+      assert(watched.status === 0, `the desktop watch failed (${watched.status}): ${watched.stderr}`);
+      const desktopDump = fs.readFileSync(path.join(dir, 'watched.txt'), 'utf8');
+      const payload = zlib.deflateRawSync(recording).toString('base64url');
+
+      // Watched at the page's own pace, the bar's buttons clicked as a player clicks them: Copy link, Save
+      // file, then the speed twice (4x). In English the bar's buttons lie at Pause (16, 99), 64 x 26, 1x and
+      // Leave beside it, Copy link (16, 131) and Save file beside it.
+      await ctx.browser.defaultBrowserContext().overridePermissions(ctx.url.replace(/\/$/, ''),
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      const page = await openPage(ctx.browser);
+      let copied;
+      let webDump;
+      try {
+        await page.goto(ctx.url + '?frames=100000#run=' + payload);
+        await page.bringToFront();
+        await page.waitForFrame(60);
+        await page.mouse.click(40, 143);
+        await page.waitForFunction(() => Module.copyState === 2 || Module.copyState === 3, { polling: 50, timeout: 30000 });
+        copied = await page.evaluate(async () => ({ state: Module.copyState, link: Module.runLink,
+          clipboard: await navigator.clipboard.readText().catch((e) => 'unread: ' + e.message), address: location.href }));
+        await page.mouse.click(120, 143);
+        await page.mouse.click(110, 111);
+        await page.mouse.click(110, 111);
+        webDump = await stateDump(page);
+        const saved = await page.evaluate(() => Module.savedFile);
+        assert(saved && saved.name === 'ovix-level-01.ovixrun' && saved.size === recording.length,
+          'Save file did not download the run: ' + JSON.stringify(saved));
+      } finally {
+        await page.close();
+      }
+      expectSameDump(desktopDump, webDump, 'a watch whose buttons were clicked');
+      assert(copied.state === 2, 'the link was not copied: ' + JSON.stringify(copied).slice(0, 300));
+      assert(copied.clipboard === copied.link, 'the clipboard holds ' + copied.clipboard.slice(0, 100));
+      assert(copied.link.startsWith(ctx.url + '#run='), 'the link is not the page\'s address and #run=: ' + copied.link.slice(0, 100));
+      figure(`Copy link: a link of ${copied.link.length} characters on the clipboard`);
+
+      // The link opened (with the test's query), watched to the same state.
+      const opened = new URL(copied.link);
+      opened.search = '?headless=1&frames=100000';
+      const again = await openPage(ctx.browser);
+      try {
+        await again.goto(opened.href);
+        expectSameDump(desktopDump, await stateDump(again), 'the copied link opened');
+      } finally {
+        await again.close();
+      }
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {
