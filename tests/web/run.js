@@ -609,8 +609,18 @@ const tests = {
         copied = await page.evaluate(async () => ({ state: Module.copyState, link: Module.runLink,
           clipboard: await navigator.clipboard.readText().catch((e) => 'unread: ' + e.message), address: location.href }));
         await page.mouse.click(120, 143);
+        // Game frames a second, as the page sees them go by.
+        const rate = () => page.evaluate(async () => {
+          const from = Module.frame;
+          await new Promise((r) => setTimeout(r, 1000));
+          return Module.frame - from;
+        });
+        const atFirst = await rate();
         await page.mouse.click(110, 111);
         await page.mouse.click(110, 111);
+        const faster = await rate();
+        figure(`the speed clicked twice: ${faster} game frames a second, ${atFirst} before`);
+        assert(faster > 2 * atFirst, 'the speed button did not make the watch faster');
         webDump = await stateDump(page);
         const saved = await page.evaluate(() => Module.savedFile);
         assert(saved && saved.name === 'ovix-level-01.ovixrun' && saved.size === recording.length,

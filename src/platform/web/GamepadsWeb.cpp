@@ -29,6 +29,8 @@ constexpr int rightTriggerButton = 7;
 struct OpenPad {
     long index = -1;
     std::array<bool, Pad::Count> held{};
+    // What the viewer holds while a replay plays (the game's pad stays as it was meanwhile).
+    std::array<bool, Pad::Count> viewerHeld{};
     double rightX = 0.0;
     double rightY = 0.0;
 };
@@ -39,6 +41,18 @@ PadPointer pointer;
 
 void setHeld(OpenPad& pad, int button, bool down, long frame)
 {
+    if (inputReplaying()) {
+        if (pad.viewerHeld[button] != down) {
+            pad.viewerHeld[button] = down;
+            if (down) {
+                InputEvent press;
+                press.kind = InputEvent::Kind::PadDown;
+                press.code = button;
+                keepViewerPress(press);
+            }
+        }
+        return;
+    }
     if (pad.held[button] == down) {
         return;
     }
@@ -100,7 +114,7 @@ void pollGamepads(long frame)
             continue;
         }
         auto known = std::find_if(pads.begin(), pads.end(), [&](const OpenPad& pad) { return pad.index == index; });
-        OpenPad pad = known != pads.end() ? *known : OpenPad{index, {}, 0.0, 0.0};
+        OpenPad pad = known != pads.end() ? *known : OpenPad{index, {}, {}, 0.0, 0.0};
         update(pad, state, frame);
         still.push_back(pad);
     }

@@ -368,9 +368,8 @@ bool pollWindowEvents(long frame)
         }
     }
     pending.clear();
-    if (ownInput) {
-        pollGamepads(frame);
-    }
+    // While replaying, the pads' presses are the viewer's.
+    pollGamepads(frame);
     if (ownInput) {
         applyView(frame);
     }
