@@ -634,6 +634,25 @@ const tests = {
       assert(copied.link.startsWith(ctx.url + '#run='), 'the link is not the page\'s address and #run=: ' + copied.link.slice(0, 100));
       figure(`Copy link: a link of ${copied.link.length} characters on the clipboard`);
 
+      // A browser that will not copy: the link goes into the address bar, and the game says so. Asked by
+      // the key C this time.
+      const refusing = await openPage(ctx.browser);
+      try {
+        await refusing.evaluateOnNewDocument(() => {
+          navigator.clipboard.writeText = () => Promise.reject(new Error('not allowed'));
+        });
+        await refusing.goto(ctx.url + '?frames=100000#run=' + payload);
+        await refusing.bringToFront();
+        await refusing.waitForFrame(60);
+        await refusing.keyboard.press('KeyC');
+        await refusing.waitForFunction(() => Module.copyState === 3, { polling: 50, timeout: 30000 });
+        const address = await refusing.evaluate(() => location.href);
+        assert(address === copied.link, 'the address bar does not hold the link: ' + address.slice(0, 100));
+        await refusing.waitForLine('the link could not be copied (not allowed): it is in the address bar');
+      } finally {
+        await refusing.close();
+      }
+
       // The link opened (with the test's query), watched to the same state.
       const opened = new URL(copied.link);
       opened.search = '?headless=1&frames=100000';
