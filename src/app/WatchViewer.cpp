@@ -229,7 +229,7 @@ void WatchViewer::followCopy()
         return;
     }
     const CopyState state = copyState();
-    if (state == CopyState::Waiting || state == CopyState::None) {
+    if (state == CopyState::Waiting || state == CopyState::Idle) {
         return;
     }
     const bool copied = state == CopyState::Copied;

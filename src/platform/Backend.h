@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/FrameArea.h"
+#include "platform/Share.h"
 
 // ---- Display ----------------------------------------------------------------------------------------------
 // What both back ends do alike with it is in DisplayShared.cpp: the frame's presentation through the
@@ -124,3 +125,13 @@ void setCatalogDirectory(const std::string& directory);
 void setLanguage(const std::string& code);
 const std::string& currentLanguage();
 std::string systemLanguage();
+
+// ---- Sharing ----------------------------------------------------------------------------------------------
+// Game-facing (Share.h): the clipboard, a watched run's link and its file downloaded (the browser's answers
+// come later, through copyState).
+void copyText(const std::string& text);
+void copyRunLink(const std::string& path);
+CopyState copyState();
+std::string lastCopiedText();
+bool sharesAsLinks();
+bool saveFileToDevice(const std::string& path, const std::string& name);

@@ -5,7 +5,7 @@
 #include <string>
 
 // What became of the last copy asked for: the browser's clipboard answers a moment later.
-enum class CopyState { None, Waiting, Copied, Failed };
+enum class CopyState { Idle, Waiting, Copied, Failed };
 
 // Puts the text on the system clipboard. A headless run leaves the clipboard alone and prints the text on
 // standard output instead ("OVIX: copied TEXT"), so that tests can see it.

@@ -23,9 +23,9 @@ TEST(PlatformBoundary, OnlyThePlatformIncludesPlatformHeaders)
     // The platform layer's headers that game code may include; the rest (the renderer, the frame record and
     // planner, sprite storage, the calls between platform pieces...) are its own business.
     constexpr std::string_view platformDirectory = "platform/";
-    const std::array<std::string_view, 10> gameFacing = {"Audio.h", "Clock.h",      "Display.h",  "Draw.h",
+    const std::array<std::string_view, 11> gameFacing = {"Audio.h", "Clock.h",      "Display.h",  "Draw.h",
                                                           "Files.h", "Input.h",      "InputEvent.h", "Platform.h",
-                                                          "Sprite.h", "Translate.h"};
+                                                          "Share.h", "Sprite.h", "Translate.h"};
     // The header named by an include line, or nothing.
     auto includedHeader = [](const std::string& line) -> std::string_view {
         const std::size_t hash = line.find_first_not_of(" \t");

@@ -168,6 +168,11 @@ const std::vector<Box>& boxes()
         {"Packages caught", Small, 190}, {"Packages delivered", Small, 190}, {"Time", Small, 190},
         // The label over a watched level, in the top right corner (its box grows with the text).
         {"Watching", Small, 240}, {"Paused", Small, 240},
+        // The watch's buttons under it (each as wide as its words; two share a row) and its short notes.
+        {"Play", Small, 200}, {"Leave", Small, 200}, {"Copy link", Small, 200}, {"Copy file path", Small, 240},
+        {"Save file", Small, 200}, {"File saved", Small, 560}, {"The file could not be saved", Small, 560},
+        {"Link copied", Small, 560}, {"The link could not be copied: it is in the address bar", Small, 560},
+        {"Path copied", Small, 560}, {"The path could not be copied", Small, 560},
         // The Records screen: its title, the title's button, and the pieces a row is made of (scope, what,
         // value: 670 px in all), the mission of the day's row in the label font, the notices under the rows.
         {"Records", Title, 573}, {"Records", Label, 126}, {"Mission of the day", Label, 400},

@@ -8,7 +8,7 @@
 
 namespace {
 
-CopyState state = CopyState::None;
+CopyState state = CopyState::Idle;
 std::string copied;
 
 }  // namespace

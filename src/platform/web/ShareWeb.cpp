@@ -85,7 +85,7 @@ CopyState copyState()
     case 1: return CopyState::Waiting;
     case 2: return CopyState::Copied;
     case 3: return CopyState::Failed;
-    default: return CopyState::None;
+    default: return CopyState::Idle;
     }
 }
 
