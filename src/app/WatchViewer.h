@@ -30,9 +30,9 @@ public:
         float w = 0.0f;
         float h = 0.0f;
     };
-    // How far beside a button a finger still takes it, in the picture's pixels; where two are near, the
-    // nearer.
-    static constexpr int fingerReach = 12;
+    // How far beside a button a finger still takes it, in the picture's pixels, as far as beside a menu's
+    // button; where two are near, the nearer. The buttons are small on a phone's screen.
+    static constexpr int fingerReach = 24;
 
     // Commands given at shown frames instead of the viewer's devices (a run without a window):
     // "FRAME:pause", "FRAME:faster", "FRAME:leave", "FRAME:share", "FRAME:save", or a left click
