@@ -18,6 +18,7 @@
 #include "ui/objMainScreen.h"
 #include "ui/objMessagePanel.h"
 #include "ui/objResultScreen.h"
+#include "ui/objTouchControls.h"
 #include "ui/objWatchAgain.h"
 #include "ui/objWinScreen.h"
 
@@ -48,6 +49,7 @@ protected:
     }
     ~WatchAgain() override
     {
+        touchControls = objTouchControls();
         objGameRecorder::instance().finish();
         objWatchAgain::setStarter(nullptr);
         controls.restoreDefaults();
@@ -86,11 +88,16 @@ protected:
 
     objMessagePanel& panel() { return *objMainScreen::instance()->messagePanel; }
 
-    // Input as replay lines, the frames after them run too.
+    // Input as replay lines, the frames after them run too; fingers are read as the main loop reads them.
     void act(const std::string& events, int framesRun)
     {
         script(events);
-        frames(framesRun);
+        for (int i = 0; i < framesRun; ++i) {
+            input->next();
+            touchControls.update();
+            ui->update();
+            ui->render();
+        }
     }
 
     UiGame test;
@@ -123,9 +130,16 @@ TEST_F(WatchAgain, TheCompletedPanelOffersTheLevelsFileByMouseKeyFocusAndPad)
 
     const int cx = button.x + button.width / 2;
     const int cy = button.y + button.height / 2;
-    const std::string click = "1 move " + std::to_string(cx) + " " + std::to_string(cy) + "\n2 buttondown 1\n3 buttonup 1\n";
+    const std::string at = std::to_string(cx) + " " + std::to_string(cy) + "\n";
+    const std::string click = "1 move " + at + "2 buttondown 1\n3 buttonup 1\n";
+    const std::string finger = "1 touchdown 0 " + at + "3 touchup 0 " + at;
+    // A fingertip landing just right of the button, off the panel, takes it.
+    const std::string beside = std::to_string(button.x + button.width + 12) + " " + std::to_string(cy) + "\n";
+    const std::string nearMiss = "1 touchdown 0 " + beside + "3 touchup 0 " + beside;
     const Way ways[] = {
         {"mouse", click.c_str()},
+        {"finger", finger.c_str()},
+        {"finger beside it", nearMiss.c_str()},
         {"W", "1 keydown W\n2 keyup W\n"},
         // The first arrow shows the focus on Continue, the second moves it, Return presses.
         {"keys", "1 keydown Right\n2 keyup Right\n3 keydown Right\n4 keyup Right\n5 keydown Return\n6 keyup Return\n"},
