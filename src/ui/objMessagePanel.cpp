@@ -53,7 +53,7 @@ void objMessagePanel::render()
     continueButton->render();
     if (watchAgain) {
         watchAgain->button->render();
-        watchAgain->renderNotice(x + 10, y - 18);
+        watchAgain->renderNotice(x + width / 2, y - 2);
     }
     if (currentLanguage() == "en") {
         drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));

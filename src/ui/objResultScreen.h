@@ -30,8 +30,8 @@ public:
 protected:
     // Builds the two buttons at their places.
     void addButtons(int playAgainX, int playAgainY, int exitX, int exitY);
-    // Builds Watch again at its place, its notice drawn from (noticeX, noticeY).
-    void addWatchAgain(int x, int y, int noticeX, int noticeY);
+    // Builds Watch again at its place, its notice centred on noticeX above noticeBottom.
+    void addWatchAgain(int x, int y, int noticeX, int noticeBottom);
     // Watch again's report; true when `id` was it.
     bool watchAgainEvent(int id);
     // The picture, whether or not the screen is visible; the buttons only while it is.

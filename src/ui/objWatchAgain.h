@@ -35,8 +35,9 @@ public:
     void update(bool here);
     // Watches the offered file (the button's report).
     void watch();
-    // The notice, in the small font, from (x, y).
-    void renderNotice(int x, int y) const;
+    // The notice, in the small font on a dark strip centred on `centreX` above `bottom` (on more lines
+    // where the window is too narrow for one).
+    void renderNotice(int centreX, int bottom) const;
 
     static void setStarter(Starter starter);
 };
