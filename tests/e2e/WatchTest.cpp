@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "PictureCompare.h"
 #include "ReplayScript.h"
 #include "RunGame.h"
@@ -349,4 +351,70 @@ TEST(WatchLevel, TheLostAndWinScreensOfferTheLevelThatEndedTheGame)
         EXPECT_LT(picture::distance(screen, {{c.picture}}, {0, 0, 800, 100}), picture::matching);
         EXPECT_TRUE(watchAgainShown(screen, c.picture, c.x, c.y));
     }
+}
+
+namespace {
+
+bool haveTool(const std::string& name)
+{
+    return std::system(("command -v " + name + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// A watch in a real window on a private X server, its bar's buttons clicked with the mouse as a viewer
+// clicks them (window pixels are the picture's: the window is 800 x 600). CLICKS is a list of "X Y"
+// pairs and "key NAME" words, a second apart, the first once the window shows.
+const char* const clickedWatchScript = R"script(
+dir=$1; file=$2; shift 2
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
+server=$!
+for i in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$dir/display")"
+SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null timeout -s KILL 90 "$OVIX" --windowed --data-dir "$DATA" --save-dir "$dir" \
+    --watch "$file" --dump-state "$dir/window.txt" > "$dir/stdout" 2> "$dir/stderr" &
+game=$!
+window=$(timeout 60 xdotool search --sync --name '^OVIX$' | head -n 1)
+while [ $# -gt 0 ]; do
+  if [ "$1" = key ]; then xdotool key --window "$window" "$2"; else xdotool mousemove --window "$window" "$1" "$2" click 1; fi
+  shift 2
+  sleep 1
+done
+wait "$game"; echo $? > "$dir/status"
+kill "$server" 2>/dev/null
+exit 0
+)script";
+
+}  // namespace
+
+// The same buttons pressed by the real mouse in a window: the clicks go to the viewer, never to the watched
+// game. Skipped where Xvfb or xdotool is missing.
+TEST(WatchLevel, InAWindowTheMousesClicksOnTheBarAreTheViewersOnly)
+{
+    if (!haveTool("Xvfb") || !haveTool("xdotool")) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    RunGame game;
+    const GameRun played = game.run({"--frames", "600"}, toTheFirstLaunch().hold("Right", 420, 500));
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::vector<std::string> files = recordingsIn(played);
+    ASSERT_EQ(files.size(), 1u) << played.output;
+    const std::string copy = game.directory() + "level.ovixrun";
+    std::filesystem::copy_file(files[0], copy);
+    const GameRun plain = game.run({"--watch", copy, "--dump-state", "plain.txt"});
+    ASSERT_EQ(plain.exitStatus, 0) << plain.output;
+    game.writeFile("clicked.sh", clickedWatchScript);
+    const auto watchClicking = [&](const std::string& clicks) {
+        const std::string command = std::string("LANGUAGE=en OVIX='") + buildPaths::game + "' DATA='" + buildPaths::dataDir +
+                                    "' sh '" + game.directory() + "clicked.sh' '" + game.directory() + "' '" + copy + "' " + clicks;
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        GameRun run;
+        run.directory = game.directory();
+        EXPECT_EQ(run.file("status"), "0\n") << run.file("stderr");
+        return run.file("window.txt");
+    };
+    // Pause, a click on the game, play, a click on the sky, the speed: the watch ends as a plain one.
+    EXPECT_EQ(watchClicking("40 111 400 300 40 111 600 200 118 111"), plain.file("plain.txt"));
+    // Leave: the watch ends at once, long before its end.
+    const std::string left = watchClicking("188 111");
+    ASSERT_EQ(left.rfind("frame ", 0), 0u) << left.substr(0, 40);
+    EXPECT_LT(std::stol(left.substr(6)), std::stol(plain.file("plain.txt").substr(6)) - 120);
 }
