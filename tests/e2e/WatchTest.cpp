@@ -361,8 +361,8 @@ bool haveTool(const std::string& name)
 }
 
 // A watch in a real window on a private X server, its bar's buttons clicked with the mouse as a viewer
-// clicks them (window pixels are the picture's: the window is 800 x 600). CLICKS is a list of "X Y"
-// pairs and "key NAME" words, a second apart, the first once the window shows.
+// clicks them (window pixels are the picture's: the window is 800 x 600). The arguments after the file are
+// "X Y" pairs clicked, or "key NAME" pressed, a second apart from two seconds after the window shows.
 const char* const clickedWatchScript = R"script(
 dir=$1; file=$2; shift 2
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
@@ -373,6 +373,8 @@ SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null timeout -s KILL 90 "$OVIX" --windowed --
     --watch "$file" --dump-state "$dir/window.txt" > "$dir/stdout" 2> "$dir/stderr" &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^OVIX$' | head -n 1)
+# The window shows before the watch begins: a click that early would be the game's own, and lost.
+sleep 2
 while [ $# -gt 0 ]; do
   if [ "$1" = key ]; then xdotool key --window "$window" "$2"; else xdotool mousemove --window "$window" "$1" "$2" click 1; fi
   shift 2
@@ -393,7 +395,7 @@ TEST(WatchLevel, InAWindowTheMousesClicksOnTheBarAreTheViewersOnly)
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
     RunGame game;
-    const GameRun played = game.run({"--frames", "600"}, toTheFirstLaunch().hold("Right", 420, 500));
+    const GameRun played = game.run({"--frames", "900"}, toTheFirstLaunch().hold("Right", 420, 500));
     ASSERT_EQ(played.exitStatus, 0) << played.output;
     const std::vector<std::string> files = recordingsIn(played);
     ASSERT_EQ(files.size(), 1u) << played.output;
@@ -411,8 +413,8 @@ TEST(WatchLevel, InAWindowTheMousesClicksOnTheBarAreTheViewersOnly)
         EXPECT_EQ(run.file("status"), "0\n") << run.file("stderr");
         return run.file("window.txt");
     };
-    // Pause, a click on the game, play, a click on the sky, the speed: the watch ends as a plain one.
-    EXPECT_EQ(watchClicking("40 111 400 300 40 111 600 200 118 111"), plain.file("plain.txt"));
+    // Pause, a click on the game, play, F, a click on the sky, the speed: the watch ends as a plain one.
+    EXPECT_EQ(watchClicking("40 111 400 300 40 111 key f 600 200 118 111"), plain.file("plain.txt"));
     // Leave: the watch ends at once, long before its end.
     const std::string left = watchClicking("188 111");
     ASSERT_EQ(left.rfind("frame ", 0), 0u) << left.substr(0, 40);
