@@ -1,5 +1,6 @@
 // Watching a level recording beside the game: the game's own program again, watching the file in a window
-// of its own. While it runs, this game waits.
+// of its own (in the browser, the page again in a frame over the game). While it runs, this game waits: its
+// music and sounds paused, a note over the screen it was on, Escape or the pad's B ending the watch.
 #pragma once
 
 #include <string>
@@ -7,10 +8,13 @@
 class objWatchWindow {
 public:
     // Starts watching `file` (a path, as in the recordings folder). False with `notice` set, translated, for
-    // the player when it cannot be watched.
+    // the player when it cannot be watched. `notice` is kept while the watch runs and set when the watch
+    // ends badly: pass a string that outlives it (a screen's own).
     static bool start(const std::string& file, std::string& notice);
     // True while a watch started here runs: the main loop then runs `runFrame` in place of the game's frame.
     static bool running();
     // One frame of the waiting game while the watch runs.
     static void runFrame();
+    // Ends a watch that still runs (the game is closing); the game's sounds play on as before.
+    static void stop();
 };
