@@ -14,17 +14,10 @@ namespace {
 // passed as one string, each ended by a zero byte.
 EM_JS(int, startChildPage, (const char* words, int length, int shown), {
     if (!Module['startChild']) return 0;
-    var list = [];
-    var word = '';
-    var text = UTF8ToString(words, length);
-    for (var i = 0; i < text.length; i++) {
-        if (text.charCodeAt(i) === 0) {
-            list.push(word);
-            word = '';
-        } else {
-            word += text[i];
-        }
-    }
+    var text = new TextDecoder('utf-8').decode(HEAPU8.slice(words, words + length));
+    var list = text.split(String.fromCharCode(0));
+    // Each word ends with a zero byte: nothing follows the last.
+    list.pop();
     return Module['startChild'](list, shown !== 0);
 });
 
