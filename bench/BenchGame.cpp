@@ -4,10 +4,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "BuildPaths.h"
 #include "app/Boot.h"
+
+namespace {
+
+// The booted game's save folder, removed when the benchmarks end.
+std::string benchSaveDir;
+
+void removeBenchSaveDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(benchSaveDir, ignored);
+}
+
+}  // namespace
 
 bool bootBenchGame()
 {
@@ -23,7 +37,9 @@ bool bootBenchGame()
             }
         }
         options.dataDir = buildPaths::dataDir;
-        options.saveDir = std::string(mkdtemp(pattern)) + "/";
+        benchSaveDir = mkdtemp(pattern);
+        std::atexit(removeBenchSaveDir);
+        options.saveDir = benchSaveDir + "/";
         return bootGame(options);
     }();
     return booted;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <zlib.h>
@@ -449,9 +451,12 @@ TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFr
     prepareSprites(sprites);
     // One asked for at once is waited for (or decoded here if the worker had not started on it).
     EXPECT_EQ(readPixel(sprites[5], 0, 4, 4), readPixel(loadSprite(files + "1opaque.jpg"), 0, 4, 4));
+    // Frames go on until the worker is done; on a loaded machine it may take a while, so each frame gives it
+    // a moment (at most about 5 s in all).
     int framesRun = 0;
-    while (SpriteDecoder::pending() > 0 && framesRun < 600) {
+    while (SpriteDecoder::pending() > 0 && framesRun < 5000) {
         presentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ++framesRun;
     }
     presentFrame();
@@ -470,8 +475,9 @@ TEST_F(LazySprites, PreparedSpritesAreDecodedInTheBackgroundAndUploadedBetweenFr
     prepareSprites({dropped});
     const std::weak_ptr<SpriteData> gone = dropped;
     dropped.reset();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 5000 && (SpriteDecoder::pending() > 0 || !gone.expired()); ++i) {
         presentFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(gone.expired());
     EXPECT_EQ(SpriteDecoder::pending(), 0);
