@@ -1,5 +1,5 @@
 // The recorder of every game: it listens to the input layer and the clock while a level is under way and
-// writes the level's recording when the level is left.
+// writes the level's recording when the level ends (its panel shows) or is left before that.
 #include "core/objGameRecorder.h"
 
 #include <algorithm>
@@ -124,6 +124,14 @@ void objGameRecorder::frameDone()
                 level.outcome = objLevelRecording::Outcome::Completed;
             }
             failed = failed || lostMessage;
+            // The level ends with its panel: its file is complete now and can be watched at once. What the
+            // player does on the panel belongs to no level.
+            if (won || lostMessage) {
+                write();
+                if (!dry && written) {
+                    endedPath = path;
+                }
+            }
         } else {
             failed = failed || currentScreen == ScreenId::Lost;
             write();
@@ -189,6 +197,7 @@ void objGameRecorder::start()
         return;
     }
     lastPath = path;
+    endedPath.clear();
     setInputListener(heardInput);
     setClockListener(heardClock);
 }
@@ -196,6 +205,7 @@ void objGameRecorder::start()
 void objGameRecorder::write()
 {
     recording = false;
+    written = false;
     // However the level ends (left, or the run over), the outcome is what was seen of it.
     level.outcome = outcomeSoFar();
     if (dry) {
@@ -219,6 +229,7 @@ void objGameRecorder::write()
         std::fprintf(stderr, "OVIX: cannot write the recording %s\n", path.c_str());
         return;
     }
+    written = true;
     objRecords records;
     records.load();
     const std::string name = path.substr(folder().size());

@@ -1,7 +1,8 @@
 // Every game is recorded as it is played, level by level, into the save folder's recordings/: a level's
 // recording starts where the level starts (the briefing's Start, or a game loaded from a slot) and ends when
-// the level is left (the next briefing, the lost or win screen, another game, the end of the run). The
-// newest games are kept, and every recording a record names.
+// the level ends: completed or lost, in the frame its panel shows, so that it can be watched at once. A level
+// left before its end (another game, the end of the run) is written as it stands then. The newest games are
+// kept, and every recording a record names.
 #pragma once
 
 #include <set>
@@ -32,7 +33,7 @@ public:
     // A level begins in this frame: from its briefing, or from a game loaded in the middle of one.
     void levelBegins(bool fromBriefing);
     // At the end of each frame's work, before it is shown: starts the recording of a level begun in it,
-    // notes a completed level, writes the recording of a level left.
+    // writes the recording of a level that ended (its panel shows) or was left.
     void frameDone();
     // The run ends: the level under way is written as it stands.
     void finish();
@@ -42,6 +43,9 @@ public:
     // The file of the level recorded last (written or under way), empty for none; the end of a level offers
     // to watch it again.
     const std::string& lastFile() const { return lastPath; }
+    // The file of the level that ended last (completed or lost), written whole; empty once another level
+    // begins, or when it could not be written. The completed panel and the lost and win screens offer it.
+    const std::string& endedFile() const { return endedPath; }
     // Deletes the files of all but the newest `keptGames` games, leaving every name in `kept` and every file
     // not named as the recorder names its own.
     static void prune(const std::set<std::string>& kept);
@@ -67,6 +71,9 @@ private:
     objLevelRecording level;
     std::string path;
     std::string lastPath;
+    std::string endedPath;
+    // The last write reached the disk.
+    bool written = false;
     // The counts at the level's start, and whether the game has been told the level was lost.
     int startMen = 0;
     int startWomen = 0;

@@ -19,6 +19,7 @@ std::shared_ptr<objLostScreen> objLostScreen::newScreen()
 {
     auto screen = std::make_shared<objLostScreen>();
     screen->addButtons(600, 500, 400, 500);
+    screen->addWatchAgain(288, 500, 495, 492);
     // Stars in the smoky sky, clear of the figures and the buttons.
     screen->sparkle = std::make_unique<objResultSparkle>(std::vector<objResultSparkle::Star>{
         {70, 40, 0.4f, 0, 97}, {170, 120, 0.3f, 40, 71}, {650, 36, 0.45f, 13, 113}, {750, 150, 0.3f, 70, 83},
@@ -35,6 +36,9 @@ void objLostScreen::render()
 
 void objLostScreen::event(int id)
 {
+    if (watchAgainEvent(id)) {
+        return;
+    }
     if (id == playAgainId) {
         backToTitle();
     } else if (id == exitId) {

@@ -89,6 +89,9 @@ void objMainScreen::event(int id)
         messagePanel->visibility = 0;
         game->gameOver();
         break;
+    case objWatchAgain::buttonId:
+        messagePanel->watchAgain->watch();
+        break;
     default:
         break;
     }

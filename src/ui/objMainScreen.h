@@ -30,7 +30,7 @@ public:
 
     void render() override;
     void update() override;
-    // 1 launches the ticker's group; 5 and 6 answer the message panel.
+    // 1 launches the ticker's group; 5 and 6 answer the message panel, 7 is its Watch again.
     void event(int id) override;
     void event2(int id, uint8_t flag) override;
     void switchIn() override;

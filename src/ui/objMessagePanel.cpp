@@ -26,15 +26,22 @@ std::shared_ptr<objMessagePanel> objMessagePanel::createNew(objScreens* screen, 
     panel->visibility = 0;
     continueButton = objUI_button::newButton(screen, x + 70, y + 50, 103, 40, imgButton, buttonId, "Button");
     continueButton->text = N_("Continue");
+    panel->watchAgain = std::make_unique<objWatchAgain>(screen, x + 185, y + 50);
     return panel;
 }
 
 void objMessagePanel::update()
 {
+    if (watchAgain) {
+        watchAgain->update(visibility != 0);
+    }
     if (visibility == 0) {
         return;
     }
     continueButton->update();
+    if (watchAgain) {
+        watchAgain->button->update();
+    }
 }
 
 void objMessagePanel::render()
@@ -44,6 +51,10 @@ void objMessagePanel::render()
     }
     drawSprite(imgPanel, static_cast<float>(x), static_cast<float>(y), 0);
     continueButton->render();
+    if (watchAgain) {
+        watchAgain->button->render();
+        watchAgain->renderNotice(x + width / 2, y - 2);
+    }
     if (currentLanguage() == "en") {
         drawString(msgText, static_cast<float>(x + xOffset), static_cast<float>(y + 10));
     } else {

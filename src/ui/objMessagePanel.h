@@ -1,5 +1,6 @@
 // The framed message of the game screen with its Continue button: shown by the game when a level is won
-// or the mission has failed, hidden again by the game screen when Continue is clicked.
+// or the mission has failed, hidden again by the game screen when Continue is clicked. Beside Continue, Watch
+// again watches the level that just ended.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "ui/objScreens.h"
 #include "ui/objUI_button.h"
 #include "ui/objUIbase.h"
+#include "ui/objWatchAgain.h"
 
 class objMessagePanel : public objUIbase {
 public:
@@ -16,6 +18,8 @@ public:
 
     std::string msgText;
     int xOffset = 45;
+    // Right of Continue, inside the panel.
+    std::unique_ptr<objWatchAgain> watchAgain;
 
     // A hidden panel at (x, y) with its Continue button reporting `buttonId` to `screen`.
     static std::shared_ptr<objMessagePanel> createNew(objScreens* screen, int x, int y, int width, int height,

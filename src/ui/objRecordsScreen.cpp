@@ -149,6 +149,7 @@ void objRecordsScreen::showChecked()
 
 void objRecordsScreen::update()
 {
+    objWatchWindow::takeBadEnd(notice);
     objRecordChecks& checks = objRecordChecks::instance();
     if (!checksSaid) {
         checks.update();

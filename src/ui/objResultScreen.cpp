@@ -15,10 +15,30 @@ void objResultScreen::addButtons(int playAgainX, int playAgainY, int exitX, int 
     elementList.append(objUI_button::newButton(this, exitX, exitY, 0, 0, imgButton, exitId, N_("Exit")));
 }
 
+void objResultScreen::addWatchAgain(int x, int y, int textX, int textY)
+{
+    watchAgain = std::make_unique<objWatchAgain>(this, x, y);
+    elementList.append(watchAgain->button);
+    noticeX = textX;
+    noticeY = textY;
+}
+
+bool objResultScreen::watchAgainEvent(int id)
+{
+    if (id != objWatchAgain::buttonId || !watchAgain) {
+        return false;
+    }
+    watchAgain->watch();
+    return true;
+}
+
 void objResultScreen::update()
 {
     if (isActive == 0) {
         return;
+    }
+    if (watchAgain) {
+        watchAgain->update(true);
     }
     updateElements(elementList);
     if (sparkle) {
@@ -34,6 +54,9 @@ void objResultScreen::renderWith(const Sprite& picture)
     }
     if (visibility != 0) {
         renderElements(elementList);
+        if (watchAgain) {
+            watchAgain->renderNotice(noticeX, noticeY);
+        }
     }
 }
 

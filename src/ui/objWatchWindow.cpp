@@ -15,9 +15,9 @@
 
 namespace {
 
-// The watch under way (0: none), the notice it reports to, and the channels it paused.
+// The watch under way (0: none), what the last one's bad end leaves to say, and the channels it paused.
 int handle = 0;
-std::string* reportTo = nullptr;
+std::string badEnd;
 std::vector<std::size_t> paused;
 
 void pauseSounds()
@@ -45,10 +45,9 @@ void ended(int status)
 {
     handle = 0;
     resumeSounds();
-    if (status != 0 && reportTo != nullptr) {
-        *reportTo = _("The watch ended with an error: this recording could not be watched.");
+    if (status != 0) {
+        badEnd = _("The watch ended with an error: this recording could not be watched.");
     }
-    reportTo = nullptr;
 }
 
 // The screen the watch was picked on, still, under a veil and the note.
@@ -88,7 +87,7 @@ bool objWatchWindow::start(const std::string& file, std::string& notice)
         notice = _("This recording could not be watched.");
         return false;
     }
-    reportTo = &notice;
+    badEnd.clear();
     pauseSounds();
     return true;
 }
@@ -122,4 +121,14 @@ void objWatchWindow::stop()
         objChildPrograms::current().stop(handle);
         ended(0);
     }
+}
+
+bool objWatchWindow::takeBadEnd(std::string& notice)
+{
+    if (badEnd.empty()) {
+        return false;
+    }
+    notice = badEnd;
+    badEnd.clear();
+    return true;
 }

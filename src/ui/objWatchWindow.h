@@ -8,8 +8,7 @@
 class objWatchWindow {
 public:
     // Starts watching `file` (a path, as in the recordings folder). False with `notice` set, translated, for
-    // the player when it cannot be watched. `notice` is kept while the watch runs and set when the watch
-    // ends badly: pass a string that outlives it (a screen's own).
+    // the player when it cannot be watched.
     static bool start(const std::string& file, std::string& notice);
     // True while a watch started here runs: the main loop then runs `runFrame` in place of the game's frame.
     static bool running();
@@ -17,4 +16,6 @@ public:
     static void runFrame();
     // Ends a watch that still runs (the game is closing); the game's sounds play on as before.
     static void stop();
+    // Once after a watch that ended with an error: true, with `notice` set, translated, for the player.
+    static bool takeBadEnd(std::string& notice);
 };

@@ -19,6 +19,7 @@ std::shared_ptr<objWinScreen> objWinScreen::newScreen()
 {
     auto screen = std::make_shared<objWinScreen>();
     screen->addButtons(3, 492, 3, 542);
+    screen->addWatchAgain(116, 542, 167, 486);
     // Stars in the sky around the title, clear of the figures and the buttons.
     screen->sparkle = std::make_unique<objResultSparkle>(std::vector<objResultSparkle::Star>{
         {48, 36, 0.5f, 0, 97}, {160, 96, 0.35f, 40, 71}, {640, 34, 0.45f, 13, 113}, {744, 120, 0.3f, 70, 83},
@@ -35,6 +36,9 @@ void objWinScreen::render()
 
 void objWinScreen::event(int id)
 {
+    if (watchAgainEvent(id)) {
+        return;
+    }
     if (id == playAgainId) {
         backToTitle();
     } else if (id == exitId) {

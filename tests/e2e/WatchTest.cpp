@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "PictureCompare.h"
 #include "ReplayScript.h"
 #include "RunGame.h"
+#include "core/SaveGame.h"
 #include "core/objLevelRecording.h"
+#include "platform/Sprite.h"
 
 namespace {
 
@@ -38,6 +41,45 @@ std::string withoutFrame(const std::string& dump)
 int lineCount(const std::string& text)
 {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The run's recordings of levels that ended as `outcome`.
+std::vector<objLevelRecording> recordingsEnded(const GameRun& run, objLevelRecording::Outcome outcome,
+                                               std::vector<std::string>* paths = nullptr)
+{
+    std::vector<objLevelRecording> found;
+    for (const std::string& file : recordingsIn(run)) {
+        objLevelRecording level;
+        std::string error;
+        EXPECT_TRUE(level.load(file, error)) << error;
+        if (level.outcome == outcome) {
+            found.push_back(level);
+            if (paths != nullptr) {
+                paths->push_back(file);
+            }
+        }
+    }
+    return found;
+}
+
+// The first pod's flight towards the pad up to frame 980, saved in the first slot; returns the slot's game.
+SaveGame aFlightSaved(RunGame& game, std::string& slot)
+{
+    const GameRun saved = game.run(
+        {"--frames", "1100"},
+        toTheFirstLaunch().hold("Left", 70, 310).hold("Right", 310, 550).saveAs(980, place::firstSlot, "Flight"));
+    EXPECT_EQ(saved.exitStatus, 0) << saved.output;
+    slot = saved.savedSlot();
+    SaveGame save;
+    std::string why;
+    EXPECT_TRUE(save.parse(saved.file(slot), 1.01f, why)) << why;
+    return save;
+}
+
+// Screen rows 0 to 12 of Watch again's button at (x, y) over a result screen's picture, as drawn.
+bool watchAgainShown(const Sprite& shot, const std::string& picture, int x, int y)
+{
+    return picture::distance(shot, {{picture}, {"button1.png", x, y}}, {x, y, 103, 12}) < picture::matching;
 }
 
 }  // namespace
@@ -171,4 +213,118 @@ TEST(WatchLevel, TheViewersControlsChangeTheShowingNotTheGame)
     EXPECT_EQ(dump.substr(0, dump.find_first_of("\r\n")), "frame " + std::to_string(49 + 2 * 250 + 1)) << dump.substr(0, 40);
     EXPECT_EQ(left.file("ovix.ini"), "the player's own ovix.ini");
     EXPECT_TRUE(std::filesystem::is_empty(game.directory() + "recordings/watching"));
+}
+
+// A completed level's file is written whole in the frame its panel shows: watched, it ends in the state the
+// level ended in, and what the player does on the panel afterwards (unpausing the game behind it, flying,
+// clicking) changes nothing of it.
+TEST(WatchLevel, ACompletedLevelIsWrittenAtItsPanelAndWatchedEndsThere)
+{
+    RunGame game;
+    std::string slot;
+    SaveGame save = aFlightSaved(game, slot);
+    ASSERT_FALSE(slot.empty());
+    // Air a little short of the goal and a package sinking onto the pad after the pod has landed.
+    save.main.air = 395.0f;
+    SaveGame::Package air;
+    air.pType = 0;
+    air.objID = 9000;
+    air.physics.mass = 5.0f;
+    air.physics.posX = 90.0f;
+    air.physics.posY = 520.0f;
+    air.physics.oldX = 90.0f;
+    air.physics.oldY = 520.3f;
+    air.physics.speedY = -0.3;
+    save.mothership.packages = {air};
+    save.mothership.powerupAir = 1;
+    save.mothership.powerupWater = 0;
+    save.mothership.powerupFood = 0;
+    save.mothership.powerupFuel = 0;
+    game.writeFile(slot, joinFileLines(save.lines()));
+
+    // Play resumes in frame 62; the panel is up well before frame 1790. Then P unpauses the game behind it,
+    // a thruster fires and the sky is clicked.
+    const ReplayScript toTheEnd = toTheFirstSlot().move(63, {700, 580}).hold("Up", 67, 157);
+    ReplayScript onAfter = toTheEnd;
+    onAfter.hold("P", 1795, 1796).hold("Left", 1800, 1860).click(1870, {120, 120}).hold("Up", 1880, 1950);
+    const GameRun after = game.run({"--frames", "2000", "--screenshot", "1790:won.png"}, onAfter);
+    ASSERT_EQ(after.exitStatus, 0) << after.output;
+    EXPECT_TRUE(picture::messagePanelShown(loadSprite(after.directory + "won.png")));
+    std::vector<std::string> paths;
+    std::vector<objLevelRecording> completed = recordingsEnded(after, objLevelRecording::Outcome::Completed, &paths);
+    ASSERT_EQ(completed.size(), 1u) << after.output;
+    objLevelRecording level = completed[0];
+    EXPECT_FALSE(level.fromBriefing);
+    EXPECT_EQ(level.completedAfter, level.frames);
+    const long end = level.startFrame + level.frames;
+    EXPECT_GT(level.frames, 100);
+    EXPECT_LT(end, 1790);
+    const std::string copy = game.directory() + "completed.ovixrun";
+    std::filesystem::copy_file(paths[0], copy);
+
+    // The same play stopped in the frame the panel came: the same file, the game's name aside.
+    const GameRun atEnd = game.run({"--frames", std::to_string(end), "--dump-state", "live.txt"}, toTheEnd);
+    ASSERT_EQ(atEnd.exitStatus, 0) << atEnd.output;
+    completed = recordingsEnded(atEnd, objLevelRecording::Outcome::Completed);
+    ASSERT_EQ(completed.size(), 2u);
+    objLevelRecording stopped = completed[0].game == level.game ? completed[1] : completed[0];
+    stopped.game = level.game;
+    EXPECT_EQ(stopped.lines(), level.lines());
+
+    const GameRun watched = game.run({"--watch", copy, "--dump-state", "watched.txt"});
+    ASSERT_EQ(watched.exitStatus, 0) << watched.output;
+    EXPECT_EQ(watched.output.find("does not go as recorded"), std::string::npos) << watched.output;
+    EXPECT_EQ(withoutFrame(watched.file("watched.txt")), withoutFrame(atEnd.file("live.txt")));
+}
+
+// The level that ends the game is offered on the lost screen (the air runs out) and on the win screen (the
+// last level's goals met): its file written at the panel, Watch again beside the screen's buttons.
+TEST(WatchLevel, TheLostAndWinScreensOfferTheLevelThatEndedTheGame)
+{
+    struct Case {
+        const char* name;
+        int level;
+        float supplies;
+        int colonists;
+        objLevelRecording::Outcome outcome;
+        const char* picture;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {"lost", 1, 0.5f, 2, objLevelRecording::Outcome::Lost, "lost.png", 288, 500},
+        {"won", 10, 402.0f, 260, objLevelRecording::Outcome::Completed, "finalwin.png", 116, 542},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunGame game;
+        std::string slot;
+        SaveGame save = aFlightSaved(game, slot);
+        ASSERT_FALSE(slot.empty());
+        save.main.level = c.level;
+        save.main.air = c.supplies;
+        save.main.water = std::max(c.supplies, 300.0f);
+        save.main.food = std::max(c.supplies, 300.0f);
+        save.main.manCount = c.colonists;
+        save.main.womanCount = c.colonists;
+        game.writeFile(slot, joinFileLines(save.lines()));
+        // Play goes on in frame 62, the panel comes soon after, and Continue leads to the screen.
+        const GameRun run = game.run({"--frames", "260", "--screenshot", "190:panel.png", "--screenshot", "250:screen.png"},
+                                     toTheFirstSlot().click(200, place::messageContinue).move(230, {790, 20}));
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        std::vector<std::string> paths;
+        const std::vector<objLevelRecording> ended = recordingsEnded(run, c.outcome, &paths);
+        ASSERT_EQ(ended.size(), 1u) << run.output;
+        EXPECT_EQ(ended[0].level, c.level);
+        EXPECT_LT(ended[0].startFrame + ended[0].frames, 190);
+        const GameRun verified = game.run({"--verify", paths[0]});
+        EXPECT_EQ(verified.exitStatus, 0) << verified.output;
+
+        const Sprite panel = loadSprite(run.directory + "panel.png");
+        const Sprite screen = loadSprite(run.directory + "screen.png");
+        ASSERT_TRUE(panel && screen);
+        EXPECT_TRUE(picture::messagePanelShown(panel));
+        EXPECT_LT(picture::distance(screen, {{c.picture}}, {0, 0, 800, 100}), picture::matching);
+        EXPECT_TRUE(watchAgainShown(screen, c.picture, c.x, c.y));
+    }
 }

@@ -189,6 +189,9 @@ TEST_F(RecordsChecked, AWatchPausesTheMusicUntilItEndsAndABadEndIsSaid)
         // The music plays on where it was; what was not playing stays so.
         EXPECT_TRUE(channelPlaying(objSoundMan::channels[0]));
         EXPECT_FALSE(channelPlaying(objSoundMan::channels[1]));
+        // The screen's next frame says a bad end.
+        frame();
+        EXPECT_EQ(currentScreen, ScreenId::Records);
         EXPECT_EQ(!screen->notice.empty(), c.noticed) << screen->notice;
         ui->switchScreen(ScreenId::Title);
     }

@@ -68,7 +68,9 @@ const std::vector<Box>& boxes()
         {"New Game", Tiny, button}, {"Load Game", Tiny, button}, {"Exit", Tiny, button},
         {"    Save", Tiny, button}, {"    Load", Tiny, button}, {"  Help", Tiny, button},
         {"  Cancel", Tiny, button}, {"     Quit", Tiny, button}, {"Continue", Tiny, button},
-        {"Play Again", Tiny, button}, {"  Controls", Tiny, button}, {"   Options", Tiny, button},
+        {"Play Again", Tiny, button},
+        // Fourteen letters fill a button: the translations are checked, the pseudo-language's sixteen not.
+        {"Watch again", Tiny, button, true}, {"  Controls", Tiny, button}, {"   Options", Tiny, button},
         // "Settings" is a button on the title, the settings screen's title and an action.
         {"Settings", Tiny, button},
         // Screen titles at x 227.
