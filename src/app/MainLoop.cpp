@@ -122,7 +122,8 @@ int runMainLoop(Invariants* invariants)
         if (pictureBroken()) {
             return 1;
         }
-        if (windowInactive()) {
+        // A watch in a window of its own takes the focus: the game waits for it, not suspended.
+        if (windowInactive() && !objWatchWindow::running()) {
             showSuspended();
         } else if (isSuspended != 0) {
             setFont(fontMain);
@@ -222,6 +223,7 @@ int runGame(const LaunchOptions& options)
         status = writeLevelSaves(options.force) ? 0 : 1;
     } else {
         status = runMainLoop(invariants.get());
+        objWatchWindow::stop();
     }
     viewer = nullptr;
     // The level under way is kept as far as it was played.

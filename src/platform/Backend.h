@@ -97,6 +97,11 @@ void awaitAllData();
 // Game-facing (Platform.h): this program run again with other arguments, waited for (-1 where the back end
 // runs no other program).
 int runThisProgram(const std::vector<std::string>& arguments);
+// Game-facing (Platform.h): this program started beside the game, and followed or stopped through its
+// handle (the desktop's process; the browser's page in a frame).
+int startThisProgram(const std::vector<std::string>& arguments, bool shown);
+int programStatus(int handle);
+void stopProgram(int handle);
 
 // ---- Audio ------------------------------------------------------------------------------------------------
 // Audio.cpp drives OpenAL for both back ends (the browser's is emscripten's, over WebAudio).

@@ -40,5 +40,15 @@ const PlatformOptions& platformOptions();
 // Runs this program again with `arguments` (after its own name), its output going where this one's goes, and
 // waits for it: its exit status, or -1 when it cannot be run (the browser runs no other program).
 int runThisProgram(const std::vector<std::string>& arguments);
+// Starts this program again with `arguments` and does not wait: a handle for the two below, or 0 when it
+// cannot be started. `shown`: it shows a picture of its own over the game's (a watch), else it runs unseen
+// (a check). On the desktop it is a process of its own with a window of its own when it opens one; in the
+// browser, the page again in a frame, with a save folder in memory and the files the arguments name.
+int startThisProgram(const std::vector<std::string>& arguments, bool shown);
+// -1 while the program runs, then its exit status (128 + the signal for one ended by a signal; 1 for a
+// handle that never started).
+int programStatus(int handle);
+// Ends the program when it still runs (its status then says it was stopped) and waits for it.
+void stopProgram(int handle);
 // Bytes the program has allocated and not freed (the sanitizer's count in a sanitizer build).
 std::size_t heapBytesInUse();

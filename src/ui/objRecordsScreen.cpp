@@ -1,11 +1,13 @@
 #include "ui/objRecordsScreen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/Assets.h"
 #include "core/Helpers.h"
 #include "core/objDailyMission.h"
 #include "core/objGameRecorder.h"
+#include "core/objRecordChecks.h"
 #include "core/objRecords.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -95,6 +97,7 @@ std::shared_ptr<objRecordsScreen> objRecordsScreen::instance()
 
 void objRecordsScreen::refresh()
 {
+    std::vector<Entry>& entries = listed;
     entries.clear();
     const objDailyMission::Date today = objDailyMission::today();
     entries.push_back({_("Mission of the day") + std::string(" ") + objDailyMission::dateText(today) + ": " +
@@ -103,8 +106,10 @@ void objRecordsScreen::refresh()
     objRecords records;
     records.load();
     for (const objRecords::Record& record : records.records) {
-        entries.push_back({recordText(record), record.file});
+        entries.push_back({recordText(record), record.file, true});
     }
+    objRecordChecks::instance().ask(records.files());
+    checksSaid = false;
     std::vector<std::string> recent;
     for (const std::string& file : listDirectory(objGameRecorder::folder())) {
         std::string gameName;
@@ -119,6 +124,21 @@ void objRecordsScreen::refresh()
         objGameRecorder::gameOfFile(recent[i], gameName);
         entries.push_back({recentText(recent[i], gameName), recent[i]});
     }
+    showChecked();
+}
+
+void objRecordsScreen::showChecked()
+{
+    objRecordChecks& checks = objRecordChecks::instance();
+    entries.clear();
+    for (const Entry& entry : listed) {
+        const objRecordChecks::Result result =
+            entry.record ? checks.result(entry.file) : objRecordChecks::Result::Holds;
+        if (result != objRecordChecks::Result::Fails) {
+            entries.push_back(entry);
+            entries.back().checking = result == objRecordChecks::Result::Checking;
+        }
+    }
     scroll = std::clamp(scroll, 0, std::max(0, static_cast<int>(entries.size()) - rowCount));
     elementList.forEach([&](const std::shared_ptr<objUIbase>& element) {
         if (element->id >= rowId && element->id < rowId + rowCount) {
@@ -129,6 +149,24 @@ void objRecordsScreen::refresh()
 
 void objRecordsScreen::update()
 {
+    objWatchWindow::takeBadEnd(notice);
+    objRecordChecks& checks = objRecordChecks::instance();
+    if (!checksSaid) {
+        checks.update();
+        showChecked();
+        if (!checks.busy()) {
+            checksSaid = true;
+            const auto isRecord = [](const Entry& entry) { return entry.record; };
+            const auto records = std::count_if(listed.begin(), listed.end(), isRecord);
+            const auto shown = std::count_if(entries.begin(), entries.end(), isRecord);
+            if (records > 0) {
+                std::fprintf(stderr, "OVIX: the Records screen shows %ld of %ld records; %d recordings checked in %.2f s\n",
+                             static_cast<long>(shown), static_cast<long>(records), checks.checkedSinceAsked(),
+                             checks.secondsSinceAsked());
+                std::fflush(stderr);
+            }
+        }
+    }
     if (isActive != 0) {
         updateElements(elementList);
     }
@@ -158,14 +196,22 @@ void objRecordsScreen::render()
                      static_cast<float>(rowHeight - 4));
             setDrawAlpha(1.0f);
         }
-        const bool daily = entries[static_cast<std::size_t>(entry)].file.empty();
+        const Entry& shown = entries[static_cast<std::size_t>(entry)];
+        const bool daily = shown.file.empty();
         setFont(daily ? fontLabel : fontMain);
         if (daily) {
             setDrawColor(255, 255, 0);
+        } else if (shown.checking) {
+            setDrawColor(130, 130, 130);
         } else {
             setDrawColor(255, 255, 255);
         }
-        drawString(entries[static_cast<std::size_t>(entry)].text, static_cast<float>(tableLeft + 10), top + 5.0f);
+        drawString(shown.text, static_cast<float>(tableLeft + 10), top + 5.0f);
+        if (shown.checking) {
+            setFont(fontSmall);
+            const std::string checking = _("checking...");
+            drawString(checking, static_cast<float>(tableLeft + tableWidth - 10 - stringWidth(checking)), top + 8.0f);
+        }
     }
     setFont(fontSmall);
     setDrawColor(200, 200, 200);
@@ -242,6 +288,8 @@ void objRecordsScreen::switchIn()
 
 void objRecordsScreen::switchOut()
 {
+    // A check cut short is made again at the next showing; those that ended are kept.
+    objRecordChecks::instance().stop();
     settingsBackground.reset();
 }
 

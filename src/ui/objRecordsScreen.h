@@ -1,5 +1,7 @@
 // Screen 11, reached from the title (R, or the Records button beside the menu): the mission of the day, the
-// player's records from records.txt and the most recent games' level recordings, one row each. Picking a
+// player's records from records.txt and the most recent games' level recordings, one row each. A record is
+// listed only while its recording, watched again without video beside the game, goes as recorded (dim
+// while that is being checked). Picking a
 // record or a recording watches it (on the desktop in a window of its own; the screen comes back when it
 // ends), picking the mission of the day starts today's; Back or Escape goes back to the title.
 #pragma once
@@ -27,11 +29,18 @@ public:
         std::string text;
         // The recording's file name in the recordings folder; empty for the mission of the day.
         std::string file;
+        // A record (its recording is checked before it is trusted), not a recent game.
+        bool record = false;
+        // A record whose recording is still being checked: shown dim.
+        bool checking = false;
     };
 
     ElementList elementList;
-    // The mission of the day first, then the records, then the recent recordings.
+    // The mission of the day first, then the records whose recordings hold or are being checked, then the
+    // recent recordings.
     std::vector<Entry> entries;
+    // Everything listed before the checks: `entries` is this without the records that do not hold.
+    std::vector<Entry> listed;
     // The entry shown in the first row.
     int scroll = 0;
     int hoverRow = -1;
@@ -57,4 +66,8 @@ public:
 
 private:
     void pick(int entry);
+    // `entries` from `listed` and what the checks know so far; the rows' targets follow.
+    void showChecked();
+    // Said once per showing, when the last check has ended.
+    bool checksSaid = false;
 };

@@ -84,3 +84,46 @@ TEST(Records, ARecordWhoseRecordingWasAlteredIsNotShown)
     EXPECT_EQ(damaged.output.find("level 1 colonists"), std::string::npos) << damaged.output;
     EXPECT_NE(damaged.output.find("check sum"), std::string::npos) << damaged.output;
 }
+
+// The Records screen checks each record's recording beside the game when it is shown: the record whose
+// recording holds is listed, the one whose recording was altered is not; shown again, nothing is checked
+// again.
+TEST(Records, TheRecordsScreenListsOnlyTheRecordsWhoseRecordingsHold)
+{
+    RunGame game;
+    const GameRun played = game.run({"--video=null", "--frames", "2500"}, landTheFirstPod());
+    ASSERT_EQ(played.exitStatus, 0) << played.output;
+    const std::string path = onlyRecording(played);
+    const std::string folder = std::filesystem::path(path).parent_path().string() + "/";
+    // The same level, its retro engine fired half a second later and the check sum made to fit.
+    const std::string good = "20270101T100000-level-01.ovixrun";
+    const std::string altered = "20270101T110000-level-01.ovixrun";
+    objLevelRecording level;
+    std::string error;
+    ASSERT_TRUE(level.load(path, error)) << error;
+    writeLines(folder + good, level.lines());
+    for (std::string& line : level.replay) {
+        const std::size_t blank = line.find(" keydown Up");
+        if (blank != std::string::npos) {
+            line = std::to_string(std::stol(line.substr(0, blank)) + 30) + line.substr(blank);
+            break;
+        }
+    }
+    writeLines(folder + altered, level.lines());
+    std::filesystem::remove(path);
+    game.writeFile("records.txt", "OVIX records 1\n"
+                                  "level 1 colonists 10 " + good + "\n"
+                                  "game furthest 1 " + altered + "\n");
+
+    // The title, R, back with Escape, and R again.
+    ReplayScript script;
+    script.click(5, place::splash).hold("R", 30, 32).hold("Escape", 60, 62).hold("R", 90, 92);
+    const GameRun shown = game.run({"--video=null", "--frames", "120"}, script);
+    ASSERT_EQ(shown.exitStatus, 0) << shown.output;
+    EXPECT_NE(shown.output.find("the Records screen shows 1 of 2 records; 2 recordings checked"), std::string::npos)
+        << shown.output;
+    EXPECT_NE(shown.output.find("the Records screen shows 1 of 2 records; 0 recordings checked"), std::string::npos)
+        << shown.output;
+    EXPECT_NE(shown.output.find(altered + "\" does not go as recorded"), std::string::npos) << shown.output;
+    EXPECT_EQ(shown.output.find(good + "\" does not go as recorded"), std::string::npos) << shown.output;
+}

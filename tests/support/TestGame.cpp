@@ -4,14 +4,37 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "app/Boot.h"
 #include "audio/objSoundMan.h"
 #include "core/Assets.h"
+#include "core/objChildPrograms.h"
 #include "core/objControls.h"
+#include "core/objRecordChecks.h"
 #include "core/objGame.h"
 #include "core/objImage.h"
+
+namespace {
+
+// Starts no program: every watch or check is one that cannot be run here.
+class RefusingPrograms : public objChildPrograms {
+public:
+    int start(const std::vector<std::string>& /*arguments*/, bool /*shown*/) override { return 0; }
+    int status(int /*handle*/) override { return 1; }
+    void stop(int /*handle*/) override {}
+    int run(const std::vector<std::string>& /*arguments*/) override { return -1; }
+};
+
+RefusingPrograms& refusingPrograms()
+{
+    static RefusingPrograms programs;
+    return programs;
+}
+
+}  // namespace
 
 TestGame::TestGame()
 {
@@ -29,6 +52,9 @@ TestGame::TestGame()
     isMuted = 0;
     isSuspended = 0;
     controls.restoreDefaults();
+    // This program is the tests' own: a watch or a recording's check would run the tests again.
+    objChildPrograms::use(&refusingPrograms());
+    objRecordChecks::instance().forget();
 }
 
 TestGame::~TestGame()

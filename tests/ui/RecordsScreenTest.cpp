@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "audio/objSoundMan.h"
+#include "core/objChildPrograms.h"
+#include "core/objGameRecorder.h"
+#include "core/objRecordChecks.h"
 #include "core/objDailyMission.h"
 #include "core/objGame.h"
 #include "platform/Input.h"
 #include "ui/objIntroScreen.h"
 #include "ui/objRecordsScreen.h"
+#include "ui/objWatchWindow.h"
 
 namespace {
 
@@ -40,7 +46,156 @@ protected:
     UiGame test;
 };
 
+// Programs that run as the test says: each started one runs until the test gives it a status.
+class ScriptedPrograms : public objChildPrograms {
+public:
+    int start(const std::vector<std::string>& arguments, bool shown) override
+    {
+        started.push_back(arguments);
+        shownStarts.push_back(shown);
+        statuses.push_back(-1);
+        return static_cast<int>(statuses.size());
+    }
+    int status(int handle) override { return statuses.at(static_cast<std::size_t>(handle - 1)); }
+    void stop(int handle) override
+    {
+        stopped.push_back(handle);
+        statuses.at(static_cast<std::size_t>(handle - 1)) = 143;
+    }
+    int run(const std::vector<std::string>& /*arguments*/) override { return -1; }
+    // The last program started ends with `status`.
+    void end(int status) { statuses.back() = status; }
+
+    std::vector<std::vector<std::string>> started;
+    std::vector<bool> shownStarts;
+    std::vector<int> statuses;
+    std::vector<int> stopped;
+};
+
+class RecordsChecked : public RecordsScreen {
+protected:
+    RecordsChecked()
+    {
+        objChildPrograms::use(&programs);
+        test.writeFile("records.txt", "OVIX records 1\n"
+                                      "level 1 colonists 10 20270103T080000-level-01.ovixrun\n"
+                                      "level 2 colonists 20 20270103T080000-level-02.ovixrun\n");
+        test.writeFile("recordings/20270103T080000-level-01.ovixrun", "one");
+        test.writeFile("recordings/20270103T080000-level-02.ovixrun", "two");
+    }
+    ~RecordsChecked() override { objChildPrograms::use(nullptr); }
+
+    // The rows as shown: the records' texts, "(checking)" after those still being checked.
+    std::vector<std::string> rows() const
+    {
+        std::vector<std::string> texts;
+        for (const objRecordsScreen::Entry& entry : objRecordsScreen::instance()->entries) {
+            if (entry.record) {
+                texts.push_back(entry.text + (entry.checking ? " (checking)" : ""));
+            }
+        }
+        return texts;
+    }
+
+    ScriptedPrograms programs;
+};
+
 }  // namespace
+
+TEST_F(RecordsChecked, ARecordIsShownWhileItsRecordingIsCheckedAndGoneWhenItDoesNotHold)
+{
+    ui->switchScreen(ScreenId::Records);
+    frame();
+    // One check at a time, unseen, of the file the record names.
+    ASSERT_EQ(programs.started.size(), 1u);
+    EXPECT_FALSE(programs.shownStarts[0]);
+    EXPECT_EQ(programs.started[0][0], "--verify");
+    EXPECT_EQ(programs.started[0][1], objGameRecorder::folder() + "20270103T080000-level-01.ovixrun");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10 (checking)",
+                                                "Level 2, most colonists: 20 (checking)"}));
+    programs.end(0);
+    frame();
+    ASSERT_EQ(programs.started.size(), 2u);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10", "Level 2, most colonists: 20 (checking)"}));
+    // Does not go as recorded.
+    programs.end(4);
+    frame();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10"}));
+
+    // Shown again: known already, nothing checked again.
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::Records);
+    frame();
+    EXPECT_EQ(programs.started.size(), 2u);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10"}));
+
+    // A recording that changed is checked again; a check cut short by leaving the screen is made again.
+    test.writeFile("recordings/20270103T080000-level-02.ovixrun", "two, again");
+    ui->switchScreen(ScreenId::Title);
+    ui->switchScreen(ScreenId::Records);
+    frame();
+    ASSERT_EQ(programs.started.size(), 3u);
+    EXPECT_EQ(programs.started[2][1], objGameRecorder::folder() + "20270103T080000-level-02.ovixrun");
+    ui->switchScreen(ScreenId::Title);
+    EXPECT_EQ(programs.stopped, std::vector<int>{3});
+    ui->switchScreen(ScreenId::Records);
+    frame();
+    ASSERT_EQ(programs.started.size(), 4u);
+    programs.end(0);
+    frame();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10", "Level 2, most colonists: 20"}));
+}
+
+TEST_F(RecordsChecked, AWatchPausesTheMusicUntilItEndsAndABadEndIsSaid)
+{
+    struct Case {
+        const char* how;
+        // The watch's own end (its status), or -1: Escape, or -2: the pad's B, ends it here.
+        int status;
+        bool noticed;
+    };
+    for (const Case& c : {Case{"ends well", 0, false}, Case{"ends badly", 1, true}, Case{"Escape", -1, false},
+                          Case{"pad's B", -2, false}}) {
+        SCOPED_TRACE(c.how);
+        programs.statuses.assign(programs.statuses.size(), 0);
+        programs.stopped.clear();
+        ui->switchScreen(ScreenId::Records);
+        frame();
+        soundMan->playAudio(0, createSilentSound(60.0, true));
+        soundMan->playAudio(1, createSilentSound(60.0, true));
+        soundMan->stopAudio(1);
+        const auto screen = objRecordsScreen::instance();
+        // The row of the first recent recording.
+        const int row = static_cast<int>(screen->entries.size()) - 1;
+        ASSERT_FALSE(screen->entries[static_cast<std::size_t>(row)].file.empty());
+        screen->event(objRecordsScreen::rowId + row);
+        ASSERT_TRUE(objWatchWindow::running());
+        EXPECT_TRUE(programs.shownStarts.back());
+        EXPECT_EQ(programs.started.back()[0], "--watch");
+        EXPECT_TRUE(channelPaused(objSoundMan::channels[0]));
+        objWatchWindow::runFrame();
+        EXPECT_TRUE(objWatchWindow::running());
+        if (c.status >= 0) {
+            programs.end(c.status);
+            script("");
+        } else {
+            script(c.status == -1 ? "1 keydown Escape\n2 keyup Escape\n" : "1 paddown B\n2 padup B\n");
+        }
+        input->next();
+        objWatchWindow::runFrame();
+        EXPECT_FALSE(objWatchWindow::running());
+        const int watch = static_cast<int>(programs.statuses.size());
+        EXPECT_EQ(programs.stopped, c.status < 0 ? std::vector<int>{watch} : std::vector<int>{});
+        // The music plays on where it was; what was not playing stays so.
+        EXPECT_TRUE(channelPlaying(objSoundMan::channels[0]));
+        EXPECT_FALSE(channelPlaying(objSoundMan::channels[1]));
+        // The screen's next frame says a bad end.
+        frame();
+        EXPECT_EQ(currentScreen, ScreenId::Records);
+        EXPECT_EQ(!screen->notice.empty(), c.noticed) << screen->notice;
+        ui->switchScreen(ScreenId::Title);
+    }
+}
 
 TEST_F(RecordsScreen, ListsTheRecordsAndTheNewestRecordingsAndEscapeGoesBack)
 {

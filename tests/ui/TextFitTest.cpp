@@ -184,6 +184,10 @@ const std::vector<Box>& boxes()
         {"No records yet: every game you play is recorded here.", Small, 660},
         {"Watching from the list is for the desktop; in the page, open a #run= link.", Small, 660},
         {"This recording could not be watched.", Small, 660},
+        {"checking...", Small, 150},
+        {"The watch ended with an error: this recording could not be watched.", Small, 660},
+        {"Watching in a window of its own...", Label, 760},
+        {"Escape or the pad's B stops the watch.", Small, 760},
     };
     return all;
 }

@@ -668,6 +668,92 @@ const tests = {
     }
   },
 
+  async 'records: the Records screen checks its records in frames of their own, an altered run\'s record is not shown, and a watch picked from the list runs over the page and comes back'(ctx) {
+    const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-records-'));
+    try {
+      runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
+      const folder = path.join(dir, 'played', 'recordings');
+      const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'));
+      assert(files.length === 1, 'the desktop recorded ' + files.length + ' levels');
+      const recording = fs.readFileSync(path.join(folder, files[0]));
+      // The same level landing one colonist more, its check sum refitted: it does not go as recorded.
+      const lines = recording.toString('latin1').split('\r\n');
+      const landed = lines.findIndex((l) => l.startsWith('landed '));
+      lines[landed] = lines[landed].replace(/^landed (\d+)/, (all, men) => `landed ${Number(men) + 1}`);
+      const check = lines.findIndex((l) => l.startsWith('check '));
+      let sum = 0xcbf29ce484222325n;
+      for (const byte of Buffer.from(lines.slice(0, check).map((l) => l + '\n').join(''), 'latin1')) {
+        sum = ((sum ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+      }
+      lines[check] = 'check ' + sum.toString(16).padStart(16, '0');
+      const good = '20270101T100000-level-01.ovixrun';
+      const altered = '20270101T110000-level-01.ovixrun';
+      const records = `OVIX records 1\nlevel 1 fastest 900 ${good}\ngame furthest 1 ${altered}\n`;
+
+      const page = await openPage(ctx.browser);
+      try {
+        await page.goto(ctx.url);
+        await page.waitForFrame(1, 120000);
+        await page.evaluate((goodName, goodBytes, alteredName, alteredBytes, recordsText) => {
+          FS.mkdirTree('/save/recordings');
+          FS.writeFile('/save/recordings/' + goodName, new Uint8Array(goodBytes));
+          FS.writeFile('/save/recordings/' + alteredName, new Uint8Array(alteredBytes));
+          FS.writeFile('/save/records.txt', recordsText);
+        }, good, Array.from(recording), altered, Array.from(Buffer.from(lines.join('\r\n'), 'latin1')), records);
+        const stored = await page.evaluate(() => FS.readdir('/save'));
+        await page.mouse.click(400, 300);
+        await page.waitForFrame((await page.evaluate(() => Module.frame)) + 30);
+        page.lines.length = 0;
+        const asked = Date.now();
+        await page.keyboard.press('KeyR');
+        const said = await page.waitForLine('the Records screen shows', 300000);
+        const took = (Date.now() - asked) / 1000;
+        assert(said.includes('shows 1 of 2 records; 2 recordings checked'), 'the Records screen said: ' + said);
+        assert(page.lines.some((l) => l.includes(altered + '" does not go as recorded')),
+          'the altered recording was not found out:\n' + page.lines.slice(-10).join('\n'));
+        assert(!page.lines.some((l) => l.includes(good + '" does not go as recorded')), 'the good recording was refused');
+        const left = await page.evaluate(() => ({ frames: document.querySelectorAll('iframe').length,
+          started: Module.childrenStarted, folder: FS.readdir('/save') }));
+        assert(left.frames === 0 && left.started === 2, `after the checks: ${left.frames} frames, ${left.started} started`);
+        assert(JSON.stringify(left.folder) === JSON.stringify(stored), 'the checks changed the save folder: ' + left.folder);
+        figure(`two records checked in frames of their own: ${said.replace(/^.*OVIX: /, '')}; ${took.toFixed(1)} s from R to the line`);
+
+        // Shown again: nothing is checked again.
+        page.lines.length = 0;
+        await page.keyboard.press('Escape');
+        await page.waitForFrame((await page.evaluate(() => Module.frame)) + 10);
+        await page.keyboard.press('KeyR');
+        const again = await page.waitForLine('the Records screen shows', 60000);
+        assert(again.includes('shows 1 of 2 records; 0 recordings checked'), 'shown again, the Records screen said: ' + again);
+
+        // The first record's row (the mission of the day is above it): watched in a frame over the page.
+        await page.waitForFrame((await page.evaluate(() => Module.frame)) + 10);
+        await page.mouse.click(200, 96 + 34 + 14);
+        await page.waitForFunction(() => {
+          const frame = document.querySelector('iframe.program.shown');
+          return frame && frame.contentWindow.Module && frame.contentWindow.Module.frame >= 60;
+        }, { polling: 50, timeout: 120000 });
+        const watching = await page.evaluate(() => ({ focused: document.activeElement === document.querySelector('iframe.program.shown'),
+          frame: Module.frame }));
+        assert(watching.focused, 'the watch\'s frame does not have the keys');
+        // OVIX_WEB_SHOTS=DIR keeps a picture of the page while it watches.
+        if (process.env.OVIX_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.OVIX_WEB_SHOTS, 'records-watching.png') });
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => document.querySelectorAll('iframe').length === 0, { polling: 50, timeout: 60000 });
+        const back = await page.evaluate(() => ({ status: Module.childStatus(Module.childrenStarted), frame: Module.frame,
+          focused: document.activeElement === document.getElementById('canvas') }));
+        assert(back.status === 0 || back.status === 143, 'the watch ended with ' + back.status);
+        assert(back.focused, 'the game did not get the keys back');
+        await page.waitForFrame(back.frame + 30, 30000);
+        figure(`a watch picked from the list ran over the page and left with Escape (status ${back.status}); the game went on`);
+      } finally {
+        await page.close();
+      }
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  },
+
   async 'storage blocked: a one-line notice, and the game plays on'(ctx) {
     const page = await ctx.browser.newPage();
     await page.evaluateOnNewDocument(() => {
