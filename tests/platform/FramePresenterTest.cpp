@@ -300,3 +300,28 @@ TEST(FramePresenter, AnAreaIsShownWhereverTheScaledPictureCanChangeAndNowhereEls
         EXPECT_EQ(FramePresenter::windowArea(c.area, c.width, c.height), c.shown);
     }
 }
+
+// A paused watch draws its controls again over the picture it stands on: a frame begun with what was kept
+// of the last one (before its controls were drawn) differs from the frame on the screen only where the
+// controls changed, and not at all when they did not.
+TEST(FramePresenter, AFrameBegunWithTheKeptDrawingChangesOnlyWhatIsDrawnAfterIt)
+{
+    Fixture f;
+    f.presenter.clear();
+    quad(f.presenter.record(), 0, 0, 800, 600);
+    quad(f.presenter.record(), 100, 300, 10, 10);
+    f.presenter.keepDrawing();
+    quad(f.presenter.record(), 20, 80, 50, 20);
+    EXPECT_EQ(f.presenter.present(FrameMoment{800, 600, ++f.frame, 0, 0}).plan, FramePlan::IntoPicture);
+
+    f.presenter.beginWithKept();
+    quad(f.presenter.record(), 20, 80, 60, 20);
+    const PresentedFrame wider = f.presenter.present(FrameMoment{800, 600, f.frame, 0, 0});
+    ASSERT_EQ(wider.plan, FramePlan::DrawAreas);
+    ASSERT_EQ(wider.areas.size(), 1u);
+    EXPECT_EQ(wider.areas[0], (FrameArea{19, 79, 81, 101}));
+
+    f.presenter.beginWithKept();
+    quad(f.presenter.record(), 20, 80, 60, 20);
+    EXPECT_EQ(f.presenter.present(FrameMoment{800, 600, f.frame, 0, 0}).plan, FramePlan::Skip);
+}
