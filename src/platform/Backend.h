@@ -137,6 +137,5 @@ std::string systemLanguage();
 void copyText(const std::string& text);
 void copyRunLink(const std::string& path);
 CopyState copyState();
-std::string lastCopiedText();
 bool sharesAsLinks();
 bool saveFileToDevice(const std::string& path, const std::string& name);

@@ -14,8 +14,6 @@ void copyText(const std::string& text);
 // browser refuses, the link is put in the page's address bar instead (Failed). The desktop has no link.
 void copyRunLink(const std::string& path);
 CopyState copyState();
-// The text or link last asked to be copied; empty before.
-std::string lastCopiedText();
 // Runs are shared as links and files are downloaded: the browser.
 bool sharesAsLinks();
 // The browser downloads the file at `path` under the name `name`; false when it cannot be read.

@@ -9,13 +9,11 @@
 namespace {
 
 CopyState state = CopyState::Idle;
-std::string copied;
 
 }  // namespace
 
 void copyText(const std::string& text)
 {
-    copied = text;
     if (platformOptions().headless) {
         std::printf("OVIX: copied %s\n", text.c_str());
         std::fflush(stdout);
@@ -34,11 +32,6 @@ void copyRunLink(const std::string& /*path*/)
 CopyState copyState()
 {
     return state;
-}
-
-std::string lastCopiedText()
-{
-    return copied;
 }
 
 bool sharesAsLinks()

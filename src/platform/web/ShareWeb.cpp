@@ -11,13 +11,10 @@
 
 namespace {
 
-std::string copied;
-
-// The page's answers: 1 waiting, 2 copied, 3 failed; the link it made.
+// The page's answers: 1 waiting, 2 copied, 3 failed.
 EM_JS(void, askCopyText, (const char* text), {
     var share = Module['shareRun'];
     Module['copyState'] = 1;
-    Module['copiedLink'] = '';
     var asked = share ? share.copyText(UTF8ToString(text)) : Promise.reject(new Error('no page'));
     asked.then(function () { Module['copyState'] = 2; }, function () { Module['copyState'] = 3; });
 });
@@ -25,23 +22,12 @@ EM_JS(void, askCopyText, (const char* text), {
 EM_JS(void, askCopyRunLink, (const unsigned char* bytes, int size), {
     var share = Module['shareRun'];
     Module['copyState'] = 1;
-    Module['copiedLink'] = '';
     var file = HEAPU8.slice(bytes, bytes + size);
     var asked = share ? share.copyRunLink(file) : Promise.reject(new Error('no page'));
-    asked.then(function (link) {
-        Module['copiedLink'] = link;
-        Module['copyState'] = 2;
-    }, function (e) {
-        Module['copiedLink'] = (e && e.link) || '';
-        Module['copyState'] = 3;
-    });
+    asked.then(function () { Module['copyState'] = 2; }, function () { Module['copyState'] = 3; });
 });
 
 EM_JS(int, copyAnswer, (), { return Module['copyState'] || 0; });
-
-EM_JS(int, copiedLinkLength, (), { return lengthBytesUTF8(Module['copiedLink'] || ''); });
-
-EM_JS(void, takeCopiedLink, (char* buffer, int size), { stringToUTF8(Module['copiedLink'] || '', buffer, size); });
 
 EM_JS(int, askSaveFile, (const unsigned char* bytes, int size, const char* name), {
     var share = Module['shareRun'];
@@ -64,14 +50,12 @@ bool readWhole(const std::string& path, std::vector<unsigned char>& bytes)
 
 void copyText(const std::string& text)
 {
-    copied = text;
     askCopyText(text.c_str());
 }
 
 void copyRunLink(const std::string& path)
 {
     std::vector<unsigned char> bytes;
-    copied.clear();
     if (!readWhole(path, bytes)) {
         EM_ASM({ Module['copyState'] = 3; });
         return;
@@ -87,18 +71,6 @@ CopyState copyState()
     case 3: return CopyState::Failed;
     default: return CopyState::Idle;
     }
-}
-
-std::string lastCopiedText()
-{
-    const int length = copiedLinkLength();
-    if (length > 0) {
-        std::string link(static_cast<std::size_t>(length) + 1, '\0');
-        takeCopiedLink(link.data(), length + 1);
-        link.resize(static_cast<std::size_t>(length));
-        return link;
-    }
-    return copied;
 }
 
 bool sharesAsLinks()
