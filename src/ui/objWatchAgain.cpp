@@ -44,6 +44,10 @@ void objWatchAgain::update(bool here)
         notice.clear();
         return;
     }
+    // A watch started here that ended with an error says so under the button.
+    if (std::string why; objWatchWindow::takeBadEnd(why)) {
+        notice = why;
+    }
     const bool free = keyFree();
     if (button->visibility == 0) {
         button->visibility = 1;
