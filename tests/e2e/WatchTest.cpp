@@ -362,19 +362,22 @@ bool haveTool(const std::string& name)
 
 // A watch in a real window on a private X server, its bar's buttons clicked with the mouse as a viewer
 // clicks them (window pixels are the picture's: the window is 800 x 600). The arguments after the file are
-// "X Y" pairs clicked, or "key NAME" pressed, a second apart from two seconds after the window shows.
+// "X Y" pairs clicked, or "key NAME" pressed, a second apart from a second after the watch begins.
 const char* const clickedWatchScript = R"script(
 dir=$1; file=$2; shift 2
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
 server=$!
 for i in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$dir/display")"
+# The watch makes its own save folder as it begins: gone now, its coming back says the watch has begun.
+rm -rf "$dir/recordings/watching"
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null timeout -s KILL 90 "$OVIX" --windowed --data-dir "$DATA" --save-dir "$dir" \
     --watch "$file" --dump-state "$dir/window.txt" > "$dir/stdout" 2> "$dir/stderr" &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^OVIX$' | head -n 1)
 # The window shows before the watch begins: a click that early would be the game's own, and lost.
-sleep 2
+for i in $(seq 600); do [ -d "$dir/recordings/watching" ] && break; sleep 0.1; done
+sleep 1
 while [ $# -gt 0 ]; do
   if [ "$1" = key ]; then xdotool key --window "$window" "$2"; else xdotool mousemove --window "$window" "$1" "$2" click 1; fi
   shift 2
