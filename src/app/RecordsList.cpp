@@ -31,7 +31,7 @@ int printVerifiedRecords(const LaunchOptions& options)
     }
     int shown = 0;
     for (const objRecords::Record& record : records.records) {
-        if (holds[record.file]) {
+        if (holds[record.file] && objRecords::madeByItsRecording(record)) {
             std::printf("%s %s %ld %s\n", record.scope.c_str(), objRecords::kindName(record.kind), record.value,
                         record.file.c_str());
             ++shown;

@@ -2,12 +2,14 @@
 // "daily" and its date; a level's "level" and its number).
 #include "core/objRecords.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 #include "core/Assets.h"
 #include "core/FileNumbers.h"
 #include "core/IniLines.h"
+#include "core/objGameRecorder.h"
 #include "platform/Files.h"
 
 namespace {
@@ -154,6 +156,20 @@ bool objRecords::consider(const objLevelRecording& level, const std::string& fil
         offer("game", Kind::GameColonists, level.totalColonists);
     }
     return made;
+}
+
+bool objRecords::backs(const objLevelRecording& level, const Record& record)
+{
+    objRecords made;
+    made.consider(level, record.file);
+    return std::find(made.records.begin(), made.records.end(), record) != made.records.end();
+}
+
+bool objRecords::madeByItsRecording(const Record& record)
+{
+    objLevelRecording level;
+    std::string error;
+    return level.load(objGameRecorder::folder() + record.file, error) && backs(level, record);
 }
 
 std::set<std::string> objRecords::files() const

@@ -36,6 +36,11 @@ public:
     // Takes in a level recording just written (its file name in the recordings folder); true when it made
     // a record.
     bool consider(const objLevelRecording& level, const std::string& file);
+    // Whether `level`, the recording a record names, made that record: its own figures give the record's
+    // scope, kind and value. A record edited to claim more than its run did is not backed.
+    static bool backs(const objLevelRecording& level, const Record& record);
+    // The same, of the recording in the recordings folder; false when it cannot be read.
+    static bool madeByItsRecording(const Record& record);
     // The recordings the records name (kept when old games' recordings are deleted).
     std::set<std::string> files() const;
 

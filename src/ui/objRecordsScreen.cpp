@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <set>
 
 #include "core/Assets.h"
 #include "core/Helpers.h"
@@ -58,6 +60,31 @@ std::string recordText(const objRecords::Record& record)
     return scopeText(record.scope) + ", " + what + ": " + value;
 }
 
+// A game's name is the time it began in UTC, "20270103-200541": shown as the player's own clock read
+// then, "2027-01-03 21:05" (a second game begun in the same second has "-2" after it). A name of another
+// form is shown as it is.
+std::string gameTimeText(const std::string& gameName)
+{
+    std::tm parts{};
+    int used = 0;
+    if (gameName.size() < 15 || (gameName.size() > 15 && gameName[15] != '-') ||
+        std::sscanf(gameName.c_str(), "%4d%2d%2d-%2d%2d%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+                    &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &used) != 6 ||
+        used != 15) {
+        return gameName;
+    }
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    const std::time_t began = timegm(&parts);
+    std::tm local{};
+    char text[32] = {};
+    if (began == static_cast<std::time_t>(-1) || localtime_r(&began, &local) == nullptr ||
+        std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M", &local) == 0) {
+        return gameName;
+    }
+    return text;
+}
+
 // "GAME-level-NN.ovixrun": the game's start and the level.
 std::string recentText(const std::string& file, const std::string& gameName)
 {
@@ -68,7 +95,7 @@ std::string recentText(const std::string& file, const std::string& gameName)
     while (level.size() > 1 && level[0] == '0') {
         level.erase(0, 1);
     }
-    return _("Game of") + std::string(" ") + gameName + ", " + _("Level") + " " + level;
+    return _("Game of") + std::string(" ") + gameTimeText(gameName) + ", " + _("Level") + " " + level;
 }
 
 int rowTop(int row)
@@ -105,10 +132,16 @@ void objRecordsScreen::refresh()
                        ""});
     objRecords records;
     records.load();
+    // A record its recording did not make (records.txt edited, the file gone or another) is never shown;
+    // the others are shown once their recordings are watched again and hold.
+    std::set<std::string> backing;
     for (const objRecords::Record& record : records.records) {
-        entries.push_back({recordText(record), record.file, true});
+        if (objRecords::madeByItsRecording(record)) {
+            entries.push_back({recordText(record), record.file, true});
+            backing.insert(record.file);
+        }
     }
-    objRecordChecks::instance().ask(records.files());
+    objRecordChecks::instance().ask(backing);
     checksSaid = false;
     std::vector<std::string> recent;
     for (const std::string& file : listDirectory(objGameRecorder::folder())) {

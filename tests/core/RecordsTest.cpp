@@ -97,3 +97,41 @@ TEST(RecordKeeping, TheFileReadsBackAndBadLinesAreLeftOut)
     EXPECT_EQ(read.parse(lines), 7);
     EXPECT_EQ(read.records, records.records);
 }
+
+// A record is shown only as its recording made it: the same scope, kind and value from the run's own
+// figures. An edited records.txt (a better time, another level, a whole game claimed by a loaded level)
+// is not backed by the run it names.
+TEST(RecordKeeping, ARecordIsBackedOnlyByTheRunThatMadeIt)
+{
+    using Kind = objRecords::Kind;
+    const objLevelRecording run = completedLevel(3, 4200, 12, 1);
+    objLevelRecording loaded = run;
+    loaded.fromBriefing = false;
+    objLevelRecording daily = run;
+    daily.daily = "2027-01-03";
+    struct Case {
+        const char* what;
+        const objLevelRecording& level;
+        objRecords::Record record;
+        bool backed;
+    };
+    const Case cases[] = {
+        {"its time", run, {"level 3", Kind::Fastest, 4200, "r"}, true},
+        {"its colonists", run, {"level 3", Kind::Colonists, 12, "r"}, true},
+        {"its pods lost", run, {"level 3", Kind::FewestLost, 1, "r"}, true},
+        {"the furthest level", run, {"game", Kind::Furthest, 3, "r"}, true},
+        {"the game's colonists", run, {"game", Kind::GameColonists, 112, "r"}, true},
+        {"a faster time", run, {"level 3", Kind::Fastest, 4199, "r"}, false},
+        {"more colonists", run, {"level 3", Kind::Colonists, 13, "r"}, false},
+        {"fewer pods lost", run, {"level 3", Kind::FewestLost, 0, "r"}, false},
+        {"another level", run, {"level 4", Kind::Fastest, 4200, "r"}, false},
+        {"a further level", run, {"game", Kind::Furthest, 4, "r"}, false},
+        {"a level loaded part way", loaded, {"level 3", Kind::Fastest, 4200, "r"}, false},
+        {"the day's time", daily, {"daily 2027-01-03", Kind::Fastest, 4200, "r"}, true},
+        {"another day", daily, {"daily 2027-01-04", Kind::Fastest, 4200, "r"}, false},
+        {"a whole game from a day", daily, {"game", Kind::Furthest, 3, "r"}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(objRecords::backs(c.level, c.record), c.backed) << c.what;
+    }
+}

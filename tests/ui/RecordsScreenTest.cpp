@@ -3,6 +3,8 @@
 // the pad's B and Return go back to the title.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "audio/objSoundMan.h"
 #include "core/objChildPrograms.h"
 #include "core/objGameRecorder.h"
+#include "core/objLevelRecording.h"
 #include "core/objRecordChecks.h"
 #include "core/objDailyMission.h"
 #include "core/objGame.h"
@@ -22,6 +25,24 @@
 #include "ui/objWatchWindow.h"
 
 namespace {
+
+// A level recording's file with the figures its records rest on (its play itself is never watched here).
+std::string recordingWith(int level, int landed, long completedAfter = -1, int podsLost = 0, const std::string& daily = "")
+{
+    objLevelRecording run;
+    run.level = level;
+    run.daily = daily;
+    run.landedMen = landed;
+    run.completedAfter = completedAfter;
+    run.outcome = completedAfter >= 0 ? objLevelRecording::Outcome::Completed : objLevelRecording::Outcome::Left;
+    run.podsLost = podsLost;
+    run.replay = {objLevelRecording::replayHeader};
+    std::string text;
+    for (const std::string& line : run.lines()) {
+        text += line + "\n";
+    }
+    return text;
+}
 
 class RecordsScreen : public ::testing::Test, protected ScreenSteps {
 protected:
@@ -80,8 +101,8 @@ protected:
         test.writeFile("records.txt", "OVIX records 1\n"
                                       "level 1 colonists 10 20270103T080000-level-01.ovixrun\n"
                                       "level 2 colonists 20 20270103T080000-level-02.ovixrun\n");
-        test.writeFile("recordings/20270103T080000-level-01.ovixrun", "one");
-        test.writeFile("recordings/20270103T080000-level-02.ovixrun", "two");
+        test.writeFile("recordings/20270103T080000-level-01.ovixrun", recordingWith(1, 10));
+        test.writeFile("recordings/20270103T080000-level-02.ovixrun", recordingWith(2, 20));
     }
     ~RecordsChecked() override { objChildPrograms::use(nullptr); }
 
@@ -130,7 +151,7 @@ TEST_F(RecordsChecked, ARecordIsShownWhileItsRecordingIsCheckedAndGoneWhenItDoes
     EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10"}));
 
     // A recording that changed is checked again; a check cut short by leaving the screen is made again.
-    test.writeFile("recordings/20270103T080000-level-02.ovixrun", "two, again");
+    test.writeFile("recordings/20270103T080000-level-02.ovixrun", recordingWith(2, 20, -1, 1));
     ui->switchScreen(ScreenId::Title);
     ui->switchScreen(ScreenId::Records);
     frame();
@@ -203,12 +224,23 @@ TEST_F(RecordsScreen, ListsTheRecordsAndTheNewestRecordingsAndEscapeGoesBack)
                                   "level 3 fastest 2472 20270102T101500-level-03.ovixrun\n"
                                   "level 3 fewestLost 0 20270102T101500-level-03.ovixrun\n"
                                   "daily 2027-01-02 colonists 14 20270102T090000-level-05.ovixrun\n"
-                                  "game furthest 4 20270102T101500-level-04.ovixrun\n");
-    // Two games' recordings, the older one first by name, and a file that is none of ours.
-    for (const char* name : {"20270102T101500-level-03.ovixrun", "20270102T101500-level-04.ovixrun",
-                             "20270103T080000-level-01.ovixrun", "notes.txt"}) {
-        test.writeFile(std::string("recordings/") + name, "x");
-    }
+                                  "game furthest 4 20270102T101500-level-04.ovixrun\n"
+                                  // More than the run it names made, and a run that is not there.
+                                  "level 3 colonists 99 20270102T101500-level-03.ovixrun\n"
+                                  "level 6 colonists 9 20270102T101500-level-06.ovixrun\n");
+    // Three games' recordings, the older ones first by name, and a file that is none of ours.
+    test.writeFile("recordings/20270102T090000-level-05.ovixrun", recordingWith(5, 14, -1, 0, "2027-01-02"));
+    test.writeFile("recordings/20270102T101500-level-03.ovixrun", recordingWith(3, 5, 2472, 0));
+    test.writeFile("recordings/20270102T101500-level-04.ovixrun", recordingWith(4, 2));
+    test.writeFile("recordings/20270103T080000-level-01.ovixrun", recordingWith(1, 1));
+    test.writeFile("recordings/notes.txt", "x");
+    // A game named as the recorder names them, by the time it began in UTC, is shown in the player's time.
+    test.writeFile("recordings/20270104-213000-level-02.ovixrun", recordingWith(2, 1));
+    test.writeFile("recordings/20270104-213000-2-level-01.ovixrun", recordingWith(1, 1));
+    const char* const zone = std::getenv("TZ");
+    const std::string playersZone = zone != nullptr ? zone : "";
+    setenv("TZ", "CET-1", 1);
+    tzset();
     ui->switchScreen(ScreenId::Title);
     frame();
     press("R");
@@ -222,11 +254,20 @@ TEST_F(RecordsScreen, ListsTheRecordsAndTheNewestRecordingsAndEscapeGoesBack)
         "Level 3, fewest pods lost: 0 | 20270102T101500-level-03.ovixrun",
         "Mission of the day 2027-01-02, most colonists: 14 | 20270102T090000-level-05.ovixrun",
         "Whole game, furthest level: 4 | 20270102T101500-level-04.ovixrun",
+        "Game of 2027-01-04 22:30, Level 2 | 20270104-213000-level-02.ovixrun",
+        "Game of 2027-01-04 22:30, Level 1 | 20270104-213000-2-level-01.ovixrun",
         "Game of 20270103T080000, Level 1 | 20270103T080000-level-01.ovixrun",
         "Game of 20270102T101500, Level 4 | 20270102T101500-level-04.ovixrun",
         "Game of 20270102T101500, Level 3 | 20270102T101500-level-03.ovixrun",
+        "Game of 20270102T090000, Level 5 | 20270102T090000-level-05.ovixrun",
     };
     EXPECT_EQ(shown(), expected);
+    if (zone != nullptr) {
+        setenv("TZ", playersZone.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
     press("Escape");
     frame();
     EXPECT_EQ(currentScreen, ScreenId::Title);

@@ -688,7 +688,9 @@ const tests = {
       lines[check] = 'check ' + sum.toString(16).padStart(16, '0');
       const good = '20270101T100000-level-01.ovixrun';
       const altered = '20270101T110000-level-01.ovixrun';
-      const records = `OVIX records 1\nlevel 1 fastest 900 ${good}\ngame furthest 1 ${altered}\n`;
+      // Each record as its run made it: a record claiming more than its run is never shown, checked or not.
+      const colonists = lines[landed].split(' ').slice(1, 4).reduce((sum, n) => sum + Number(n), 0) - 1;
+      const records = `OVIX records 1\nlevel 1 colonists ${colonists} ${good}\ngame furthest 1 ${altered}\n`;
 
       const page = await openPage(ctx.browser);
       try {
