@@ -425,12 +425,7 @@ void WatchViewer::draw()
         fillRect(box.x, box.y, box.w, box.h);
         setDrawColor(120, 190, 255);
         setDrawAlpha(over ? 0.9f : 0.55f);
-        const float right = box.x + box.w;
-        const float bottom = box.y + box.h;
-        drawLine(box.x, box.y, right, box.y);
-        drawLine(right, box.y, right, bottom);
-        drawLine(right, bottom, box.x, bottom);
-        drawLine(box.x, bottom, box.x, box.y);
+        drawRectEdges(box.x, box.y, box.w, box.h);
         setDrawAlpha(1.0f);
         if (over) {
             setDrawColor(255, 255, 0);

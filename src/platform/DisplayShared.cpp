@@ -26,6 +26,20 @@ struct SharedDisplay {
 
 SharedDisplay display;
 
+// What the presenter needs to know of this moment: the window's size, the frame, the pointer, and whether
+// the window is seen and keeps its picture.
+FrameMoment momentNow()
+{
+    FrameMoment moment;
+    backendDrawableSize(moment.width, moment.height);
+    moment.frame = display.frame;
+    moment.pointerX = pointerX();
+    moment.pointerY = pointerY();
+    moment.unseen = !backendFrameSeen();
+    moment.keepsPicture = backendKeepsPicture();
+    return moment;
+}
+
 }  // namespace
 
 DisplayHandle openDisplay(int /*width*/, int /*height*/, int depth, int /*hertz*/)
@@ -78,14 +92,7 @@ void presentFrame()
                 std::fprintf(stderr, "OVIX: cannot write the screenshot %s\n", shot.path.c_str());
             }
         }
-        FrameMoment moment;
-        backendDrawableSize(moment.width, moment.height);
-        moment.frame = display.frame;
-        moment.pointerX = pointerX();
-        moment.pointerY = pointerY();
-        moment.unseen = !backendFrameSeen();
-        moment.keepsPicture = backendKeepsPicture();
-        PresentedFrame presented = renderer->presenter().present(moment);
+        PresentedFrame presented = renderer->presenter().present(momentNow());
         swap = presented.needsSwap();
         if (presented.inPart) {
             areas.swap(presented.windowAreas);
@@ -115,14 +122,7 @@ void showFrameAgain()
     if (renderer == nullptr) {
         return;
     }
-    FrameMoment moment;
-    backendDrawableSize(moment.width, moment.height);
-    moment.frame = display.frame;
-    moment.pointerX = pointerX();
-    moment.pointerY = pointerY();
-    moment.unseen = !backendFrameSeen();
-    moment.keepsPicture = backendKeepsPicture();
-    PresentedFrame presented = renderer->presenter().present(moment);
+    PresentedFrame presented = renderer->presenter().present(momentNow());
     std::vector<FrameArea> areas;
     if (presented.inPart) {
         areas.swap(presented.windowAreas);

@@ -151,6 +151,16 @@ void fillEllipse(float x, float y, float w, float h)
     }
 }
 
+void drawRectEdges(float x, float y, float w, float h)
+{
+    const float right = x + w;
+    const float bottom = y + h;
+    drawLine(x, y, right, y);
+    drawLine(right, y, right, bottom);
+    drawLine(right, bottom, x, bottom);
+    drawLine(x, bottom, x, y);
+}
+
 void drawLine(float x1, float y1, float x2, float y2)
 {
     Renderer* renderer = shapeRenderer();

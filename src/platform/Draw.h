@@ -42,6 +42,8 @@ int getBlendMode();
 void fillRect(float x, float y, float w, float h);
 void fillEllipse(float x, float y, float w, float h);
 void drawLine(float x1, float y1, float x2, float y2);
+// The rectangle's four edges, in lines of the line width.
+void drawRectEdges(float x, float y, float w, float h);
 void fillPolygon(const std::vector<float>& points);
 void plotPixel(float x, float y);
 

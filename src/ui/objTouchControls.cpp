@@ -65,12 +65,7 @@ void drawFrame(const objTouchControls::Box& box, bool held)
     fillRect(box.x, box.y, box.w, box.h);
     setDrawAlpha(held ? 0.9f : 0.55f);
     setLineWidth(2.0f);
-    const float right = box.x + box.w;
-    const float bottom = box.y + box.h;
-    drawLine(box.x, box.y, right, box.y);
-    drawLine(right, box.y, right, bottom);
-    drawLine(right, bottom, box.x, bottom);
-    drawLine(box.x, bottom, box.x, box.y);
+    drawRectEdges(box.x, box.y, box.w, box.h);
     setLineWidth(1.0f);
 }
 

@@ -12,6 +12,7 @@
 #include "PictureCompare.h"
 #include "ReplayScript.h"
 #include "RunGame.h"
+#include "SavedGames.h"
 #include "core/SaveGame.h"
 #include "platform/Sprite.h"
 
@@ -164,22 +165,7 @@ TEST(FeedbackReplay, LowAirFlashesItsBarAndTheLevelPanelShowsItsFigures)
 
     // Air a little short of the goal and a package sinking onto the pad after the pod has landed: the level
     // ends with its message and the figures of the level since the load beneath it.
-    SaveGame nearGoal = save;
-    nearGoal.main.air = 395.0f;
-    SaveGame::Package air;
-    air.pType = 0;
-    air.objID = 9000;
-    air.physics.mass = 5.0f;
-    air.physics.posX = 90.0f;
-    air.physics.posY = 520.0f;
-    air.physics.oldX = 90.0f;
-    air.physics.oldY = 520.3f;
-    air.physics.speedY = -0.3;
-    nearGoal.mothership.packages = {air};
-    nearGoal.mothership.powerupAir = 1;
-    nearGoal.mothership.powerupWater = 0;
-    nearGoal.mothership.powerupFood = 0;
-    nearGoal.mothership.powerupFuel = 0;
+    const SaveGame nearGoal = withAnAirPackageOnThePad(save);
     game.writeFile(slot, joinFileLines(nearGoal.lines()));
     for (const std::string& language : languages) {
         game.setEnv("LANGUAGE", language);

@@ -12,6 +12,7 @@
 #include "PictureCompare.h"
 #include "ReplayScript.h"
 #include "RunGame.h"
+#include "SavedGames.h"
 #include "core/SaveGame.h"
 #include "core/objLevelRecording.h"
 #include "platform/Sprite.h"
@@ -249,21 +250,7 @@ TEST(WatchLevel, ACompletedLevelIsWrittenAtItsPanelAndWatchedEndsThere)
     SaveGame save = aFlightSaved(game, slot);
     ASSERT_FALSE(slot.empty());
     // Air a little short of the goal and a package sinking onto the pad after the pod has landed.
-    save.main.air = 395.0f;
-    SaveGame::Package air;
-    air.pType = 0;
-    air.objID = 9000;
-    air.physics.mass = 5.0f;
-    air.physics.posX = 90.0f;
-    air.physics.posY = 520.0f;
-    air.physics.oldX = 90.0f;
-    air.physics.oldY = 520.3f;
-    air.physics.speedY = -0.3;
-    save.mothership.packages = {air};
-    save.mothership.powerupAir = 1;
-    save.mothership.powerupWater = 0;
-    save.mothership.powerupFood = 0;
-    save.mothership.powerupFuel = 0;
+    save = withAnAirPackageOnThePad(save);
     game.writeFile(slot, joinFileLines(save.lines()));
 
     // Play resumes in frame 62; the panel is up well before frame 1790. Then P unpauses the game behind it,

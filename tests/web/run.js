@@ -36,6 +36,27 @@ async function webRun(page, url, name, frames, shotFrame) {
   return { dump, shot };
 }
 
+// A level recording's colonists landed (men, women and children).
+function colonistsOf(recording) {
+  const landed = recording.toString('latin1').split('\r\n').find((l) => l.startsWith('landed '));
+  return landed.split(' ').slice(1, 4).reduce((sum, n) => sum + Number(n), 0);
+}
+
+// The same recording landing one colonist more, its check sum refitted: read, it holds; watched, it does
+// not go as recorded.
+function withOneMoreColonist(recording) {
+  const lines = recording.toString('latin1').split('\r\n');
+  const landed = lines.findIndex((l) => l.startsWith('landed '));
+  lines[landed] = lines[landed].replace(/^landed (\d+)/, (all, men) => `landed ${Number(men) + 1}`);
+  const check = lines.findIndex((l) => l.startsWith('check '));
+  let sum = 0xcbf29ce484222325n;
+  for (const byte of Buffer.from(lines.slice(0, check).map((l) => l + '\n').join(''), 'latin1')) {
+    sum = ((sum ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+  }
+  lines[check] = 'check ' + sum.toString(16).padStart(16, '0');
+  return Buffer.from(lines.join('\r\n'), 'latin1');
+}
+
 function expectSameDump(desktop, web, what) {
   const result = compareDumps(desktop, web);
   if (result.differences.length === 0) {
@@ -556,16 +577,7 @@ const tests = {
       expectSameDump(desktopDump, dropped, 'dropped recording');
 
       // A recording whose outcome this build does not reach (its check sum refitted): watched, then said so.
-      const lines = recording.toString('latin1').split('\r\n');
-      const landed = lines.findIndex((l) => l.startsWith('landed '));
-      lines[landed] = lines[landed].replace(/^landed (\d+)/, (all, men) => `landed ${Number(men) + 1}`);
-      const check = lines.findIndex((l) => l.startsWith('check '));
-      let sum = 0xcbf29ce484222325n;
-      for (const byte of Buffer.from(lines.slice(0, check).map((l) => l + '\n').join(''), 'latin1')) {
-        sum = ((sum ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
-      }
-      lines[check] = 'check ' + sum.toString(16).padStart(16, '0');
-      const altered = Buffer.from(lines.join('\r\n'), 'latin1');
+      const altered = withOneMoreColonist(recording);
       const elsewhere = zlib.deflateRawSync(altered).toString('base64url');
       const unlike = await open('?headless=1&frames=100000', elsewhere, async (page) => {
         await stateDump(page);
@@ -676,21 +688,12 @@ const tests = {
       const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'));
       assert(files.length === 1, 'the desktop recorded ' + files.length + ' levels');
       const recording = fs.readFileSync(path.join(folder, files[0]));
-      // The same level landing one colonist more, its check sum refitted: it does not go as recorded.
-      const lines = recording.toString('latin1').split('\r\n');
-      const landed = lines.findIndex((l) => l.startsWith('landed '));
-      lines[landed] = lines[landed].replace(/^landed (\d+)/, (all, men) => `landed ${Number(men) + 1}`);
-      const check = lines.findIndex((l) => l.startsWith('check '));
-      let sum = 0xcbf29ce484222325n;
-      for (const byte of Buffer.from(lines.slice(0, check).map((l) => l + '\n').join(''), 'latin1')) {
-        sum = ((sum ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
-      }
-      lines[check] = 'check ' + sum.toString(16).padStart(16, '0');
+      // The same level landing one colonist more: it does not go as recorded.
+      const alteredBytes = withOneMoreColonist(recording);
       const good = '20270101T100000-level-01.ovixrun';
       const altered = '20270101T110000-level-01.ovixrun';
       // Each record as its run made it: a record claiming more than its run is never shown, checked or not.
-      const colonists = lines[landed].split(' ').slice(1, 4).reduce((sum, n) => sum + Number(n), 0) - 1;
-      const records = `OVIX records 1\nlevel 1 colonists ${colonists} ${good}\ngame furthest 1 ${altered}\n`;
+      const records = `OVIX records 1\nlevel 1 colonists ${colonistsOf(recording)} ${good}\ngame furthest 1 ${altered}\n`;
 
       const page = await openPage(ctx.browser);
       try {
@@ -701,7 +704,7 @@ const tests = {
           FS.writeFile('/save/recordings/' + goodName, new Uint8Array(goodBytes));
           FS.writeFile('/save/recordings/' + alteredName, new Uint8Array(alteredBytes));
           FS.writeFile('/save/records.txt', recordsText);
-        }, good, Array.from(recording), altered, Array.from(Buffer.from(lines.join('\r\n'), 'latin1')), records);
+        }, good, Array.from(recording), altered, Array.from(alteredBytes), records);
         const stored = await page.evaluate(() => FS.readdir('/save'));
         await page.mouse.click(400, 300);
         await page.waitForFrame((await page.evaluate(() => Module.frame)) + 30);
