@@ -174,14 +174,7 @@ void objControlsScreen::event(int id)
 
 void objControlsScreen::event2(int id, uint8_t flag)
 {
-    if (id < rowId || id >= rowId + objControls::actionCount) {
-        return;
-    }
-    if (flag != 0) {
-        hoverRow = id - rowId;
-    } else if (hoverRow == id - rowId) {
-        hoverRow = -1;
-    }
+    followHoveredRow(id, flag, rowId, objControls::actionCount, hoverRow);
 }
 
 void objControlsScreen::switchIn()

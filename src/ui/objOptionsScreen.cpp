@@ -181,14 +181,7 @@ bool objOptionsScreen::focusKey(int id, int key)
 
 void objOptionsScreen::event2(int id, uint8_t flag)
 {
-    if (id < rowId || id >= rowId + rowCount) {
-        return;
-    }
-    if (flag != 0) {
-        hoverRow = id - rowId;
-    } else if (hoverRow == id - rowId) {
-        hoverRow = -1;
-    }
+    followHoveredRow(id, flag, rowId, rowCount, hoverRow);
 }
 
 void objOptionsScreen::switchIn()

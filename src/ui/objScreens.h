@@ -58,4 +58,19 @@ public:
     // The screen takes the keyboard's keys for itself (a name is typed, a key is chosen): the game's own
     // keys (pause, full screen) do nothing while it is current.
     virtual bool takesKeys() const { return false; }
+
+protected:
+    // A table's rows (ids firstRowId on, `rows` of them) report the pointer over them through event2:
+    // `hoverRow` is the row under it, -1 once it has left them.
+    static void followHoveredRow(int id, uint8_t flag, int firstRowId, int rows, int& hoverRow)
+    {
+        if (id < firstRowId || id >= firstRowId + rows) {
+            return;
+        }
+        if (flag != 0) {
+            hoverRow = id - firstRowId;
+        } else if (hoverRow == id - firstRowId) {
+            hoverRow = -1;
+        }
+    }
 };

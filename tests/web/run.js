@@ -36,6 +36,16 @@ async function webRun(page, url, name, frames, shotFrame) {
   return { dump, shot };
 }
 
+// The landing replay played on the desktop, in DIR/played, which records its one level: the recordings
+// folder, the file's name and its bytes.
+function landingRecorded(dir) {
+  runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
+  const folder = path.join(dir, 'played', 'recordings');
+  const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'));
+  assert(files.length === 1, 'the desktop recorded ' + files.length + ' levels');
+  return { folder, file: files[0], recording: fs.readFileSync(path.join(folder, files[0])) };
+}
+
 // A level recording's colonists landed (men, women and children).
 function colonistsOf(recording) {
   const landed = recording.toString('latin1').split('\r\n').find((l) => l.startsWith('landed '));
@@ -503,14 +513,10 @@ const tests = {
     // A level recorded by the desktop as it is played, then watched there.
     const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
     try {
-      runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
-      const folder = path.join(dir, 'played', 'recordings');
-      const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'));
-      assert(files.length === 1, 'the desktop recorded ' + files.length + ' levels');
-      const recording = fs.readFileSync(path.join(folder, files[0]));
+      const { folder, file, recording } = landingRecorded(dir);
       const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
       const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
-        path.join(dir, 'watching'), '--watch', path.join(folder, files[0]), '--dump-state', path.join(dir, 'watched.txt')],
+        path.join(dir, 'watching'), '--watch', path.join(folder, file), '--dump-state', path.join(dir, 'watched.txt')],
       { env, encoding: 'utf8', timeout: 600000 });
       assert(watched.status === 0, `the desktop watch failed (${watched.status}): ${watched.stderr}`);
       const desktopDump = fs.readFileSync(path.join(dir, 'watched.txt'), 'utf8');
@@ -592,10 +598,7 @@ const tests = {
   async 'watch controls: Copy link gives a link that watches to the desktop watch\'s state, Save file downloads the run, and the clicks never reach the watched game'(ctx) {
     const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
     try {
-      runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
-      const folder = path.join(dir, 'played', 'recordings');
-      const file = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'))[0];
-      const recording = fs.readFileSync(path.join(folder, file));
+      const { folder, file, recording } = landingRecorded(dir);
       const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
       const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
         path.join(dir, 'watching'), '--watch', path.join(folder, file), '--dump-state', path.join(dir, 'watched.txt')],
@@ -683,11 +686,7 @@ const tests = {
   async 'records: the Records screen checks its records in frames of their own, an altered run\'s record is not shown, and a watch picked from the list runs over the page and comes back'(ctx) {
     const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-records-'));
     try {
-      runDesktop(desktopBinary, desktopData, replay('landing.txt'), 1400, [], path.join(dir, 'played'));
-      const folder = path.join(dir, 'played', 'recordings');
-      const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ovixrun'));
-      assert(files.length === 1, 'the desktop recorded ' + files.length + ' levels');
-      const recording = fs.readFileSync(path.join(folder, files[0]));
+      const { folder, file, recording } = landingRecorded(dir);
       // The same level landing one colonist more: it does not go as recorded.
       const alteredBytes = withOneMoreColonist(recording);
       const good = '20270101T100000-level-01.ovixrun';
