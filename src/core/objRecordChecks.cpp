@@ -1,6 +1,7 @@
 #include "core/objRecordChecks.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "core/Assets.h"
@@ -67,11 +68,19 @@ void objRecordChecks::update()
     objChildPrograms& programs = objChildPrograms::current();
     if (handle != 0) {
         const int status = programs.status(handle);
+        Result result = status == 0 ? Result::Holds : Result::Fails;
         if (status < 0) {
-            return;
+            if (std::chrono::steady_clock::now() - startedAt <= checkLimit) {
+                return;
+            }
+            // A check that never ends says nothing either way: stopped, its record is shown unchecked.
+            programs.stop(handle);
+            std::fprintf(stderr, "OVIX: the check of %s ran for over %lld s and was stopped; its records are shown unchecked\n",
+                         runningFile.c_str(),
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(checkLimit).count()));
+            result = Result::Unchecked;
         }
-        results[asked.count(runningFile) != 0 ? asked[runningFile] : keyOf(runningFile)] =
-            status == 0 ? Result::Holds : Result::Fails;
+        results[asked.count(runningFile) != 0 ? asked[runningFile] : keyOf(runningFile)] = result;
         handle = 0;
         runningFile.clear();
         ++checked;
@@ -98,6 +107,7 @@ void objRecordChecks::update()
             }
         }
         handle = programs.start(arguments, false);
+        startedAt = std::chrono::steady_clock::now();
         if (handle == 0) {
             results[asked[runningFile]] = Result::Unchecked;
             runningFile.clear();

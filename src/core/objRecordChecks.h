@@ -24,6 +24,10 @@ public:
 
     static objRecordChecks& instance();
 
+    // A check that runs longer than this is stopped and its records shown unchecked; a long level's
+    // check takes well under a second.
+    std::chrono::milliseconds checkLimit = std::chrono::minutes(2);
+
     // The recordings (file names in the recordings folder) whose results are wanted now; those not yet
     // known are checked in turn from here on.
     void ask(const std::set<std::string>& files);
@@ -52,6 +56,7 @@ private:
     std::string runningFile;
     int handle = 0;
     int checked = 0;
+    std::chrono::steady_clock::time_point startedAt;
     std::chrono::steady_clock::time_point askedAt;
     std::chrono::steady_clock::time_point doneAt;
 };

@@ -361,10 +361,16 @@ rm -rf "$dir/recordings/watching"
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null timeout -s KILL 90 "$OVIX" --windowed --data-dir "$DATA" --save-dir "$dir" \
     --watch "$file" --dump-state "$dir/window.txt" > "$dir/stdout" 2> "$dir/stderr" &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^OVIX$' | head -n 1)
 # The window shows before the watch begins: a click that early would be the game's own, and lost.
 for i in $(seq 600); do [ -d "$dir/recordings/watching" ] && break; sleep 0.1; done
 sleep 1
+# The loading window has the game's name too, until the game's window shows its first frame: the clicks
+# go to the one window left.
+for i in $(seq 600); do
+  window=$(xdotool search --onlyvisible --name '^OVIX$' 2>/dev/null)
+  [ "$(printf '%s\n' "$window" | grep -c .)" = 1 ] && break
+  sleep 0.1
+done
 while [ $# -gt 0 ]; do
   if [ "$1" = key ]; then xdotool key --window "$window" "$2"; else xdotool mousemove --window "$window" "$1" "$2" click 1; fi
   shift 2
@@ -403,8 +409,8 @@ TEST(WatchLevel, InAWindowTheMousesClicksOnTheBarAreTheViewersOnly)
         EXPECT_EQ(run.file("status"), "0\n") << run.file("stderr");
         return run.file("window.txt");
     };
-    // Pause, a click on the game, play, F, a click on the sky, the speed: the watch ends as a plain one.
-    EXPECT_EQ(watchClicking("40 111 400 300 40 111 key f 600 200 118 111"), plain.file("plain.txt"));
+    // A click on the game, pause, a click on the sky, play, F, the speed: the watch ends as a plain one.
+    EXPECT_EQ(watchClicking("400 300 40 111 600 200 40 111 key f 118 111"), plain.file("plain.txt"));
     // Leave: the watch ends at once, long before its end.
     const std::string left = watchClicking("188 111");
     ASSERT_EQ(left.rfind("frame ", 0), 0u) << left.substr(0, 40);

@@ -3,12 +3,14 @@
 // the pad's B and Return go back to the title.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -162,6 +164,25 @@ TEST_F(RecordsChecked, ARecordIsShownWhileItsRecordingIsCheckedAndGoneWhenItDoes
     ui->switchScreen(ScreenId::Records);
     frame();
     ASSERT_EQ(programs.started.size(), 4u);
+    programs.end(0);
+    frame();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10", "Level 2, most colonists: 20"}));
+}
+
+// A check that never ends is stopped after its time, and its record is shown unchecked rather than lost.
+TEST_F(RecordsChecked, ACheckThatNeverEndsIsStoppedAndItsRecordShown)
+{
+    objRecordChecks& checks = objRecordChecks::instance();
+    const auto limit = checks.checkLimit;
+    checks.checkLimit = std::chrono::milliseconds(0);
+    ui->switchScreen(ScreenId::Records);
+    frame();
+    ASSERT_EQ(programs.started.size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    frame();
+    checks.checkLimit = limit;
+    EXPECT_EQ(programs.stopped, std::vector<int>{1});
+    ASSERT_EQ(programs.started.size(), 2u);
     programs.end(0);
     frame();
     EXPECT_EQ(rows(), (std::vector<std::string>{"Level 1, most colonists: 10", "Level 2, most colonists: 20"}));
