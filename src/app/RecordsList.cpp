@@ -30,8 +30,8 @@ int printVerifiedRecords(const LaunchOptions& options)
         holds[file] = runThisProgram(arguments) == 0;
     }
     int shown = 0;
-    for (const objRecords::Record& record : records.records) {
-        if (holds[record.file] && objRecords::madeByItsRecording(record)) {
+    for (const objRecords::Record& record : records.backedRecords()) {
+        if (holds[record.file]) {
             std::printf("%s %s %ld %s\n", record.scope.c_str(), objRecords::kindName(record.kind), record.value,
                         record.file.c_str());
             ++shown;

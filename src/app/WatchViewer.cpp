@@ -320,7 +320,8 @@ void WatchViewer::layOut()
     y += buttonHeight + padding / 2.0f;
     bar_ = Box{barLeft, barTop, right + padding - barLeft, y - barTop};
     setFont(font);
-    laidOut_ = true;
+    // Fonts load one a frame after start-up: measured without the small font, the bar is measured again.
+    laidOut_ = static_cast<bool>(fontSmall);
 }
 
 void WatchViewer::runShownFrame()
@@ -393,7 +394,10 @@ void WatchViewer::draw()
     int g = 0;
     int b = 0;
     getDrawColor(r, g, b);
-    layOut();
+    // The buttons' words stay the same for the whole watch: they are measured once their font is here.
+    if (!laidOut_) {
+        layOut();
+    }
     setFont(fontSmall);
     setDrawOrigin(0, 0);
     setDrawColor(0, 0, 0);

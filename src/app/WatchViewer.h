@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/objTouchControls.h"
+
 class WatchViewer {
 public:
     enum class Command { Pause, Faster, Leave, Share, Save };
@@ -32,7 +34,7 @@ public:
     };
     // How far beside a button a finger still takes it, in the picture's pixels, as far as beside a menu's
     // button; where two are near, the nearer. The buttons are small on a phone's screen.
-    static constexpr int fingerReach = 24;
+    static constexpr int fingerReach = objTouchControls::touchReach;
 
     // Commands given at shown frames instead of the viewer's devices (a run without a window):
     // "FRAME:pause", "FRAME:faster", "FRAME:leave", "FRAME:share", "FRAME:save", or a left click

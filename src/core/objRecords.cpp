@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 #include "core/Assets.h"
 #include "core/FileNumbers.h"
@@ -165,11 +167,25 @@ bool objRecords::backs(const objLevelRecording& level, const Record& record)
     return std::find(made.records.begin(), made.records.end(), record) != made.records.end();
 }
 
-bool objRecords::madeByItsRecording(const Record& record)
+std::vector<objRecords::Record> objRecords::backedRecords() const
 {
-    objLevelRecording level;
-    std::string error;
-    return level.load(objGameRecorder::folder() + record.file, error) && backs(level, record);
+    // Several records may name one recording: read once, empty for one that cannot be read.
+    std::map<std::string, std::optional<objLevelRecording>> levels;
+    std::vector<Record> backed;
+    for (const Record& record : records) {
+        auto [known, added] = levels.try_emplace(record.file);
+        if (added) {
+            objLevelRecording level;
+            std::string error;
+            if (level.load(objGameRecorder::folder() + record.file, error)) {
+                known->second = std::move(level);
+            }
+        }
+        if (known->second && backs(*known->second, record)) {
+            backed.push_back(record);
+        }
+    }
+    return backed;
 }
 
 std::set<std::string> objRecords::files() const

@@ -39,8 +39,9 @@ public:
     // Whether `level`, the recording a record names, made that record: its own figures give the record's
     // scope, kind and value. A record edited to claim more than its run did is not backed.
     static bool backs(const objLevelRecording& level, const Record& record);
-    // The same, of the recording in the recordings folder; false when it cannot be read.
-    static bool madeByItsRecording(const Record& record);
+    // The records their recordings in the recordings folder back, in order (each file read once); a record
+    // whose recording cannot be read is left out.
+    std::vector<Record> backedRecords() const;
     // The recordings the records name (kept when old games' recordings are deleted).
     std::set<std::string> files() const;
 

@@ -135,11 +135,9 @@ void objRecordsScreen::refresh()
     // A record its recording did not make (records.txt edited, the file gone or another) is never shown;
     // the others are shown once their recordings are watched again and hold.
     std::set<std::string> backing;
-    for (const objRecords::Record& record : records.records) {
-        if (objRecords::madeByItsRecording(record)) {
-            entries.push_back({recordText(record), record.file, true});
-            backing.insert(record.file);
-        }
+    for (const objRecords::Record& record : records.backedRecords()) {
+        entries.push_back({recordText(record), record.file, true});
+        backing.insert(record.file);
     }
     objRecordChecks::instance().ask(backing);
     checksSaid = false;

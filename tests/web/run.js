@@ -46,6 +46,16 @@ function landingRecorded(dir) {
   return { folder, file: files[0], recording: fs.readFileSync(path.join(folder, files[0])) };
 }
 
+// A level recording watched by the desktop, headless, in DIR/watching: the state dump at its end.
+function desktopWatchDump(dir, recordingPath) {
+  const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
+  const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
+    path.join(dir, 'watching'), '--watch', recordingPath, '--dump-state', path.join(dir, 'watched.txt')],
+  { env, encoding: 'utf8', timeout: 600000 });
+  assert(watched.status === 0, `the desktop watch failed (${watched.status}): ${watched.stderr}`);
+  return fs.readFileSync(path.join(dir, 'watched.txt'), 'utf8');
+}
+
 // A level recording's colonists landed (men, women and children).
 function colonistsOf(recording) {
   const landed = recording.toString('latin1').split('\r\n').find((l) => l.startsWith('landed '));
@@ -514,12 +524,7 @@ const tests = {
     const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
     try {
       const { folder, file, recording } = landingRecorded(dir);
-      const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
-      const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
-        path.join(dir, 'watching'), '--watch', path.join(folder, file), '--dump-state', path.join(dir, 'watched.txt')],
-      { env, encoding: 'utf8', timeout: 600000 });
-      assert(watched.status === 0, `the desktop watch failed (${watched.status}): ${watched.stderr}`);
-      const desktopDump = fs.readFileSync(path.join(dir, 'watched.txt'), 'utf8');
+      const desktopDump = desktopWatchDump(dir, path.join(folder, file));
       assert(/^colonists \d+ [1-9]\d* /m.test(desktopDump) || /^screen 1 /m.test(desktopDump), 'the watch did not play the level');
 
       const payload = zlib.deflateRawSync(recording, { level: 9 }).toString('base64url');
@@ -599,12 +604,7 @@ const tests = {
     const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'ovix-share-'));
     try {
       const { folder, file, recording } = landingRecorded(dir);
-      const env = Object.assign({}, process.env, { SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' });
-      const watched = spawnSync(desktopBinary, ['--headless', '--data-dir', desktopData, '--save-dir',
-        path.join(dir, 'watching'), '--watch', path.join(folder, file), '--dump-state', path.join(dir, 'watched.txt')],
-      { env, encoding: 'utf8', timeout: 600000 });
-      assert(watched.status === 0, `the desktop watch failed (${watched.status}): ${watched.stderr}`);
-      const desktopDump = fs.readFileSync(path.join(dir, 'watched.txt'), 'utf8');
+      const desktopDump = desktopWatchDump(dir, path.join(folder, file));
       const payload = zlib.deflateRawSync(recording).toString('base64url');
 
       // Watched at the page's own pace, the bar's buttons clicked as a player clicks them: Copy link, Save
